@@ -1,0 +1,30 @@
+#pragma once
+// What outside input hands to the handlers.
+#include <string>
+
+namespace rt {
+
+// A drag gesture: finger position and its last movement, design-space points.
+struct Gesture {
+  double posX = 0, posY = 0;
+  double diffX = 0, diffY = 0;
+};
+
+// A finished web request; status 0 means it completed.
+struct WebReply {
+  int status = 0;
+  std::string body;
+};
+
+// The answer of a text prompt; only the latest request id counts.
+struct DialogReply {
+  int id = 0;
+  bool status = false;  // confirmed
+  std::string result;
+};
+
+struct AdReply {
+  std::string type;  // "rewardedvideo_watched" when a video ran to its end
+};
+
+}  // namespace rt

@@ -1,0 +1,160 @@
+#pragma once
+// The world: every instance, the scenes, the frame loop and the platform.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/instance.h"
+#include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
+#include "runtime/fx/particles.h"
+
+namespace rt {
+
+struct Platform;
+class Canvas;
+
+// A scene: the instances placed in it, created in this order when it starts.
+struct SceneDef {
+  std::string name;
+  std::vector<std::function<void(World&)>> placed;
+};
+
+// One finger, in design-space points.
+struct FingerEvent {
+  enum Kind { down, move, up } kind;
+  double x, y;
+};
+
+class World {
+ public:
+  World(Platform& platform, Canvas& canvas);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Platform& platform() { return platform_; }
+  Draw& draw() { return draw_; }
+  View& view() { return view_; }
+  ParticleService& particles() { return particles_; }
+  void setCanvas(Canvas& canvas);
+
+  // Scenes.
+  void defineScene(SceneDef scene);
+  void start(const std::string& firstScene);  // places the first scene's instances
+  void changeScene(const std::string& name);  // at the end of the frame
+  void restartScene();                        // at the end of the frame
+  const std::string& sceneName() const { return scene_; }
+
+  // One frame: timers, input, step, motion and animation, replies, particles,
+  // drawing, pending scene change.
+  void step();
+  long frame() const { return frame_; }
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps) { frameRate_ = fps; }
+
+  // Instances.
+  template <class T, class... Args>
+  T* create(double x, double y, double depth, Args&&... args) {
+    auto inst = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = inst.get();
+    adopt(std::move(inst), x, y, depth);
+    raw->onCreate();
+    return raw;
+  }
+  Instance* find(InstanceId id) const;  // nullptr when missing or destroyed
+  bool exists(InstanceId id) const { return find(id) != nullptr; }
+  template <class T>
+  T* find(InstanceId id) const { return dynamic_cast<T*>(find(id)); }
+  template <class T>
+  T* first() const {
+    for (auto& p : instances_)
+      if (!p->dead_)
+        if (auto* t = dynamic_cast<T*>(p.get())) return t;
+    return nullptr;
+  }
+  // Over a kind and its child kinds, in creation order; instances created
+  // during the walk are not visited.
+  template <class T, class F>
+  void forEach(F&& fn) {
+    const size_t n = instances_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->dead_) continue;
+      if (auto* t = dynamic_cast<T*>(p)) fn(*t);
+    }
+  }
+  template <class T>
+  int count() const {
+    int c = 0;
+    for (auto& p : instances_)
+      if (!p->dead_ && dynamic_cast<T*>(p.get())) ++c;
+    return c;
+  }
+  int instanceCount() const;
+
+  // Input from the host, in design-space points; handled at the next frame's input phase.
+  void fingerDown(double x, double y) { queueFinger({FingerEvent::down, x, y}); }
+  void fingerMove(double x, double y) { queueFinger({FingerEvent::move, x, y}); }
+  void fingerUp(double x, double y) { queueFinger({FingerEvent::up, x, y}); }
+  void keyPress(int key);
+  bool fingerIsDown() const { return fingerDown_; }
+  double fingerX() const { return fingerX_; }
+  double fingerY() const { return fingerY_; }
+  static constexpr double dragThreshold = 8;
+
+  // Asynchronous replies: any thread may post; they run in the reply phase.
+  void post(std::function<void(World&)> job);
+  void broadcastWebReply(const WebReply& r);
+  void broadcastDialogReply(const DialogReply& r);
+  void broadcastAdReply(const AdReply& r);
+
+  // The running world, for game code (world()).
+  static World* current();
+
+ private:
+  friend class Instance;
+  void adopt(std::unique_ptr<Instance> inst, double x, double y, double depth);
+  void queueFinger(FingerEvent e);
+  void runTimers();
+  void runInput();
+  void runSteps();
+  void runMotion();
+  void runReplies();
+  void drawFrame();
+  void finishFrame();
+  void enterScene(const std::string& name);
+  template <class F>
+  void eachActive(F&& fn);  // live instances born before this frame
+
+  Platform& platform_;
+  Canvas* canvas_;
+  Draw draw_;
+  View view_;
+  ParticleService particles_;
+  std::vector<std::unique_ptr<Instance>> instances_;
+  std::unordered_map<InstanceId, Instance*> byId_;
+  std::unordered_map<std::string, SceneDef> scenes_;
+  std::string scene_;
+  std::string pendingScene_;
+  bool pendingChange_ = false;
+  long frame_ = 0;
+  double frameRate_ = 60;
+  InstanceId nextId_ = 100000;
+
+  std::vector<FingerEvent> fingerQueue_;
+  std::vector<int> keyQueue_;
+  bool fingerDown_ = false, dragging_ = false;
+  double fingerX_ = 0, fingerY_ = 0, pressX_ = 0, pressY_ = 0;
+  Gesture gesture_;
+
+  std::mutex postMutex_;
+  std::vector<std::function<void(World&)>> posted_;
+};
+
+inline World& world() { return *World::current(); }
+
+}  // namespace rt

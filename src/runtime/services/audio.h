@@ -1,0 +1,26 @@
+#pragma once
+// Sounds by name: play once or looping, stop. Callers check the sound switch themselves.
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void playSound(const std::string& name, bool loop) = 0;
+  virtual void stopSound(const std::string& name) = 0;
+  virtual bool isPlaying(const std::string& name) const = 0;
+};
+
+// For tests and silent runs: records what was asked.
+class RecordingAudio : public Audio {
+ public:
+  std::vector<std::string> played;
+  std::vector<std::string> looping;
+  void playSound(const std::string& name, bool loop) override;
+  void stopSound(const std::string& name) override;
+  bool isPlaying(const std::string& name) const override;
+};
+
+}  // namespace rt

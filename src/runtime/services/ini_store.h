@@ -1,0 +1,31 @@
+#pragma once
+// INI files: open a named file, read and write numbers and texts, close (writes the file).
+#include <map>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class IniFileStore {
+ public:
+  virtual ~IniFileStore() = default;
+  // Opens name (relative to the store's folder); a missing or unreadable file opens empty.
+  virtual void open(const std::string& name) = 0;
+  // A missing key, a value that is not a number or not finite reads as the fallback.
+  virtual double readNumber(const std::string& section, const std::string& key, double fallback) = 0;
+  virtual std::string readText(const std::string& section, const std::string& key,
+                               const std::string& fallback) = 0;
+  // Numbers are written so that they read back exactly; a non-finite number is not written.
+  virtual void writeNumber(const std::string& section, const std::string& key, double value) = 0;
+  // Any text reads back exactly and never makes or changes another key.
+  virtual void writeText(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Writes a temporary file, flushes it and renames it over the old one; false when that
+  // failed, and then the old file is left as it was.
+  virtual bool close() = 0;
+  virtual bool isOpen() const = 0;
+};
+
+// SimpleIni behind the interface, files in one folder.
+std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder);
+
+}  // namespace rt
