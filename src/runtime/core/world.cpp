@@ -1,0 +1,316 @@
+#include "runtime/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/motion.h"
+#include "runtime/draw/sprite_bank.h"
+#include "runtime/services/platform.h"
+
+namespace rt {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World* World::current() { return currentWorld; }
+
+World::World(Platform& platform, Canvas& canvas)
+    : platform_(platform), canvas_(&canvas), draw_(canvas), particles_(platform.random.get()) {
+  currentWorld = this;
+}
+
+World::~World() {
+  if (currentWorld == this) currentWorld = nullptr;
+}
+
+void World::setCanvas(Canvas& canvas) {
+  canvas_ = &canvas;
+  draw_.setCanvas(canvas);
+}
+
+void World::defineScene(SceneDef scene) {
+  std::string name = scene.name;
+  scenes_[name] = std::move(scene);
+}
+
+void World::start(const std::string& firstScene) {
+  currentWorld = this;
+  enterScene(firstScene);
+}
+
+void World::changeScene(const std::string& name) {
+  pendingScene_ = name;
+  pendingChange_ = true;
+}
+
+void World::restartScene() { changeScene(scene_); }
+
+void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double depth) {
+  inst->id = nextId_++;
+  inst->world_ = this;
+  inst->bornFrame_ = frame_;
+  inst->x = inst->xstart = x;
+  inst->y = inst->ystart = y;
+  inst->depth = depth;
+  byId_[inst->id] = inst.get();
+  instances_.push_back(std::move(inst));
+}
+
+Instance* World::find(InstanceId id) const {
+  auto it = byId_.find(id);
+  if (it == byId_.end() || it->second->dead_) return nullptr;
+  return it->second;
+}
+
+int World::instanceCount() const {
+  int c = 0;
+  for (auto& p : instances_)
+    if (!p->dead_) ++c;
+  return c;
+}
+
+// Instances born this frame get their first timer tick, input and step next frame.
+template <class F>
+void World::eachActive(F&& fn) {
+  const size_t n = instances_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance* p = instances_[i].get();
+    if (!p->dead_ && p->bornFrame_ < frame_) fn(*p);
+  }
+}
+
+void World::step() {
+  currentWorld = this;
+  ++frame_;
+  runTimers();
+  runInput();
+  runSteps();
+  runMotion();
+  runReplies();
+  particles_.update();
+  drawFrame();
+  finishFrame();
+}
+
+void World::runTimers() {
+  eachActive([this](Instance& in) {
+    for (int s = 0; s < timerSlots && !in.dead_; ++s) {
+      long& at = in.fireAt_[size_t(s)];
+      if (at != 0 && at <= frame_) {
+        at = 0;
+        in.onTimer(s);
+      }
+    }
+  });
+}
+
+void World::queueFinger(FingerEvent e) { fingerQueue_.push_back(e); }
+
+void World::keyPress(int key) { keyQueue_.push_back(key); }
+
+void World::runInput() {
+  std::vector<FingerEvent> events;
+  events.swap(fingerQueue_);
+  bool moved = false;
+  for (const FingerEvent& e : events) {
+    const double lastX = fingerX_, lastY = fingerY_;
+    fingerX_ = e.x;
+    fingerY_ = e.y;
+    switch (e.kind) {
+      case FingerEvent::down:
+        fingerDown_ = true;
+        dragging_ = false;
+        pressX_ = e.x;
+        pressY_ = e.y;
+        gesture_ = {e.x, e.y, 0, 0};
+        eachActive([&](Instance& in) {
+          if (in.containsPoint(e.x, e.y)) in.onTap();
+        });
+        eachActive([](Instance& in) { in.onGlobalTap(); });
+        break;
+      case FingerEvent::move:
+        if (!fingerDown_) break;
+        moved = true;
+        gesture_ = {e.x, e.y, e.x - lastX, e.y - lastY};
+        if (!dragging_) {
+          if (std::hypot(e.x - pressX_, e.y - pressY_) < dragThreshold) break;
+          dragging_ = true;
+          eachActive([&](Instance& in) { in.onDragStart(gesture_); });
+        } else {
+          eachActive([&](Instance& in) { in.onDragMove(gesture_); });
+        }
+        break;
+      case FingerEvent::up:
+        if (!fingerDown_) break;
+        fingerDown_ = false;
+        eachActive([&](Instance& in) {
+          if (in.containsPoint(e.x, e.y)) in.onTapRelease();
+        });
+        eachActive([](Instance& in) { in.onGlobalRelease(); });
+        if (dragging_) {
+          dragging_ = false;
+          gesture_.posX = e.x;
+          gesture_.posY = e.y;
+          eachActive([&](Instance& in) { in.onDragEnd(gesture_); });
+        }
+        break;
+    }
+  }
+  // A frame without movement is a last movement of zero: a finger that stops kills the flick.
+  if (!moved && dragging_) gesture_.diffX = gesture_.diffY = 0;
+
+  std::vector<int> keys;
+  keys.swap(keyQueue_);
+  for (int k : keys) eachActive([k](Instance& in) { in.onKeyPress(k); });
+
+  if (fingerDown_) {
+    eachActive([this](Instance& in) {
+      if (in.containsPoint(fingerX_, fingerY_)) in.onPressHold();
+    });
+    eachActive([](Instance& in) { in.onGlobalHold(); });
+  }
+}
+
+void World::runSteps() {
+  eachActive([](Instance& in) { in.onStep(); });
+}
+
+void World::runMotion() {
+  eachActive([](Instance& in) {
+    if (in.path_) {
+      in.pathPos_ += in.pathSpeed_;
+      const MotionPath::Point p = in.path_->at(in.pathPos_);
+      in.x = p.x + in.pathOx_;
+      in.y = p.y + in.pathOy_;
+      if (in.pathPos_ >= in.path_->length()) {
+        in.path_ = nullptr;
+        in.onPathEnd();
+      }
+    } else if (in.speed != 0) {
+      const double r = in.direction * M_PI / 180.0;
+      in.x += in.speed * std::cos(r);
+      in.y -= in.speed * std::sin(r);
+    }
+    if (in.dead_) return;
+
+    if (in.image_speed != 0 && sprites().valid(in.sprite_index)) {
+      const int frames = sprites().info(in.sprite_index).frames;
+      in.image_index += in.image_speed;
+      if (in.image_index >= frames || in.image_index < 0) {
+        in.image_index = std::fmod(in.image_index, double(frames));
+        if (in.image_index < 0) in.image_index += frames;
+        in.onAnimationEnd();
+      }
+    }
+    if (in.dead_) return;
+
+    if (const Timeline* tl = in.timeline_) {
+      const double from = in.timelinePos_;
+      double to = from + in.timelineSpeed_;
+      auto runBetween = [&](double a, double b) {
+        for (const auto& m : tl->moments)
+          if (m.at >= a && m.at < b && !in.dead_ && in.timeline_ == tl) m.run(in);
+      };
+      runBetween(from, to);
+      const double cycle = tl->end() + 1;  // moments 0..3 loop every 4 positions
+      if (in.timeline_ == tl) {
+        if (to >= cycle) {
+          if (in.timelineLoop_) {
+            to -= cycle;
+            runBetween(0, to);
+          } else {
+            in.timeline_ = nullptr;
+          }
+        }
+        in.timelinePos_ = to;
+      }
+    }
+  });
+}
+
+void World::post(std::function<void(World&)> job) {
+  std::lock_guard<std::mutex> lock(postMutex_);
+  posted_.push_back(std::move(job));
+}
+
+void World::runReplies() {
+  std::vector<std::function<void(World&)>> jobs;
+  {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    jobs.swap(posted_);
+  }
+  for (auto& job : jobs) job(*this);
+}
+
+void World::broadcastWebReply(const WebReply& r) {
+  forEach<Instance>([&](Instance& in) { in.onWebReply(r); });
+}
+
+void World::broadcastDialogReply(const DialogReply& r) {
+  forEach<Instance>([&](Instance& in) { in.onDialogReply(r); });
+}
+
+void World::broadcastAdReply(const AdReply& r) {
+  forEach<Instance>([&](Instance& in) { in.onAdReply(r); });
+}
+
+void World::drawFrame() {
+  struct Item {
+    double depth;
+    int kind;  // 0 particle layer, 1 instance: layers draw first at equal depth
+    size_t order;
+  };
+  std::vector<Item> items;
+  items.reserve(instances_.size() + size_t(particles_.systemCount()));
+  for (int s = 0; s < particles_.systemCount(); ++s) items.push_back({particles_.systemDepth(s), 0, size_t(s)});
+  for (size_t i = 0; i < instances_.size(); ++i)
+    if (!instances_[i]->dead_ && instances_[i]->visible) items.push_back({instances_[i]->depth, 1, i});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.kind < b.kind;
+  });
+  canvas_->beginFrame(view_);
+  for (const Item& it : items) {
+    if (it.kind == 0) {
+      particles_.drawSystem(int(it.order), *canvas_);
+    } else {
+      Instance& in = *instances_[it.order];
+      if (!in.dead_) in.onDraw(draw_);
+    }
+  }
+  canvas_->endFrame();
+}
+
+void World::finishFrame() {
+  auto gone = std::remove_if(instances_.begin(), instances_.end(), [this](const std::unique_ptr<Instance>& p) {
+    if (!p->dead_) return false;
+    byId_.erase(p->id);
+    return true;
+  });
+  instances_.erase(gone, instances_.end());
+  if (pendingChange_) {
+    pendingChange_ = false;
+    enterScene(pendingScene_);
+  }
+}
+
+void World::enterScene(const std::string& name) {
+  // Leaving: non-persistent instances go without their destroy handlers.
+  for (auto& p : instances_)
+    if (!p->persistent) p->dead_ = true;
+  auto gone = std::remove_if(instances_.begin(), instances_.end(), [this](const std::unique_ptr<Instance>& p) {
+    if (!p->dead_) return false;
+    byId_.erase(p->id);
+    return true;
+  });
+  instances_.erase(gone, instances_.end());
+
+  scene_ = name;
+  auto it = scenes_.find(name);
+  if (it != scenes_.end())
+    for (auto& place : it->second.placed) place(*this);
+  forEach<Instance>([](Instance& in) { in.onSceneStart(); });
+}
+
+}  // namespace rt

@@ -1,0 +1,63 @@
+#pragma once
+// Keeps what one frame drew, for assertions in tests.
+#include <string>
+#include <vector>
+
+#include "runtime/draw/canvas.h"
+
+namespace rt {
+
+class RecordingCanvas : public Canvas {
+ public:
+  struct SpriteCall {
+    int spr, frame;
+    double x, y, xs, ys, angle;
+    int blend;
+    double alpha;
+    bool additive;
+  };
+  struct TextCall {
+    double x, y;
+    std::string text;
+    Font font;
+    HAlign align;
+    int colour;
+    double alpha;
+  };
+  struct RectCall {
+    double x1, y1, x2, y2;
+    int colour;
+    double alpha;
+  };
+  std::vector<SpriteCall> sprites;  // plain, stretched and part draws alike
+  std::vector<TextCall> texts;
+  std::vector<RectCall> rects;
+
+  void beginFrame(const View&) override {
+    sprites.clear();
+    texts.clear();
+    rects.clear();
+  }
+  void endFrame() override {}
+  void sprite(int spr, int frame, double x, double y, double xs, double ys, double angle, int blend,
+              double alpha, bool additive) override {
+    sprites.push_back({spr, frame, x, y, xs, ys, angle, blend, alpha, additive});
+  }
+  void spriteStretched(int spr, int frame, double x, double y, double w, double h, int blend,
+                       double alpha) override {
+    sprites.push_back({spr, frame, x, y, w, h, 0, blend, alpha, false});
+  }
+  void spritePart(int spr, int frame, double, double, double w, double h, double x, double y, double xs,
+                  double ys, int blend, double alpha) override {
+    sprites.push_back({spr, frame, x, y, w * xs, h * ys, 0, blend, alpha, false});
+  }
+  void rect(double x1, double y1, double x2, double y2, int colour, double alpha) override {
+    rects.push_back({x1, y1, x2, y2, colour, alpha});
+  }
+  void text(double x, double y, const std::string& s, Font font, HAlign align, int colour,
+            double alpha) override {
+    texts.push_back({x, y, s, font, align, colour, alpha});
+  }
+};
+
+}  // namespace rt

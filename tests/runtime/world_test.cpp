@@ -1,0 +1,357 @@
+// The frame loop: timers, event order, scenes, creation and destruction, input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/core/motion.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/sprite_bank.h"
+#include "runtime/services/platform.h"
+
+using namespace rt;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+void note(const std::string& s) { journal->push_back(s); }
+
+int boxSprite() {
+  static int spr = sprites().add({"test_box100", 100, 100, 50, 50, 4, Look::panel, 0xFF0000FF, 0xFFFFFFFF, ""});
+  return spr;
+}
+
+class Probe : public Instance {
+ public:
+  std::string tag = "p";
+  void onCreate() override { note(tag + ":create"); }
+  void onStep() override { note(tag + ":step"); }
+  void onTimer(int s) override { note(tag + ":timer" + std::to_string(s)); }
+  void onTap() override { note(tag + ":tap"); }
+  void onTapRelease() override { note(tag + ":release"); }
+  void onPressHold() override { note(tag + ":hold"); }
+  void onGlobalTap() override { note(tag + ":gtap"); }
+  void onGlobalRelease() override { note(tag + ":grelease"); }
+  void onGlobalHold() override { note(tag + ":ghold"); }
+  void onDragStart(const Gesture&) override { note(tag + ":dragstart"); }
+  void onDragEnd(const Gesture& g) override { note(tag + ":dragend" + std::to_string(int(g.diffY))); }
+  void onSceneStart() override { note(tag + ":scenestart"); }
+  void onDestroy() override { note(tag + ":destroy"); }
+  void onAnimationEnd() override { note(tag + ":animend"); }
+  void onPathEnd() override { note(tag + ":pathend"); }
+  void onWebReply(const WebReply& r) override { note(tag + ":web" + r.body); }
+};
+
+class ChildProbe : public Probe {};
+
+struct Fixture : ::testing::Test {
+  std::vector<std::string> log;
+  std::string dir = (std::filesystem::temp_directory_path() / "hotel_world_test").string();
+  Platform platform = makeFakePlatform(dir, 1.7e9);
+  NullCanvas canvas;
+  World w{platform, canvas};
+  void SetUp() override { journal = &log; }
+  std::vector<std::string> take() {
+    auto out = log;
+    log.clear();
+    return out;
+  }
+};
+
+using WorldFrames = Fixture;
+
+TEST_F(WorldFrames, TimerFiresOnTheNthFollowingFrameAndRearmingReplaces) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  p->arm(0, 3);
+  int fired = -1;
+  for (int f = 1; f <= 6; ++f) {
+    take();
+    w.step();
+    for (auto& s : log)
+      if (s == "p:timer0") fired = f;
+    if (f == 2) p->arm(0, 3);  // replaces the running count: fires at frame 5, not 3
+  }
+  EXPECT_EQ(fired, 5);
+  EXPECT_FALSE(p->armed(0));
+}
+
+TEST_F(WorldFrames, HandlerMayRearmItsOwnSlotEveryFrame) {
+  struct Ticker : Instance {
+    int ticks = 0;
+    void onCreate() override { arm(1, 1); }
+    void onTimer(int) override {
+      ++ticks;
+      arm(1, 1);
+    }
+  };
+  auto* t = w.create<Ticker>(0, 0, 0);
+  for (int i = 0; i < 10; ++i) w.step();
+  EXPECT_EQ(t->ticks, 10);
+}
+
+TEST_F(WorldFrames, FractionalArmingRoundsUp) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  p->arm(2, 1.5);
+  w.step();
+  EXPECT_TRUE(p->armed(2));
+  w.step();
+  EXPECT_FALSE(p->armed(2));
+}
+
+TEST_F(WorldFrames, PhasesRunInOrderAndNewInstancesWaitAFrame) {
+  auto* a = w.create<Probe>(0, 0, 0);
+  a->arm(0, 1);
+  w.step();  // a was born before this frame: timer then step
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:create", "p:timer0", "p:step"}));
+
+  struct Spawner : Instance {
+    void onStep() override {
+      if (!done) {
+        done = true;
+        auto* b = world().create<Probe>(0, 0, 0);
+        b->tag = "b";
+        b->arm(0, 1);
+      }
+    }
+    bool done = false;
+  };
+  w.create<Spawner>(0, 0, 0);
+  w.step();  // the spawner is new: nothing from it yet
+  take();
+  w.step();  // spawner steps and creates b: b's create runs at once, its step waits
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:step", "p:create"}));
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"b:timer0", "p:step", "b:step"}));
+}
+
+TEST_F(WorldFrames, DestroyedInstanceIsSkippedAndItsHandleGoesStale) {
+  auto* a = w.create<Probe>(0, 0, 0);
+  auto* b = w.create<Probe>(0, 0, 0);
+  b->tag = "b";
+  w.step();
+  const InstanceId id = a->id;
+  a->destroy();
+  a->destroy();  // a second destroy runs nothing
+  take();
+  EXPECT_EQ(w.find(id), nullptr);
+  EXPECT_FALSE(w.exists(id));
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"b:step"}));
+  EXPECT_EQ(w.find(noInstance), nullptr);
+  auto* c = w.create<Probe>(0, 0, 0);
+  EXPECT_GT(c->id, b->id);  // handles are never reused
+}
+
+TEST_F(WorldFrames, KindQueriesIncludeChildKinds) {
+  w.create<Probe>(0, 0, 0);
+  w.create<ChildProbe>(0, 0, 0);
+  EXPECT_EQ(w.count<Probe>(), 2);
+  EXPECT_EQ(w.count<ChildProbe>(), 1);
+  int n = 0;
+  w.forEach<Probe>([&](Probe&) { ++n; });
+  EXPECT_EQ(n, 2);
+  EXPECT_NE(w.first<ChildProbe>(), nullptr);
+}
+
+using WorldScenes = Fixture;
+
+TEST_F(WorldScenes, ChangeTakesEffectAtFrameEndAndKeepsPersistentInstances) {
+  w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "a"; }}});
+  w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "b1"; },
+                       [](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "b2"; }}});
+  auto* keeper = w.create<Probe>(0, 0, 0);
+  keeper->tag = "k";
+  keeper->persistent = true;
+  keeper->arm(3, 4);
+  w.start("A");
+  EXPECT_EQ(take(), (std::vector<std::string>{"k:create", "a:create", "k:scenestart", "a:scenestart"}));
+  w.step();
+  take();
+  w.changeScene("B");
+  EXPECT_EQ(w.sceneName(), "A");
+  w.step();
+  // The old scene's instance goes without its destroy handler; placed instances are made
+  // in order before anyone's scene start.
+  EXPECT_EQ(take(), (std::vector<std::string>{"k:step", "a:step", "b1:create", "b2:create", "k:scenestart",
+                                              "b1:scenestart", "b2:scenestart"}));
+  EXPECT_EQ(w.sceneName(), "B");
+  EXPECT_EQ(w.count<Probe>(), 3);
+  w.step();
+  w.step();
+  // The persistent instance kept its timer across the change: armed at frame 0 for 4.
+  EXPECT_NE(std::find(log.begin(), log.end(), "k:timer3"), log.end());
+}
+
+TEST_F(WorldScenes, RestartRebuildsTheScene) {
+  int made = 0;
+  w.defineScene({"A", {[&](World& wd) {
+                   ++made;
+                   wd.create<Probe>(0, 0, 0);
+                 }}});
+  w.start("A");
+  w.restartScene();
+  w.step();
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(w.count<Probe>(), 1);
+}
+
+using WorldInput = Fixture;
+
+TEST_F(WorldInput, TapAndReleaseHitTheSpriteBoxAndPrecedeGlobals) {
+  auto* p = w.create<Probe>(300, 300, 0);
+  p->sprite_index = boxSprite();
+  p->image_xscale = 0.5;  // box 275..325
+  auto* q = w.create<Probe>(600, 600, 0);
+  q->tag = "q";
+  q->sprite_index = boxSprite();
+  w.step();
+  take();
+  w.fingerDown(320, 300);
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:tap", "p:gtap", "q:gtap", "p:hold", "p:ghold", "q:ghold",
+                                              "p:step", "q:step"}));
+  w.fingerUp(330, 300);  // outside p's scaled box
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:grelease", "q:grelease", "p:step", "q:step"}));
+  w.fingerDown(300, 300);
+  w.step();
+  take();
+  w.fingerUp(300, 300);
+  w.step();
+  auto got = take();
+  EXPECT_EQ(got[0], "p:release");
+  EXPECT_EQ(got[1], "p:grelease");
+}
+
+TEST_F(WorldInput, DragReportsLastMovementAndNoHoldFollowsItsEnd) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  w.step();
+  struct Watch : Instance {
+    std::vector<Gesture> moves;
+    void onDragMove(const Gesture& g) override { moves.push_back(g); }
+  };
+  auto* watch = w.create<Watch>(0, 0, 0);
+  w.step();
+  take();
+  w.fingerDown(100, 500);
+  w.step();
+  for (int y : {490, 470, 440}) {
+    w.fingerMove(100, y);
+    w.step();
+  }
+  ASSERT_EQ(watch->moves.size(), 2u);  // the first move past the threshold starts the drag
+  EXPECT_DOUBLE_EQ(watch->moves[1].diffY, -30);
+  EXPECT_DOUBLE_EQ(watch->moves[1].posY, 440);
+  take();
+  w.fingerUp(100, 440);
+  w.step();
+  auto got = take();
+  EXPECT_EQ(got, (std::vector<std::string>{"p:grelease", "p:dragend-30", "p:step"}));
+  (void)p;
+}
+
+TEST_F(WorldInput, FingerThatStopsBeforeLiftingFlicksNothing) {
+  w.create<Probe>(0, 0, 0);
+  w.step();
+  w.fingerDown(100, 500);
+  w.step();
+  w.fingerMove(100, 450);
+  w.step();
+  w.step();  // held still
+  take();
+  w.fingerUp(100, 450);
+  w.step();
+  EXPECT_EQ(take()[1], "p:dragend0");
+}
+
+TEST_F(WorldInput, HiddenInstancesStillGetTaps) {
+  auto* p = w.create<Probe>(300, 300, 0);
+  p->sprite_index = boxSprite();
+  p->visible = false;
+  w.step();
+  take();
+  w.fingerDown(300, 300);
+  w.step();
+  EXPECT_EQ(take()[0], "p:tap");
+}
+
+using WorldMotion = Fixture;
+
+TEST_F(WorldMotion, SpeedAndDirectionMoveCounterclockwiseWithYDown) {
+  auto* p = w.create<Probe>(100, 100, 0);
+  p->speed = 2;
+  p->direction = 90;
+  w.step();
+  EXPECT_NEAR(p->x, 100, 1e-9);
+  EXPECT_NEAR(p->y, 98, 1e-9);
+  p->motionToward(200, 98, 5);
+  w.step();
+  EXPECT_NEAR(p->x, 105, 1e-9);
+  EXPECT_NEAR(p->direction, 0, 1e-9);
+}
+
+TEST_F(WorldMotion, DistanceIsFromTheBoundingBox) {
+  auto* p = w.create<Probe>(300, 300, 0);
+  p->sprite_index = boxSprite();  // 250..350
+  EXPECT_DOUBLE_EQ(p->distanceToPoint(300, 300), 0);
+  EXPECT_DOUBLE_EQ(p->distanceToPoint(353, 300), 3);
+  EXPECT_DOUBLE_EQ(p->distanceToPoint(350 + 3, 350 + 4), 5);
+}
+
+TEST_F(WorldMotion, PathRunsRelativeAndEndsWithItsHandler) {
+  static const MotionPath path{{{0, 0}, {10, 0}}};
+  auto* p = w.create<Probe>(50, 50, 0);
+  w.step();
+  p->startPath(path, 4, true);
+  take();
+  w.step();
+  EXPECT_DOUBLE_EQ(p->x, 54);
+  w.step();
+  w.step();
+  EXPECT_DOUBLE_EQ(p->x, 60);
+  EXPECT_NE(std::find(log.begin(), log.end(), "p:pathend"), log.end());
+  EXPECT_FALSE(p->onPath());
+}
+
+TEST_F(WorldMotion, AnimationWrapsAndSignalsItsEnd) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  p->sprite_index = boxSprite();  // 4 frames
+  p->image_speed = 1.5;
+  w.step();
+  take();
+  w.step();
+  w.step();  // 1.5, 3.0, 4.5 -> wraps
+  w.step();
+  EXPECT_NEAR(p->image_index, 0.5, 1e-9);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p:animend"), 1);
+}
+
+TEST_F(WorldMotion, LoopingTimelineRunsEachMomentOncePerCycle) {
+  static int hits[4];
+  static Timeline tl{{{0, [](Instance&) { ++hits[0]; }},
+                      {1, [](Instance&) { ++hits[1]; }},
+                      {2, [](Instance&) { ++hits[2]; }},
+                      {3, [](Instance&) { ++hits[3]; }}}};
+  auto* p = w.create<Probe>(0, 0, 0);
+  w.step();
+  p->startTimeline(tl, 0.5, true);
+  for (int i = 0; i < 16; ++i) w.step();  // 16 * 0.5 = two cycles of 4 positions
+  EXPECT_EQ(hits[0], 2);
+  EXPECT_EQ(hits[3], 2);
+}
+
+using WorldReplies = Fixture;
+
+TEST_F(WorldReplies, PostedRepliesReachEveryInstanceInTheReplyPhase) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  w.step();
+  take();
+  w.post([](World& wd) { wd.broadcastWebReply({0, "ok"}); });
+  EXPECT_TRUE(log.empty());
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:step", "p:webok"}));
+  (void)p;
+}
+
+}  // namespace
