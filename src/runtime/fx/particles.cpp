@@ -143,7 +143,7 @@ void ParticleService::updateSystem(System& s) {
     p.orient += pt.orientIncr;
     if (pt.frameMode == FrameMode::animate) {
       const int frames = framesOf(pt.picture);
-      p.frame = std::min(frames - 1, p.age * frames / p.life);
+      p.frame = int(std::min<int64_t>(frames - 1, int64_t(p.age) * frames / p.life));
     }
     s.live[kept++] = p;
   }
