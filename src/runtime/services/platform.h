@@ -32,6 +32,9 @@ struct Platform {
   Settings settings;
   int osKind = osAndroid;
   std::string dataDir;
+  // The device's display and the game's window, in pixels; the host keeps them current.
+  int displayWidth = 720, displayHeight = 1280;
+  int windowWidth = 720, windowHeight = 1280;
 };
 
 // Fakes everywhere, files in dataDir: what tests and benchmarks run on.
