@@ -1,13 +1,93 @@
 #pragma once
-// The state holder: every persistent value of the game, the start-up and the save file.
-// It lives for the whole run (placed persistent in the loader scene); reach it with Co().
-#include "runtime/core/instance.h"
+// The state holder: every persistent value of the game as a named field or array, the
+// start-up, the scene-start duties and the save file. It lives for the whole run (placed
+// persistent in the loader scene) and is reached everywhere as Co().
+#include <cstdint>
+#include <initializer_list>
 
-class Controller : public rt::Instance {
+#include "runtime/core/instance.h"
+#include "state/field_table.h"
+#include "state/fields_attack.h"
+#include "state/fields_general.h"
+#include "state/fields_growth.h"
+#include "state/fields_inventory.h"
+#include "state/fields_journey.h"
+#include "state/fields_shop.h"
+#include "state/fields_tower.h"
+#include "state/reward_dates.h"
+
+class SaveFile;
+
+class Controller : public rt::Instance,
+                   public GeneralFields,
+                   public TowerFields,
+                   public GrowthFields,
+                   public InventoryFields,
+                   public ShopFields,
+                   public AttackFields,
+                   public JourneyFields {
  public:
-  void onCreate() override;
+  Controller();
+  Controller(const Controller&) = delete;
+  Controller& operator=(const Controller&) = delete;
+
+  // Frame-timer slots.
+  static constexpr int restartSceneForPrestige = 0;
+  static constexpr int rescheduleClosedNotifications = 1;  // floor building may arm it too
+  static constexpr int sendFirstEntryTelemetry = 2;
+  static constexpr int tickCasualClock = 3;
+  static constexpr int autoSave = 4;  // saves what changed since the last full save
+  static constexpr int autoSaveFrames = 600;
+
+  void onCreate() override;  // switches, the defaults routines, then scr_gameStart
   void onTimer(int slot) override;
-  void onSceneStart() override;
+  void onSceneStart() override { handleSceneStart(); }
+  void onDraw(rt::Draw&) override {}  // draws nothing
+
+  // Renovation restart: 1 arms the restart, 2 (at its scene start) brings the fade-in.
+  void advancePrestigeRestart();
+  void handleSceneStart();
+
+  // Start-up.
+  void scr_gameStart();
+  void scr_gameStartCanIGetUserID();
+  void scr_gameStartLoginTimes();
+  void scr_gameStartMusic();
+  bool isDesktop() const;  // the Windows and macOS developer builds
+
+  // Sets the fields of one defaults routine (or holder step) to their defaults.
+  void runDefaults(Routine r);
+
+  // The save file. Every writer opens and closes the file itself and returns false when
+  // the file could not be written (the last good file then stands, and it is logged).
+  bool Saving();   // families 1..33 with the direct keys
+  void Loading();  // the same families and the boosters; a missing key keeps the field
+  bool scr_boostingBoothSave();
+  bool scr_prestigeSave();
+  bool scr_buildingSave();
+  // The daily-reward family with the web clock's dates, "NextRewardDate" first.
+  bool scr_dailyRewardsSave(RewardDates& dates);
+  void scr_dailyRewardsLoad(RewardDates& dates);
+  // Single keys written by themselves, e.g. writeKeysNow({CasualClockMins, LastTimeVisited[1]}).
+  bool writeKeysNow(std::initializer_list<FieldRef> fields);
+  // The in-battle tutorial's key, the one the flag is read from.
+  bool writeInAttackTutorial();
+  // A full save when any value of the full save changed since the last one, and the
+  // booster family when it changed; run every autoSaveFrames and when the host quits.
+  bool saveIfChanged();
+
+  const FieldTable& fieldTable() const { return table_; }
+
+ private:
+  void stepCasualClock();
+  void rescheduleNotifications();
+  void reportFirstEntry();
+  void keepLoadedIndicesSound();
+  uint64_t stateHash(Family family) const;
+  uint64_t fullSaveHash() const;
+
+  FieldTable table_;
+  uint64_t savedHash_ = 0, savedBoosterHash_ = 0;
 };
 
 // The one state holder of the running world.

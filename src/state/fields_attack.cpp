@@ -1,0 +1,112 @@
+#include "state/fields_attack.h"
+
+void AttackFields::describe(FieldTable& t) {
+  using enum Family;
+  using R = Routine;
+
+  t.routine(R::scr_attackMode);
+  t.add(notSaved, scalars(), {
+      num("AvailableLootM", AvailableLootM, 1),
+      num("AvailableLootMonada", AvailableLootMonada, 1),
+      num("ActualLootM", ActualLootM, 0),
+      num("ActualLootMonada", ActualLootMonada, 0),
+      text("RankText", RankText, "Unranked"),
+  });
+  t.add(attackMode, scalars(), {
+      num("AttackEnemyPrice", AttackEnemyPrice, 100),
+      num("AttackEnemyPriceMonada", AttackEnemyPriceMonada, 0),
+      num("EnemyPowerMultiplier", EnemyPowerMultiplier, 0),
+      num("TutorialAttack", TutorialAttack, 1),
+      num("myAttackRank", myAttackRank, 0),
+      num("myCrowns", myCrowns, 0),
+      num("myActualCrowns", myActualCrowns, 0),
+      num("maxCrowns", maxCrowns, 100),
+      num("myCrownsBar", myCrownsBar, 0),
+      num("myCrownsBarMax", myCrownsBarMax, 200),
+      num("myCrownsRank", myCrownsRank, 0),
+      num("HammerSkin", HammerSkin, 1),
+      num("HammerBarLv", HammerBarLv, 1),
+      num("HammerBarLvNext", HammerBarLvNext, 25),
+      num("HammerLv", HammerLv, 1),
+      num("HammerLvNext", HammerLvNext, 25),
+      num("CanGetAttackStarsGift", CanGetAttackStarsGift, 0),
+  });
+
+  t.routine(R::scr_createElectric);
+  t.add(electric, scalars(), {
+      num("ElectricPower", ElectricPower, 100),
+      num("ElectricPowerMonada", ElectricPowerMonada, 0),
+      num("ElectricityPerSec", ElectricityPerSec, 0.4875),
+      num("ElectricLimit", ElectricLimit, 100),
+      num("ElectricLimitMonada", ElectricLimitMonada, 0),
+      num("ElectricGeneratorPrice", ElectricGeneratorPrice, 500000),
+      num("ElectricGeneratorPriceMonada", ElectricGeneratorPriceMonada, 0),
+      num("ElectricLimitPrice", ElectricLimitPrice, 100000),
+      num("ElectricLimitPriceMonada", ElectricLimitPriceMonada, 0),
+      num("LightningBoltPrice", LightningBoltPrice, 1.5),
+      num("LightningBoltPriceMonada", LightningBoltPriceMonada, 2),
+      num("LightningBoltDamage", LightningBoltDamage, 38),
+  });
+
+  t.routine(R::scr_Clan);
+  t.add(clan, scalars(), {
+      text("myName", myName, "Guest12538"),
+      num("myIcon", myIcon, 0),
+  });
+
+  t.routine(R::scr_pvpLeaderboards);
+  t.add(notSaved, scalars(), {
+      num("TotalPvPNames", TotalPvPNames, lastLeaderboardRow),
+      num("TotalPvpNamesShow", TotalPvpNamesShow, 4),
+  });
+  t.add(pvpLeaderboards, scalars(), {
+      num("PvPNamesSet", PvPNamesSet, 0),
+      num("PvPLeaderboardNameSort", PvPLeaderboardNameSort, 1).asText(),
+  });
+  t.add(pvpLeaderboards, each(0, lastLeaderboardRow), {
+      text("PvPLeaderboardName", PvPLeaderboardName, ""),
+      num("PvPLeaderboardCrowns", PvPLeaderboardCrowns, 0),
+      num("PvPLeaderboardRank", PvPLeaderboardRank, 1),
+      num("PvpLeaderboardActualRanking", PvpLeaderboardActualRanking, Default::indexItself()),
+      num("InitialRankingSorted", InitialRankingSorted, 0),
+  });
+  t.add(pvpLeaderboards, scalars(), {
+      num("ScalePvPLeaderboardLastDate", ScalePvPLeaderboardLastDate, 0),
+  });
+
+  t.routine(R::scr_gotAttacked);
+  t.add(gotAttacked, scalars(), {
+      num("TotalSaveDate", TotalSaveDate, 0),
+      num("ActiveShield", ActiveShield, 0),
+      num("CanChangeShieldEndDate", CanChangeShieldEndDate, 0),
+      num("ShieldDaysAddition", ShieldDaysAddition, 0),
+      num("Shield_year", Shield_year, 0),
+      num("Shield_month", Shield_month, 0),
+      num("Shield_day", Shield_day, 0),
+      num("Shield_hour", Shield_hour, 0),
+      num("Shield_minute", Shield_minute, 0),
+      num("Shield_second", Shield_second, 0),
+      num("ShieldEndingDate", ShieldEndingDate, 0),
+  });
+  t.add(gotAttacked, each(1, shieldKinds), {
+      num("ShieldBuyIsOnCooldown", ShieldBuyIsOnCooldown, 0),
+      num("SetShieldCD", SetShieldCD, 0),
+      num("ShieldCD_year", ShieldCD_year, 0),
+      num("ShieldCD_month", ShieldCD_month, 0),
+      num("ShieldCD_day", ShieldCD_day, 0),
+      num("ShieldCD_hour", ShieldCD_hour, 0),
+      num("ShieldCD_min", ShieldCD_min, 0),
+      num("ShieldBuyCooldownEndDate", ShieldBuyCooldownEndDate, 0),
+  });
+  t.add(notSaved, scalars(), {
+      num("DrawShield_Days", DrawShield_Days, 0),
+      num("DrawShield_Hours", DrawShield_Hours, 0),
+      num("DrawShield_Mins", DrawShield_Mins, 0),
+      num("TotalShields", TotalShields, shieldKinds),
+  });
+  t.add(notSaved, each(1, shieldKinds), {
+      num("DrawShieldCD_Days", DrawShieldCD_Days, 0),
+      num("DrawShieldCD_Hours", DrawShieldCD_Hours, 0),
+      num("DrawShieldCD_Mins", DrawShieldCD_Mins, 0),
+  });
+}

@@ -1,0 +1,41 @@
+#include "state/save_file.h"
+
+#include "runtime/core/world.h"
+#include "runtime/services/platform.h"
+
+namespace {
+constexpr const char* saveFileName = "EX1.ini";
+constexpr const char* saveSection = "EX1";
+}  // namespace
+
+SaveFile::SaveFile() : ini_(*rt::world().platform().ini) {
+  joined_ = ini_.isOpen();
+  if (!joined_) ini_.open(saveFileName);
+}
+
+SaveFile::~SaveFile() {
+  if (!closed_) close();
+}
+
+void SaveFile::write(const std::string& key, double value) { ini_.writeNumber(saveSection, key, value); }
+
+void SaveFile::write(const std::string& key, const std::string& value) {
+  ini_.writeText(saveSection, key, value);
+}
+
+double SaveFile::read(const std::string& key, double fallback) {
+  return ini_.readNumber(saveSection, key, fallback);
+}
+
+std::string SaveFile::read(const std::string& key, const std::string& fallback) {
+  return ini_.readText(saveSection, key, fallback);
+}
+
+bool SaveFile::close() {
+  closed_ = true;
+  if (joined_) return true;
+  if (ini_.close()) return true;
+  rt::world().platform().device->debugLog(std::string("could not write ") + saveFileName +
+                                          ": the last saved file stands");
+  return false;
+}

@@ -1,0 +1,191 @@
+// The save file: the full save and load, the families written by themselves, the single
+// keys and the change check, all walking the one field description.
+#include <charconv>
+#include <cmath>
+
+#include "runtime/core/world.h"
+#include "runtime/services/platform.h"
+#include "state/controller.h"
+#include "state/save_file.h"
+
+namespace {
+
+using Walk = FieldTable::Walk;
+
+// FNV-1a over the values in key order: cheap, and any change of a saved value shows.
+struct StateHash {
+  uint64_t value = 1469598103934665603ULL;
+  void bytes(const void* p, size_t n) {
+    auto* c = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) value = (value ^ c[i]) * 1099511628211ULL;
+  }
+  void element(const Element& e) {
+    if (const std::string* s = e.text()) {
+      const size_t n = s->size();
+      bytes(&n, sizeof n);
+      bytes(s->data(), n);
+    } else {
+      bytes(e.num(), sizeof(double));
+    }
+  }
+};
+
+std::string numberAsText(double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+void writeElement(SaveFile& f, const std::string& key, const Field& field, const double* num,
+                  const std::string* text) {
+  if (text)
+    f.write(key, *text);
+  else if (!field.writtenAsText)
+    f.write(key, *num);  // the store skips a number that is not finite
+  else if (std::isfinite(*num))
+    f.write(key, numberAsText(*num));
+}
+
+void writeFamily(SaveFile& f, const FieldTable& t, Family family, StateHash* h = nullptr) {
+  std::string key;
+  t.forEach(family, Walk::writing, [&](const Element& e) {
+    FieldTable::composeKey(key, e.field.name, e);
+    writeElement(f, key, e.field, e.num(), e.text());
+    if (h) h->element(e);
+  });
+}
+
+void readFamily(SaveFile& f, const FieldTable& t, Family family) {
+  std::string key;
+  t.forEach(family, Walk::reading, [&](const Element& e) {
+    FieldTable::composeKey(key, e.field.readKey ? e.field.readKey : e.field.name, e);
+    if (std::string* s = e.text())
+      *s = f.read(key, *s);
+    else
+      *e.num() = f.read(key, *e.num());
+  });
+}
+
+// The web clock's dates: "NextRewardDate" is their first group, the date fields the second.
+void writeDateGroup(SaveFile& f, const FieldTable& dates, int group) {
+  std::string key;
+  dates.forEachIn(dates.groups()[group], Walk::writing, [&](const Element& e) {
+    FieldTable::composeKey(key, e.field.name, e);
+    writeElement(f, key, e.field, e.num(), e.text());
+  });
+}
+
+void readDateGroup(SaveFile& f, const FieldTable& dates, int group) {
+  std::string key;
+  dates.forEachIn(dates.groups()[group], Walk::reading, [&](const Element& e) {
+    FieldTable::composeKey(key, e.field.name, e);
+    *e.num() = f.read(key, *e.num());
+  });
+}
+
+void logFault(const std::string& line) { rt::world().platform().device->debugLog(line); }
+
+}  // namespace
+
+uint64_t Controller::stateHash(Family family) const {
+  StateHash h;
+  table_.forEach(family, Walk::writing, [&](const Element& e) { h.element(e); });
+  return h.value;
+}
+
+uint64_t Controller::fullSaveHash() const {
+  StateHash h;
+  for (int n = 1; n <= fullSaveFamilies; ++n)
+    table_.forEach(static_cast<Family>(n), Walk::writing, [&](const Element& e) { h.element(e); });
+  return h.value;
+}
+
+bool Controller::Saving() {
+  SaveFile f;
+  StateHash h;
+  for (int n = 1; n <= fullSaveFamilies; ++n) writeFamily(f, table_, static_cast<Family>(n), &h);
+  if (!f.close()) return false;
+  savedHash_ = h.value;
+  return true;
+}
+
+void Controller::Loading() {
+  SaveFile f;
+  for (Family family : loadingOrder) readFamily(f, table_, family);
+  f.close();
+  keepLoadedIndicesSound();
+}
+
+void Controller::keepLoadedIndicesSound() {
+  // The live hotel is always 1 and indexes every per-hotel array; a damaged file must not
+  // point it elsewhere.
+  if (curHotel != 1) curHotel = 1;
+}
+
+bool Controller::scr_boostingBoothSave() {
+  SaveFile f;
+  StateHash h;
+  writeFamily(f, table_, Family::boostingBooth, &h);
+  if (!f.close()) return false;
+  savedBoosterHash_ = h.value;
+  return true;
+}
+
+bool Controller::scr_prestigeSave() {
+  SaveFile f;
+  writeFamily(f, table_, Family::prestige);
+  return f.close();
+}
+
+bool Controller::scr_buildingSave() {
+  SaveFile f;
+  writeFamily(f, table_, Family::building);
+  return f.close();
+}
+
+bool Controller::scr_dailyRewardsSave(RewardDates& dates) {
+  FieldTable t;
+  dates.describe(t);
+  SaveFile f;
+  writeDateGroup(f, t, 0);
+  writeFamily(f, table_, Family::dailyRewards);
+  writeDateGroup(f, t, 1);
+  return f.close();
+}
+
+void Controller::scr_dailyRewardsLoad(RewardDates& dates) {
+  FieldTable t;
+  dates.describe(t);
+  SaveFile f;
+  readDateGroup(f, t, 0);
+  readFamily(f, table_, Family::dailyRewards);
+  readDateGroup(f, t, 1);
+  f.close();
+}
+
+bool Controller::writeKeysNow(std::initializer_list<FieldRef> fields) {
+  SaveFile f;
+  for (const FieldRef& ref : fields) {
+    const FieldTable::Located at = table_.find(ref);
+    if (!at.field || at.group->family == Family::notSaved) {
+      logFault(std::string("not a saved field: ") + (at.field ? at.field->name : "unknown"));
+      continue;
+    }
+    writeElement(f, at.key, *at.field, ref.num, ref.text);
+  }
+  return f.close();
+}
+
+bool Controller::writeInAttackTutorial() {
+  const FieldTable::Located at = table_.find(InAttackTutorialVar);
+  SaveFile f;
+  f.write(at.field->readKey, InAttackTutorialVar);
+  return f.close();
+}
+
+bool Controller::saveIfChanged() {
+  bool ok = true;
+  if (fullSaveHash() != savedHash_) ok = Saving() && ok;
+  if (stateHash(Family::boostingBooth) != savedBoosterHash_) ok = scr_boostingBoothSave() && ok;
+  return ok;
+}
