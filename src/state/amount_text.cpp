@@ -5,11 +5,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "runtime/services/random.h"
 
-// Stand-in for rt::roundNearest (runtime/services/random.h), whose definition has not
-// landed yet: the same rule, halves away from zero. Switch to it once it is defined.
-inline double roundHalfAwayFromZero(double v) { return std::round(v); }
+namespace {
 
 struct Suffix {
   char text[2];
@@ -77,7 +75,7 @@ std::string realText(double v) {
 
 std::string groupedWholeText(double v) {
   if (!std::isfinite(v)) return realText(v);
-  double r = roundHalfAwayFromZero(v);
+  double r = rt::roundNearest(v);  // the one rule for halves
   if (r == 0) r = 0;  // no "-0"
   char buf[bufferSize];
   const auto res = std::to_chars(buf, buf + bufferSize, r, std::chars_format::fixed, 0);
