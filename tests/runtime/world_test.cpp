@@ -7,6 +7,7 @@
 
 #include "runtime/core/motion.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/recording_canvas.h"
 #include "runtime/draw/sprite_bank.h"
 #include "runtime/services/platform.h"
 
@@ -24,7 +25,8 @@ int boxSprite() {
 
 class Probe : public Instance {
  public:
-  std::string tag = "p";
+  explicit Probe(std::string t = "p") : tag(std::move(t)) {}
+  std::string tag;
   void onCreate() override { note(tag + ":create"); }
   void onStep() override { note(tag + ":step"); }
   void onTimer(int s) override { note(tag + ":timer" + std::to_string(s)); }
@@ -109,26 +111,21 @@ TEST_F(WorldFrames, PhasesRunInOrderAndNewInstancesWaitAFrame) {
     void onStep() override {
       if (!done) {
         done = true;
-        auto* b = world().create<Probe>(0, 0, 0);
-        b->tag = "b";
-        b->arm(0, 1);
+        world().create<Probe>(0, 0, 0, "b")->arm(0, 1);
       }
     }
     bool done = false;
   };
   w.create<Spawner>(0, 0, 0);
-  w.step();  // the spawner is new: nothing from it yet
-  take();
-  w.step();  // spawner steps and creates b: b's create runs at once, its step waits
-  EXPECT_EQ(take(), (std::vector<std::string>{"p:step", "p:create"}));
+  w.step();  // spawner steps and creates b: b's create runs at once, its timer and step wait
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:step", "b:create"}));
   w.step();
   EXPECT_EQ(take(), (std::vector<std::string>{"b:timer0", "p:step", "b:step"}));
 }
 
 TEST_F(WorldFrames, DestroyedInstanceIsSkippedAndItsHandleGoesStale) {
   auto* a = w.create<Probe>(0, 0, 0);
-  auto* b = w.create<Probe>(0, 0, 0);
-  b->tag = "b";
+  auto* b = w.create<Probe>(0, 0, 0, "b");
   w.step();
   const InstanceId id = a->id;
   a->destroy();
@@ -157,11 +154,10 @@ TEST_F(WorldFrames, KindQueriesIncludeChildKinds) {
 using WorldScenes = Fixture;
 
 TEST_F(WorldScenes, ChangeTakesEffectAtFrameEndAndKeepsPersistentInstances) {
-  w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "a"; }}});
-  w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "b1"; },
-                       [](World& wd) { wd.create<Probe>(0, 0, 0)->tag = "b2"; }}});
-  auto* keeper = w.create<Probe>(0, 0, 0);
-  keeper->tag = "k";
+  w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0, "a"); }}});
+  w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0, "b1"); },
+                       [](World& wd) { wd.create<Probe>(0, 0, 0, "b2"); }}});
+  auto* keeper = w.create<Probe>(0, 0, 0, "k");
   keeper->persistent = true;
   keeper->arm(3, 4);
   w.start("A");
@@ -202,8 +198,7 @@ TEST_F(WorldInput, TapAndReleaseHitTheSpriteBoxAndPrecedeGlobals) {
   auto* p = w.create<Probe>(300, 300, 0);
   p->sprite_index = boxSprite();
   p->image_xscale = 0.5;  // box 275..325
-  auto* q = w.create<Probe>(600, 600, 0);
-  q->tag = "q";
+  auto* q = w.create<Probe>(600, 600, 0, "q");
   q->sprite_index = boxSprite();
   w.step();
   take();
@@ -321,8 +316,7 @@ TEST_F(WorldMotion, AnimationWrapsAndSignalsItsEnd) {
   w.step();
   take();
   w.step();
-  w.step();  // 1.5, 3.0, 4.5 -> wraps
-  w.step();
+  w.step();  // 1.5, 3.0, 4.5 -> wraps to 0.5
   EXPECT_NEAR(p->image_index, 0.5, 1e-9);
   EXPECT_EQ(std::count(log.begin(), log.end(), "p:animend"), 1);
 }
@@ -352,6 +346,46 @@ TEST_F(WorldReplies, PostedRepliesReachEveryInstanceInTheReplyPhase) {
   w.step();
   EXPECT_EQ(take(), (std::vector<std::string>{"p:step", "p:webok"}));
   (void)p;
+}
+
+}  // namespace
+
+namespace {
+
+using WorldDrawing = Fixture;
+
+// Larger depth first; at equal depth the particle layer, then instances in creation order.
+TEST_F(WorldDrawing, DepthOrderWithLayersBeforeInstancesAtEqualDepth) {
+  RecordingCanvas rec;
+  w.setCanvas(rec);
+  const int spr = boxSprite();
+  auto& ps = w.particles();
+  const int sys = ps.createSystem(-10);
+  const int type = ps.createType();
+  ps.type(type).picture = spr;
+  ps.type(type).lifeMin = ps.type(type).lifeMax = 2;
+  struct Marker : Instance {
+    int mark;
+    explicit Marker(int m) : mark(m) {}
+    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, x, y); }
+  };
+  for (auto [depth, mark] : std::vector<std::pair<double, int>>{{-20, 1}, {-10, 2}, {-5, 3}, {-10, 4}}) {
+    auto* m = w.create<Marker>(0, 0, depth, mark);
+    m->sprite_index = spr;
+  }
+  struct Stamp : Instance {
+    int sys, type;
+    Stamp(int s, int t) : sys(s), type(t) {}
+    void onStep() override { world().particles().emit(sys, 0, 0, type, 1); }
+  };
+  w.create<Stamp>(0, 0, 0, sys, type);
+  w.step();
+  std::vector<int> frames;
+  for (auto& c : rec.sprites) frames.push_back(c.frame);
+  // Marker 3 (-5), the particle (frame 0) and markers 2 and 4 (-10), then marker 1 (-20).
+  EXPECT_EQ(frames, (std::vector<int>{3, 0, 2, 4, 1}));
+  w.step();
+  EXPECT_EQ(rec.sprites.size(), 5u);  // the stamp drawn once per frame, not accumulating
 }
 
 }  // namespace
