@@ -1,7 +1,10 @@
 #include "host/game_setup.h"
 
+#include "presentation/art_suk.h"
+#include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
+#include "state/loader.h"
 
 namespace game {
 
@@ -12,13 +15,26 @@ void placePersistent(rt::World& w, double depth) {
   auto* inst = w.create<T>(0, 0, depth);
   inst->persistent = true;
 }
+template <class T>
+void place(rt::World& w, double x, double y, double depth) {
+  w.create<T>(x, y, depth);
+}
 }  // namespace
 
 void installGame(rt::World& w) {
-  w.defineScene({"loaderScene", {[](rt::World& wd) { placePersistent<Controller>(wd, -500); }}});
-  w.defineScene({"GameShowcase", {}});
+  registerGameSprites();
+  // The effects catalogue first: the state holder's start-up may already emit into it.
+  w.defineScene({"loaderScene",
+                 {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },
+                  [](rt::World& wd) { placePersistent<Controller>(wd, -500); },
+                  [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
+  w.defineScene({"GameShowcase", {[](rt::World& wd) { place<EarlyGameShowcase>(wd, 0, 0, -31); }}});
   w.defineScene({"Play", {}});
   w.defineScene({"EnemyHotel", {}});
+}
+
+void onHostQuit(rt::World& w) {
+  if (auto* co = w.first<Controller>()) co->saveIfChanged();
 }
 
 }  // namespace game

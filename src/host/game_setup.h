@@ -10,4 +10,7 @@ constexpr const char* firstScene = "loaderScene";
 // then world.start(firstScene) begins a run.
 void installGame(rt::World& w);
 
+// The desktop window is closing: keep what the last full save has not reached yet.
+void onHostQuit(rt::World& w);
+
 }  // namespace game

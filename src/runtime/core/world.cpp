@@ -18,6 +18,7 @@ World* World::current() { return currentWorld; }
 World::World(Platform& platform, Canvas& canvas)
     : platform_(platform), canvas_(&canvas), draw_(canvas), particles_(platform.random.get()) {
   currentWorld = this;
+  particles_.setFrameCounts([](int spr) { return sprites().valid(spr) ? sprites().info(spr).frames : 1; });
 }
 
 World::~World() {

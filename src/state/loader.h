@@ -1,0 +1,26 @@
+#pragma once
+// The loader scene's display fitter and the loading screen with its filling bar.
+#include "presentation/display_fit.h"
+#include "runtime/core/instance.h"
+
+// Fits the view to the display, then hands over to the loading screen.
+class objLoad : public rt::Instance, public DisplayFit {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void fitDisplay();  // its operation 0
+
+ private:
+  enum Timer { toShowcase = 0 };
+};
+
+class EarlyGameShowcase : public rt::Instance {
+ public:
+  double LoadingBar = 0, LoadingAcc = 0, DeviceAcc = 1.5, Loaded = 0, FXImg = 0;
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+ private:
+  enum Timer { emitBackdrop = 0, stepShine = 1, stepBar = 2, toPlay = 3 };
+};
