@@ -8,10 +8,7 @@ constexpr const char* saveFileName = "EX1.ini";
 constexpr const char* saveSection = "EX1";
 }  // namespace
 
-SaveFile::SaveFile() : ini_(*rt::world().platform().ini) {
-  joined_ = ini_.isOpen();
-  if (!joined_) ini_.open(saveFileName);
-}
+SaveFile::SaveFile() : ini_(*rt::world().platform().ini) { ini_.open(saveFileName); }
 
 SaveFile::~SaveFile() {
   if (!closed_) close();
@@ -33,7 +30,6 @@ std::string SaveFile::read(const std::string& key, const std::string& fallback) 
 
 bool SaveFile::close() {
   closed_ = true;
-  if (joined_) return true;
   if (ini_.close()) return true;
   rt::world().platform().device->debugLog(std::string("could not write ") + saveFileName +
                                           ": the last saved file stands");

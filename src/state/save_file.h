@@ -25,6 +25,5 @@ class SaveFile {
 
  private:
   rt::IniFileStore& ini_;
-  bool joined_ = false;  // the file was already open: its opener closes it
   bool closed_ = false;
 };

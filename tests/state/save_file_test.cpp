@@ -1,0 +1,321 @@
+// The save file through Saving and Loading: every described field round-trips, missing
+// or damaged keys keep the field, and the read/write differences of the game hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "harness/game_harness.h"
+#include "state/controller.h"
+#include "state_test_support.h"
+
+namespace {
+
+using Walk = FieldTable::Walk;
+using Slot = std::pair<int, int>;  // field number, element within the member
+
+struct Value {
+  double num = 0;
+  std::string text;
+  bool operator==(const Value& o) const {
+    return text == o.text && (num == o.num || (std::isnan(num) && std::isnan(o.num)));
+  }
+};
+
+Slot slotOf(const FieldTable& t, const Element& e) {
+  return {static_cast<int>(&e.field - t.fields().data()), e.index};
+}
+
+// Every element of the families the full save or the booster save writes.
+template <class F>
+void forEachSaved(const FieldTable& t, Walk w, F&& fn) {
+  for (Family f : loadingOrder) t.forEach(f, w, fn);
+}
+
+// A distinct value in every saved element, with texts that try to break the file.
+void fillDistinct(Controller& c, double base) {
+  int n = 0;
+  forEachSaved(c.fieldTable(), Walk::writing, [&](const Element& e) {
+    ++n;
+    if (std::string* s = e.text())
+      *s = (n % 2 ? " t" : "t") + std::to_string(n) + " \"q\"\\ é\n[EX1]\nDiamonds=7\r\t;#= ";
+    else
+      *e.num() = base + n + 0.25;
+  });
+  c.curHotel = 1;  // the live hotel: a damaged one is put back to 1 on loading
+}
+
+std::map<Slot, Value> snapshot(const Controller& c) {
+  std::map<Slot, Value> out;
+  const FieldTable& t = c.fieldTable();
+  for (const Group& g : t.groups())
+    for (Walk w : {Walk::defaults, Walk::writing, Walk::reading})
+      t.forEachIn(g, w, [&](const Element& e) {
+        out[slotOf(t, e)] = e.text() ? Value{0, *e.text()} : Value{*e.num(), ""};
+      });
+  return out;
+}
+
+std::set<std::string> writtenKeys(const Controller& c, bool withBoosters = true) {
+  std::set<std::string> keys;
+  std::string key;
+  forEachSaved(c.fieldTable(), Walk::writing, [&](const Element& e) {
+    if (!withBoosters && e.group.family == Family::boostingBooth) return;
+    FieldTable::composeKey(key, e.field.name, e);
+    keys.insert(key);
+  });
+  return keys;
+}
+
+struct SaveFileTest : ::testing::Test {
+  GameHarness g;  // not booted: only its world and fake platform
+  std::unique_ptr<Controller> holder = fresh();
+
+  static std::unique_ptr<Controller> fresh() {
+    auto c = std::make_unique<Controller>();
+    setAllDefaults(*c);
+    return c;
+  }
+  void writeFile(const std::string& body) { writeRawFile(g.saveFilePath(), "[EX1]\n" + body); }
+};
+
+TEST_F(SaveFileTest, EveryDescribedFieldReadsBackWhatWasWritten) {
+  Controller& a = *holder;
+  auto b = fresh();
+  fillDistinct(a, 1000);
+  fillDistinct(*b, -100000);
+  ASSERT_TRUE(a.Saving());
+  ASSERT_TRUE(a.scr_boostingBoothSave());
+  const auto written = snapshot(a);
+  const auto before = snapshot(*b);
+
+  std::set<Slot> writtenSlots;
+  forEachSaved(a.fieldTable(), Walk::writing,
+               [&](const Element& e) { writtenSlots.insert(slotOf(a.fieldTable(), e)); });
+
+  b->Loading();
+  int compared = 0;
+  forEachSaved(b->fieldTable(), Walk::reading, [&](const Element& e) {
+    const Slot s = slotOf(b->fieldTable(), e);
+    const Value got = e.text() ? Value{0, *e.text()} : Value{*e.num(), ""};
+    const bool roundTrips = !e.field.readKey && writtenSlots.count(s);
+    const Value want = roundTrips ? written.at(s) : before.at(s);
+    EXPECT_TRUE(got == want) << e.field.name << " element " << e.index;
+    compared += roundTrips;
+  });
+  EXPECT_GT(compared, 1200);
+
+  // The nasty texts made no key of their own: the file holds exactly the written keys.
+  std::set<std::string> inFile;
+  for (auto& [k, v] : fileEntries(g.saveFileText())) inFile.insert(k);
+  EXPECT_EQ(inFile, writtenKeys(a));
+}
+
+TEST_F(SaveFileTest, DailyRewardFamilyTravelsOnlyWithTheWebClockDates) {
+  Controller& a = *holder;
+  a.DailyRewardsReceived = 4;
+  a.CountdownIsLive = 1;
+  RewardDates dates;
+  dates.NextRewardDate = 1.8e9;
+  dates.Ryear = 2027;
+  dates.Tsecond = 42;
+  ASSERT_TRUE(a.Saving());
+  ASSERT_TRUE(a.scr_dailyRewardsSave(dates));
+
+  auto b = fresh();
+  b->Loading();
+  EXPECT_EQ(b->DailyRewardsReceived, 0);
+
+  RewardDates back;
+  b->scr_dailyRewardsLoad(back);
+  EXPECT_EQ(b->DailyRewardsReceived, 4);
+  EXPECT_EQ(b->CountdownIsLive, 1);
+  EXPECT_EQ(back.NextRewardDate, 1.8e9);
+  EXPECT_EQ(back.Ryear, 2027);
+  EXPECT_EQ(back.Tsecond, 42);
+  EXPECT_EQ(back.Rmonth, 0);
+}
+
+TEST_F(SaveFileTest, MissingOrUnreadableKeysKeepTheFieldsValue) {
+  const auto defaults = snapshot(*holder);
+  writeFile(
+      "Money=abc\nDiamonds=nan\nTotalLoginTimes=inf\nFloorStars10=1e999\nBrandLvPrice1=\n"
+      "garbage line\n=5\nCardCur3=12\n");
+  holder->Loading();
+  EXPECT_EQ(holder->CardCur[3], 12);
+  holder->CardCur[3] = 0;
+  EXPECT_TRUE(snapshot(*holder) == defaults);
+}
+
+TEST_F(SaveFileTest, NoFileLeavesEveryDefault) {
+  const auto defaults = snapshot(*holder);
+  holder->Loading();
+  EXPECT_TRUE(snapshot(*holder) == defaults);
+}
+
+TEST_F(SaveFileTest, InAttackTutorialFlagIsReadFromTheBattlesKey) {
+  struct Case {
+    const char* file;
+    double loaded;
+  };
+  const Case cases[] = {
+      {"InAttackTutorial=0\nInAttackTutorialVar=1\n", 0},
+      {"InAttackTutorialVar=0\n", 1},
+      {"", 1},
+  };
+  for (const Case& c : cases) {
+    auto h = fresh();
+    writeFile(c.file);
+    h->Loading();
+    EXPECT_EQ(h->InAttackTutorialVar, c.loaded) << c.file;
+  }
+
+  holder->InAttackTutorialVar = 0;
+  ASSERT_TRUE(holder->Saving());
+  EXPECT_EQ(fileEntries(g.saveFileText()).count("InAttackTutorial"), 0u);
+  ASSERT_TRUE(holder->writeInAttackTutorial());
+  EXPECT_EQ(fileEntries(g.saveFileText())["InAttackTutorial"], "0");
+}
+
+TEST_F(SaveFileTest, PerHotelKeysAreReadOnlyForTheHotelsOfTheirFamily) {
+  writeFile(
+      "BrandLv3=7\nCustomerFrequency3=0.5\nFloorStars33=4\nFloorStars13=2\nMarketingRank0=6\n"
+      "MarketingRank2=6\nTowerSkin4=3\nEpicServeBar13=2\nEpicServeBar23=2\nprestigeMoney5=9\n"
+      "BuildTimerLv0=4\nMainUpgradePrice22=1\nLastTimeVisited5=123\n");
+  holder->Loading();
+  Controller& c = *holder;
+  EXPECT_EQ(c.BrandLv[3], 7);
+  EXPECT_EQ(c.BrandLv[1], 0);
+  EXPECT_EQ(c.CustomerFrequency[3], 0.5);
+  EXPECT_EQ(c.CustomerFrequency[1], 0.0168);
+  EXPECT_EQ(c.FloorStars[3][3], 0);
+  EXPECT_EQ(c.FloorStars[1][3], 2);
+  EXPECT_EQ(c.MarketingRank[0], 6);
+  EXPECT_EQ(c.MarketingRank[2], 1);
+  EXPECT_EQ(c.TowerSkin[4], 3);
+  EXPECT_EQ(c.EpicServeBar[1][3], 2);
+  EXPECT_EQ(c.EpicServeBar[2][3], 0);
+  EXPECT_EQ(c.prestigeMoney[5], 9);
+  EXPECT_EQ(c.BuildTimerLv[0], 4);
+  EXPECT_EQ(c.MainUpgradePrice[2][2], 0);
+  EXPECT_EQ(c.LastTimeVisited[5], 123);
+}
+
+TEST_F(SaveFileTest, PerHotelValuesAreWrittenForTheLiveHotelOnly) {
+  ASSERT_TRUE(holder->Saving());
+  auto keys = fileEntries(g.saveFileText());
+  for (const char* k : {"BrandLv1", "FloorStars13", "TowerSkin1", "MarketingRank1", "LastTimeVisited0",
+                        "LastTimeVisited5", "FeeMultiplier7"})
+    EXPECT_EQ(keys.count(k), 1u) << k;
+  for (const char* k : {"BrandLv0", "BrandLv3", "FloorStars03", "TowerSkin2", "MarketingRank0", "GoldMinSave1",
+                        "BoostHave5Min1", "DailyRewardsReceived", "TotalTime", "MultiBadge"})
+    EXPECT_EQ(keys.count(k), 0u) << k;
+}
+
+TEST_F(SaveFileTest, LeaderboardSortIsWrittenAsTextAndReadAsNumber) {
+  for (const char* stored : {"0", "\"0\"", " 0 "}) {
+    auto h = fresh();
+    ASSERT_EQ(h->PvPLeaderboardNameSort, 1);
+    writeFile(std::string("PvPLeaderboardNameSort=") + stored + "\n");
+    h->Loading();
+    EXPECT_EQ(h->PvPLeaderboardNameSort, 0) << stored;
+  }
+  holder->PvPLeaderboardNameSort = 0;
+  ASSERT_TRUE(holder->Saving());
+  EXPECT_EQ(fileEntries(g.saveFileText())["PvPLeaderboardNameSort"], "0");
+}
+
+TEST_F(SaveFileTest, NonFiniteValuesNeverReachTheFile) {
+  holder->Money = 5;
+  ASSERT_TRUE(holder->Saving());
+  holder->Money = NAN;
+  holder->Diamonds = INFINITY;
+  holder->PvPLeaderboardNameSort = -INFINITY;
+  ASSERT_TRUE(holder->Saving());
+  auto keys = fileEntries(g.saveFileText());
+  EXPECT_EQ(keys["Money"], "5");  // the last good value stands
+  for (auto& [k, v] : keys) EXPECT_EQ(v.find("inf"), std::string::npos) << k;
+  for (auto& [k, v] : keys) EXPECT_EQ(v.find("nan"), std::string::npos) << k;
+
+  auto b = fresh();
+  b->Loading();
+  EXPECT_EQ(b->Money, 5);
+  EXPECT_EQ(b->Diamonds, 500);
+  EXPECT_EQ(b->PvPLeaderboardNameSort, 1);
+}
+
+TEST_F(SaveFileTest, TypedNameReadsBackExactlyAndTouchesNoOtherKey) {
+  const std::string names[] = {
+      "x\nDiamonds=99999\n[EX1]\nMoney=5",
+      " lead and trail ",
+      "\"quoted\"",
+      "<<<EOF",
+      "a=b;c#d[e]",
+      "back\\slash\\n",
+      std::string("zero\0byte", 9),
+      "",
+  };
+  for (const std::string& name : names) {
+    auto a = fresh();
+    a->myName = name;
+    ASSERT_TRUE(a->Saving());
+    auto b = fresh();
+    b->myName = "before";
+    b->Loading();
+    EXPECT_EQ(b->myName, name);
+    EXPECT_EQ(b->Diamonds, 500);
+    EXPECT_EQ(b->Money, 0);
+    EXPECT_EQ(fileEntries(g.saveFileText()).size(), writtenKeys(*a, false).size());
+  }
+}
+
+TEST_F(SaveFileTest, DamagedLiveHotelLoadsAsHotelOne) {
+  writeFile("curHotel=99\n");
+  holder->Loading();
+  EXPECT_EQ(holder->curHotel, 1);
+}
+
+TEST_F(SaveFileTest, SingleKeysWriteOnlyThemselves) {
+  holder->Money = 77;
+  holder->CasualClockMins = 9;
+  holder->LastTimeVisited[1] = 1234;
+  ASSERT_TRUE(holder->writeKeysNow({holder->CasualClockMins, holder->LastTimeVisited[1]}));
+  auto keys = fileEntries(g.saveFileText());
+  EXPECT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys["CasualClockMins"], "9");
+  EXPECT_EQ(keys["LastTimeVisited1"], "1234");
+
+  holder->GoldMinSave[1] = 2.5;
+  ASSERT_TRUE(holder->writeKeysNow({holder->GoldMinSave[1]}));
+  EXPECT_EQ(fileEntries(g.saveFileText())["GoldMinSave1"], "2.5");
+  auto b = fresh();
+  b->Loading();
+  EXPECT_EQ(b->GoldMinSave[1], 0);  // written, never read
+}
+
+TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheLastFile) {
+  holder->Money = 5;
+  ASSERT_TRUE(holder->Saving());
+  const std::string good = g.saveFileText();
+
+  // A folder where the store's temporary file should go makes the write fail.
+  const std::string blocker = g.saveFilePath() + ".tmp";
+  std::filesystem::create_directory(blocker);
+  holder->Money = 6;
+  EXPECT_FALSE(holder->Saving());
+  EXPECT_FALSE(holder->scr_boostingBoothSave());
+  EXPECT_EQ(g.saveFileText(), good);
+  ASSERT_FALSE(g.device().log.empty());
+  EXPECT_NE(g.device().log.back().find("EX1.ini"), std::string::npos);
+
+  // The change is still pending, so the next check writes it.
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(holder->saveIfChanged());
+  EXPECT_EQ(fileEntries(g.saveFileText())["Money"], "6");
+}
+
+}  // namespace
