@@ -37,6 +37,12 @@ enum class Look {
   bird,       // golden bird
   lock,       // padlock
   tick,       // check or red badge
+  crown,      // three-pointed crown
+  heart,      // heart
+  hammer,     // hammer
+  cup,        // trophy cup
+  medal,      // medal on a ribbon
+  piggy,      // piggy bank
 };
 
 struct SpriteInfo {

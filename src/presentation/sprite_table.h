@@ -1,0 +1,17 @@
+#pragma once
+// Every picture the game names, numbered as the sprite bank numbers them.
+// Rows: SPRITE(spr_name, width, height, xorig, yorig, frames, look, colour, accent, "label"),
+// colours 0xAARRGGBB, look an rt::Look name. A label "a|b" gives one part per frame and
+// "{n}" the frame number from 1.
+
+enum Spr : int {
+#define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) name,
+#include "presentation/named_sprites.def"
+#include "presentation/effect_sprites.def"
+#undef SPRITE
+  sprCount
+};
+
+// Adds every row to rt::sprites() so that each Spr value is its bank number; the first
+// call does it, later calls do nothing. Must run before anything else adds sprites.
+void registerGameSprites();

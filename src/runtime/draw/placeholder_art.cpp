@@ -1,0 +1,409 @@
+// Generated pictures for sprites without art: every look drawn from shapes and colours.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "runtime/draw/placeholder_parts.h"
+#include "runtime/draw/sprite_bank.h"
+
+namespace rt {
+
+using namespace paint;
+using namespace placeholder;
+
+namespace {
+
+const Colour white{1, 1, 1, 1};
+
+// "a|b|c" gives one part per frame (cycling); "{n}" becomes the frame number from 1.
+std::string frameLabel(const std::string& label, int frame) {
+  std::vector<std::string> parts{""};
+  for (char ch : label) {
+    if (ch == '|') parts.emplace_back();
+    else parts.back() += ch;
+  }
+  std::string s = parts[size_t(frame) % parts.size()];
+  if (const size_t at = s.find("{n}"); at != std::string::npos) s.replace(at, 3, std::to_string(frame + 1));
+  return s;
+}
+
+// Frames that are variants of one picture differ by hue (golden-angle steps spread them).
+Colour variant(Colour c, int frame) { return frame == 0 ? c : hueShift(c, 137.5f * float(frame)); }
+
+// Pulse of an animated effect: 0..1 over the frames.
+float phase(int frame, int frames) { return frames > 1 ? float(frame) / float(frames) : 0; }
+
+float edgeWidth(float m) { return std::clamp(m * 0.05f, 2.0f, 7.0f); }
+
+struct Art {
+  Painter& p;
+  Area all;
+  Colour c, a;
+  int frame, frames;
+  std::string label;
+  const SpriteInfo& info;
+};
+
+// A symbol with its label: beside it in wide pictures, across its lower part otherwise.
+void symbolWithLabel(const Art& t, const std::function<void(Area)>& draw, Colour labelBack) {
+  if (t.label.empty()) return draw(t.all.inset(0.02f));
+  const Box& b = t.all.b;
+  if (t.all.w() >= t.all.h() * 1.4f) {
+    draw(Area{{b.x0, b.y0, b.x0 + t.all.h(), b.y1}}.inset(0.04f));
+    return drawLabel(t.p, t.label, Area{{b.x0 + t.all.h(), b.y0, b.x1, b.y1}}.inset(0.04f), labelBack);
+  }
+  draw(t.all.inset(0.02f));
+  drawLabel(t.p, t.label, Area{{b.x0, t.all.Y(0.62f), b.x1, b.y1}}, labelBack);
+}
+
+void panel(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  const float w = t.all.w(), h = t.all.h(), m = t.all.m(), e = edgeWidth(m), r = std::min(m * 0.14f, 26.0f);
+  t.p.fill(roundBox(0, 0, w, h, r), darker(c, 0.4f));
+  t.p.fill(roundBox(e, e, w - e, h - e, std::max(r - e, 1.0f)), vertical(lighter(c, 0.18f), darker(c, 0.08f), e, h - e));
+  t.p.stroke(roundBox(e + 1, e + 1, w - e - 1, h - e - 1, std::max(r - e - 1, 1.0f)), std::max(1.0f, e * 0.35f), withAlpha(t.a, 0.45f));
+  if (h >= 300 && w > 160) {
+    // Big sheets carry their name on a title strip.
+    const Shape strip = roundBox(w * 0.12f, e * 2, w * 0.88f, e * 2 + std::min(h * 0.14f, 56.0f), r * 0.6f);
+    t.p.fill(strip, darker(c, 0.25f));
+    drawLabel(t.p, t.label, Area{strip.box}.inset(0.06f), darker(c, 0.25f));
+  } else {
+    drawLabel(t.p, t.label, t.all.inset(0.1f), c);
+  }
+}
+
+void button(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  const float w = t.all.w(), h = t.all.h(), r = std::min(h * 0.3f, w * 0.3f), lip = std::max(2.0f, h * 0.07f);
+  t.p.soft(roundBox(2, 3, w - 2, h, r), 3, withAlpha(darker(c, 0.8f), 0.5f));
+  t.p.fill(roundBox(1, lip, w - 1, h - 1, r), darker(c, 0.45f));
+  const Shape face = roundBox(1, 1, w - 1, h - 1 - lip, r);
+  t.p.fill(face, vertical(lighter(c, 0.3f), darker(c, 0.08f), 1, h - lip));
+  t.p.fill(roundBox(r * 0.5f + 2, 3, w - r * 0.5f - 2, (h - lip) * 0.45f, r * 0.7f),
+           vertical(withAlpha(white, 0.45f), withAlpha(white, 0.08f), 3, (h - lip) * 0.45f));
+  t.p.stroke(face, std::max(1.5f, h * 0.035f), darker(c, 0.5f));
+  drawLabel(t.p, t.label, Area{{r * 0.35f, 2, w - r * 0.35f, h - lip - 2}}.inset(0.06f), c);
+}
+
+void icon(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  const float w = t.all.w(), h = t.all.h();
+  // Wide icons are pills, square ones round badges.
+  const bool pill = w > h * 1.5f;
+  const float cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.47f;
+  const Shape outer = pill ? roundBox(1, 1, w - 1, h - 1, h / 2) : circle(cx, cy, r);
+  const Shape inner = grow(outer, -std::max(2.0f, r * 0.12f));
+  t.p.soft(grow(outer, 1), 3, withAlpha(darker(c, 0.8f), 0.5f));
+  t.p.fill(outer, vertical(lighter(t.a, 0.2f), darker(t.a, 0.3f), 0, h));
+  t.p.fill(inner, radial(lighter(c, 0.35f), darker(c, 0.2f), cx - r * 0.3f, cy - r * 0.4f, r * 1.5f));
+  t.p.fill(intersect(inner, ellipse(cx, cy - r * 0.55f, (pill ? w * 0.42f : r * 0.7f), r * 0.38f)), withAlpha(white, 0.28f));
+  t.p.stroke(outer, std::max(1.5f, r * 0.05f), darker(c, 0.55f));
+  drawLabel(t.p, t.label, Area{inner.box}.inset(pill ? 0.08f : 0.14f), c);
+}
+
+void floorInterior(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  const Colour wall = t.c, trim = t.a, wood{0.55f, 0.36f, 0.2f, 1};
+  const float ceil = h * 0.08f, floorTop = h * 0.8f;
+  // Back wall with wallpaper stripes, ceiling band and floorboards.
+  t.p.fill(roundBox(0, 0, w, h, 0), vertical(lighter(wall, 0.1f), darker(wall, 0.15f), 0, floorTop));
+  const float stripe = std::max(6.0f, w / 24);
+  for (float x = stripe / 2; x < w; x += stripe * 2) t.p.fill(roundBox(x, ceil, x + stripe, floorTop, 0), withAlpha(lighter(wall, 0.25f), 0.35f));
+  t.p.fill(roundBox(0, 0, w, ceil, 0), vertical(darker(trim, 0.2f), darker(trim, 0.45f), 0, ceil));
+  for (float x = w * 0.2f; x < w; x += w * 0.3f) t.p.soft(circle(x, ceil + h * 0.02f, h * 0.05f), h * 0.06f, Colour{1, 0.95f, 0.7f, 0.8f});
+  t.p.fill(roundBox(0, floorTop, w, h, 0), vertical(wood, darker(wood, 0.4f), floorTop, h));
+  for (float x = 0; x < w; x += std::max(12.0f, w / 14)) t.p.fill(roundBox(x, floorTop, x + 1.2f, h, 0), withAlpha(darker(wood, 0.5f), 0.6f));
+  t.p.fill(roundBox(0, floorTop - 2, w, floorTop + 2, 0), darker(trim, 0.3f));
+  // The emblem of the business, a different shape and colour per frame.
+  const Colour mark = variant(lighter(trim, 0.1f), t.frame);
+  const float ex = w / 2, ey = h * 0.34f, er = std::min(h * 0.16f, w * 0.12f);
+  t.p.soft(circle(ex, ey, er * 1.25f), er * 0.5f, withAlpha(white, 0.5f));
+  t.p.fill(circle(ex, ey, er), vertical(lighter(mark, 0.4f), darker(mark, 0.2f), ey - er, ey + er));
+  t.p.stroke(circle(ex, ey, er), std::max(1.5f, er * 0.1f), darker(mark, 0.55f));
+  const Area inner{{ex - er * 0.6f, ey - er * 0.6f, ex + er * 0.6f, ey + er * 0.6f}};
+  switch (t.frame % 4) {
+    case 0: drawStar(t.p, inner, white, 0); break;
+    case 1: drawGem(t.p, inner, lighter(mark, 0.5f), white); break;
+    case 2: drawHeart(t.p, inner, white); break;
+    default: drawCrown(t.p, inner, white, mark); break;
+  }
+  // The counter, with the business's name on its front.
+  const float cx0 = w * 0.3f, cx1 = w * 0.7f, ctop = h * 0.58f;
+  t.p.fill(roundBox(cx0 - w * 0.02f, ctop - h * 0.04f, cx1 + w * 0.02f, ctop + h * 0.01f, 2), lighter(trim, 0.35f));
+  const Shape front = roundBox(cx0, ctop, cx1, floorTop + h * 0.02f, 2);
+  t.p.fill(front, vertical(trim, darker(trim, 0.35f), ctop, floorTop));
+  t.p.stroke(front, 1.5f, darker(trim, 0.6f));
+  drawLabel(t.p, t.label, Area{front.box}.inset(0.1f), trim);
+  // Side pillars frame the room.
+  for (float x : {0.0f, w - w * 0.035f}) t.p.fill(roundBox(x, 0, x + w * 0.035f, h, 0), vertical(darker(trim, 0.1f), darker(trim, 0.5f), 0, h));
+}
+
+uint32_t hash(int x, int y) {
+  uint32_t v = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u;
+  v ^= v >> 13;
+  v *= 0x5bd1e995u;
+  return v ^ (v >> 15);
+}
+
+void bricks(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  const float bh = std::clamp(std::min(w, h) / 5, 6.0f, 16.0f), bw = bh * 2.2f, mortar = std::max(1.0f, bh * 0.12f);
+  t.p.fill(roundBox(0, 0, w, h, 0), t.a);
+  for (int row = 0; float(row) * bh < h; ++row) {
+    const float off = (row % 2) ? bw / 2 : 0;
+    for (int col = -1; float(col) * bw - off < w; ++col) {
+      const float x0 = float(col) * bw + off, y0 = float(row) * bh;
+      const float k = float(hash(col, row) % 100) / 100.0f;
+      const Colour brick = k < 0.5f ? darker(t.c, (0.5f - k) * 0.3f) : lighter(t.c, (k - 0.5f) * 0.2f);
+      t.p.fill(roundBox(x0 + mortar, y0 + mortar, x0 + bw - mortar, y0 + bh - mortar, mortar), brick);
+      t.p.fill(roundBox(x0 + mortar, y0 + mortar, x0 + bw - mortar, y0 + mortar * 2, 0), withAlpha(white, 0.12f));
+    }
+  }
+}
+
+void roof(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  const Colour c = variant(t.c, t.frame);
+  t.p.fill(roundBox(w * 0.05f, 0, w * 0.95f, h * 0.16f, 2), vertical(darker(c, 0.1f), darker(c, 0.35f), 0, h * 0.16f));
+  for (float x = w * 0.08f; x < w * 0.92f; x += std::max(8.0f, w / 16)) t.p.fill(roundBox(x, -1, x + std::max(4.0f, w / 32), h * 0.06f, 1), darker(c, 0.45f));
+  const Shape cornice = roundBox(0, h * 0.14f, w, h * 0.38f, 3);
+  t.p.fill(cornice, vertical(lighter(c, 0.3f), darker(c, 0.2f), h * 0.14f, h * 0.38f));
+  t.p.stroke(cornice, 1.5f, darker(c, 0.55f));
+  const Shape face = roundBox(w * 0.03f, h * 0.38f, w * 0.97f, h, 0);
+  t.p.fill(face, vertical(c, darker(c, 0.35f), h * 0.38f, h));
+  for (float x = w * 0.05f; x < w * 0.95f; x += std::max(10.0f, w / 20)) t.p.fill(roundBox(x, h * 0.38f, x + std::max(5.0f, w / 40), h * 0.46f, 1), darker(c, 0.3f));
+  const Shape sign = roundBox(w * 0.2f, h * 0.52f, w * 0.8f, h * 0.9f, std::min(h * 0.1f, 8.0f));
+  t.p.fill(sign, vertical(lighter(t.a, 0.2f), darker(t.a, 0.2f), h * 0.52f, h * 0.9f));
+  t.p.stroke(sign, 1.5f, darker(t.a, 0.55f));
+  drawLabel(t.p, t.label, Area{sign.box}.inset(0.08f), t.a);
+}
+
+void sky(const Art& t) {
+  const float h = t.all.h();
+  t.p.fill(roundBox(0, 0, t.all.w(), h, 0), vertical(variant(t.c, t.frame), variant(t.a, t.frame), 0, h));
+}
+
+void cloud(const Art& t) {
+  const Area a = t.all.inset(0.03f);
+  // Blob layout differs a little per frame.
+  const float j = 0.05f * std::sin(float(t.frame) * 2.1f);
+  Shape puff = unite(unite(circle(a.X(0.3f + j), a.Y(0.6f), a.h() * 0.3f), circle(a.X(0.52f), a.Y(0.45f - j), a.h() * 0.4f)),
+                     unite(circle(a.X(0.74f - j), a.Y(0.6f), a.h() * 0.28f), roundBox(a.X(0.12f), a.Y(0.55f), a.X(0.88f), a.Y(0.9f), a.h() * 0.17f)));
+  t.p.soft(puff, a.h() * 0.08f, withAlpha(darker(t.c, 0.35f), 0.4f * t.c.a));
+  t.p.fill(puff, vertical(lighter(t.c, 0.2f), darker(t.c, 0.12f), a.Y(0.1f), a.Y(0.9f)));
+}
+
+void person(const Art& t) {
+  // Each frame is another guest: shirt colour and hair differ.
+  static const Colour hairs[] = {{0.15f, 0.1f, 0.06f, 1}, {0.45f, 0.26f, 0.1f, 1}, {0.9f, 0.75f, 0.35f, 1},
+                                 {0.7f, 0.25f, 0.1f, 1},  {0.6f, 0.6f, 0.62f, 1},  {0.05f, 0.05f, 0.08f, 1}};
+  const Colour shirt = variant(t.c, t.frame), hair = hairs[size_t(t.frame) % 6];
+  // Narrow pictures are the arms drawn beside the body.
+  if (t.all.w() < t.all.h() * 0.45f) return drawArm(t.p, t.all.inset(0.02f), shirt, t.a);
+  drawPerson(t.p, t.all.inset(0.02f), shirt, t.a, hair);
+}
+
+void bar(const Art& t) {
+  const float w = t.all.w(), h = t.all.h(), r = h / 2;
+  const Shape whole = roundBox(0.5f, 0.5f, w - 0.5f, h - 0.5f, r);
+  if (t.c.a == 0) {
+    // A hollow frame laid over a fill.
+    const float e = std::max(2.0f, h * 0.14f);
+    t.p.stroke(grow(whole, -e / 2), e, t.a);
+    t.p.stroke(grow(whole, -e), 1.2f, darker(t.a, 0.5f));
+    t.p.stroke(grow(whole, -0.5f), 1.2f, darker(t.a, 0.5f));
+    t.p.fill(intersect(grow(whole, -e), roundBox(r, e, w - r, e + h * 0.15f, h * 0.07f)), withAlpha(white, 0.3f));
+    return;
+  }
+  // Two-frame bars: frame 0 is the empty trough, frame 1 the fill.
+  if (t.frames >= 2 && t.frame == 0) {
+    t.p.fill(whole, vertical(darker(t.a, 0.3f), t.a, 0, h));
+    t.p.stroke(whole, std::max(1.0f, h * 0.08f), darker(t.a, 0.6f));
+    return;
+  }
+  t.p.fill(whole, vertical(lighter(t.c, 0.35f), darker(t.c, 0.2f), 0, h));
+  t.p.fill(roundBox(r * 0.5f, h * 0.12f, w - r * 0.5f, h * 0.42f, h * 0.15f), withAlpha(white, 0.35f));
+  t.p.stroke(whole, std::max(1.0f, h * 0.08f), darker(t.c, 0.45f));
+}
+
+void flash(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  const float pulse = t.frames > 1 ? 0.7f + 0.3f * std::sin(float(M_PI) * (float(t.frame) + 0.5f) / float(t.frames)) : 1;
+  for (int y = 0; y < t.p.height(); ++y)
+    for (int x = 0; x < t.p.width(); ++x) {
+      const float dx = (float(x) + 0.5f - w / 2) / (w / 2), dy = (float(y) + 0.5f - h / 2) / (h / 2);
+      const float d = std::hypot(dx, dy) / pulse;
+      if (d >= 1) continue;
+      const float fall = std::min(1.0f, 1.25f * std::pow(1 - d, 1.6f));
+      t.p.blend(x, y, mix(lighter(t.c, 0.85f), t.c, std::min(1.0f, d * 1.8f)), fall * t.c.a);
+    }
+}
+
+void rays(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  constexpr int count = 12;
+  const float turn = 2 * float(M_PI) / count * phase(t.frame, t.frames);
+  for (int y = 0; y < t.p.height(); ++y)
+    for (int x = 0; x < t.p.width(); ++x) {
+      const float dx = (float(x) + 0.5f - w / 2) / (w / 2), dy = (float(y) + 0.5f - h / 2) / (h / 2);
+      const float d = std::hypot(dx, dy);
+      if (d >= 1) continue;
+      const float beam = std::pow(std::max(0.0f, std::cos(count * (std::atan2(dy, dx) - turn))), 3.0f);
+      const float fall = std::pow(1 - d, 1.5f);
+      const float core = std::max(0.0f, 1 - d * 4) * 0.6f;
+      t.p.blend(x, y, mix(white, t.c, std::min(1.0f, d * 2)), std::min(1.0f, beam * fall * t.c.a + core));
+    }
+}
+
+void plate(const Art& t) {
+  // Multi-frame plates are the tiers: bronze, silver, gold, platinum, diamond, then again.
+  static const Colour tiers[] = {{0.8f, 0.5f, 0.25f, 1}, {0.75f, 0.78f, 0.82f, 1}, {0.95f, 0.76f, 0.2f, 1},
+                                 {0.62f, 0.85f, 0.84f, 1}, {0.55f, 0.82f, 1.0f, 1}};
+  const Colour c = t.frames > 1 ? tiers[size_t(t.frame) % 5] : t.c;
+  const float w = t.all.w(), h = t.all.h(), m = t.all.m(), r = std::min(m * 0.22f, 20.0f), e = edgeWidth(m);
+  const Shape outer = roundBox(0.5f, 0.5f, w - 0.5f, h - 0.5f, r);
+  t.p.fill(outer, darker(c, 0.45f));
+  const Shape face = grow(outer, -e);
+  const Colour hi = lighter(c, 0.55f), mid = c, lo = darker(c, 0.3f);
+  t.p.fill(face, [=](float, float y) {
+    const float v = (y - e) / std::max(h - 2 * e, 1.0f);
+    return v < 0.45f ? mix(hi, mid, v / 0.45f) : v < 0.55f ? mix(mid, lo, (v - 0.45f) / 0.1f) : mix(lo, lighter(c, 0.1f), (v - 0.55f) / 0.45f);
+  });
+  t.p.stroke(grow(face, -1), std::max(1.0f, e * 0.4f), withAlpha(white, 0.45f));
+  t.p.stroke(outer, 1.5f, darker(t.a, 0.5f));
+  drawLabel(t.p, t.label, Area{face.box}.inset(0.08f), mid);
+}
+
+void veil(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  // Deepest at the edges, like a vignette.
+  for (int y = 0; y < t.p.height(); ++y)
+    for (int x = 0; x < t.p.width(); ++x) {
+      const float dx = (float(x) + 0.5f) / w - 0.5f, dy = (float(y) + 0.5f) / h - 0.5f;
+      const float v = std::min(1.0f, (dx * dx + dy * dy) * 2);
+      t.p.blend(x, y, t.c, 0.7f + 0.3f * v);
+    }
+}
+
+void textOnly(const Art& t) {
+  std::string s = t.label;
+  if (s.empty()) s = t.info.name.rfind("spr_", 0) == 0 ? t.info.name.substr(4) : t.info.name;
+  // A soft backing keeps the title readable over anything.
+  t.p.soft(roundBox(t.all.w() * 0.04f, t.all.h() * 0.15f, t.all.w() * 0.96f, t.all.h() * 0.85f, t.all.h() * 0.3f), t.all.h() * 0.2f,
+           withAlpha(darker(t.a, 0.5f), 0.35f));
+  // The label is drawn in the sprite's own colour with an outline of its accent.
+  const Area a = t.all.inset(0.06f);
+  Image tmp(t.p.width(), t.p.height());
+  Painter q(tmp);
+  drawLabel(q, s, a, Colour{0, 0, 0, 1});
+  for (size_t i = 0; i < tmp.pixels.size(); ++i) {
+    const Colour px = fromArgb(tmp.pixels[i]);
+    if (px.a <= 0) continue;
+    const Colour tinted = mix(darker(t.a, 0.3f), t.c, px.r);  // white letters take the colour, dark outline the accent
+    t.p.blend(int(i % size_t(tmp.width)), int(i / size_t(tmp.width)), tinted, px.a);
+  }
+}
+
+void pillar(const Art& t) {
+  const float w = t.all.w(), h = t.all.h();
+  const float cap = std::min(h * 0.1f, w * 0.4f);
+  const Colour c = t.c;
+  t.p.fill(roundBox(w * 0.16f, cap, w * 0.84f, h - cap, 0), [=](float x, float) {
+    const float u = (x - w * 0.16f) / (w * 0.68f);
+    const float bell = 1 - std::abs(u - 0.35f) * 1.6f;
+    return bell > 0 ? lighter(c, bell * 0.4f) : darker(c, -bell * 0.5f);
+  });
+  for (float u : {0.3f, 0.45f, 0.6f, 0.72f}) t.p.fill(roundBox(w * u, cap, w * u + std::max(1.0f, w * 0.03f), h - cap, 0), withAlpha(darker(c, 0.4f), 0.5f));
+  for (const Box& b : {Box{0, 0, w, cap}, Box{0, h - cap, w, h}}) {
+    const Shape block = roundBox(b.x0 + 0.5f, b.y0 + 0.5f, b.x1 - 0.5f, b.y1 - 0.5f, std::min(3.0f, cap / 3));
+    t.p.fill(block, vertical(lighter(t.a, 0.3f), darker(t.a, 0.25f), b.y0, b.y1));
+    t.p.stroke(block, 1.2f, darker(t.a, 0.55f));
+  }
+}
+
+void card(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  const float w = t.all.w(), h = t.all.h(), m = t.all.m(), r = m * 0.09f, e = std::max(3.0f, m * 0.07f);
+  const Shape outer = roundBox(1, 1, w - 1, h - 1, r);
+  t.p.soft(outer, 3, withAlpha(darker(c, 0.8f), 0.5f));
+  t.p.fill(outer, vertical(lighter(c, 0.25f), darker(c, 0.25f), 0, h));
+  const Shape inner = roundBox(e, e, w - e, h - e, std::max(r - e / 2, 1.0f));
+  t.p.fill(inner, vertical(Colour{1, 0.98f, 0.9f, 1}, Colour{0.93f, 0.88f, 0.76f, 1}, e, h - e));
+  t.p.stroke(inner, 1.5f, darker(c, 0.4f));
+  t.p.stroke(outer, 1.5f, darker(c, 0.55f));
+  const float s = std::min(w, h * 0.7f) * 0.5f;
+  drawStar(t.p, Area{{w / 2 - s / 2, h * 0.42f - s / 2, w / 2 + s / 2, h * 0.42f + s / 2}}, t.a, 0);
+  for (const Point q : {Point{e * 2.2f, e * 2.2f}, Point{w - e * 2.2f, h - e * 2.2f}}) {
+    const float k = std::max(2.0f, m * 0.05f);
+    t.p.fill(polygon({{q.x, q.y - k}, {q.x + k * 0.7f, q.y}, {q.x, q.y + k}, {q.x - k * 0.7f, q.y}}), c);
+  }
+  drawLabel(t.p, t.label, Area{{e * 1.5f, h * 0.7f, w - e * 1.5f, h - e * 1.5f}}, Colour{1, 0.98f, 0.9f, 1});
+}
+
+}  // namespace
+
+Image renderPlaceholder(const SpriteInfo& info, int frame) {
+  Image img(std::max(info.width, 1), std::max(info.height, 1));
+  Painter p(img);
+  const int frames = std::max(info.frames, 1);
+  frame = ((frame % frames) + frames) % frames;
+  const Art t{p, Area{{0, 0, float(img.width), float(img.height)}}, fromArgb(info.colour), fromArgb(info.accent),
+              frame, frames, frameLabel(info.label, frame), info};
+  const Colour c = variant(t.c, frame);
+  const float turn = 72.0f * phase(frame, frames);
+  switch (info.look) {
+    case Look::panel: panel(t); break;
+    case Look::button: button(t); break;
+    case Look::icon: icon(t); break;
+    case Look::coin: symbolWithLabel(t, [&](Area a) { drawCoin(p, a, t.c, frame, frames); }, t.c); break;
+    case Look::gem: symbolWithLabel(t, [&](Area a) { drawGem(p, a, c, t.a); }, c); break;
+    case Look::star:
+      if (t.all.m() >= 200) drawStarRing(p, t.all, t.c, 360.0f / 12 * phase(frame, frames));
+      else symbolWithLabel(t, [&](Area a) { drawStar(p, a, t.c, turn); }, t.c);
+      break;
+    case Look::floor: floorInterior(t); break;
+    case Look::wall: bricks(t); break;
+    case Look::roof: roof(t); break;
+    case Look::sky: sky(t); break;
+    case Look::cloud: cloud(t); break;
+    case Look::person: person(t); break;
+    case Look::chest:
+      // The opened chest is its own picture, named so ("...ChestOpen").
+      symbolWithLabel(t, [&](Area a) { drawChest(p, a, c, t.a, info.name.ends_with("Open")); }, c);
+      break;
+    case Look::bar: bar(t); break;
+    case Look::flash: flash(t); break;
+    case Look::ray: rays(t); break;
+    case Look::arrow:
+      drawArrow(p, t.all.inset(0.03f), t.c, t.all.w() > t.all.h(), frames > 1 ? 0.05f * std::sin(2 * float(M_PI) * phase(frame, frames)) : 0);
+      break;
+    case Look::plate: plate(t); break;
+    case Look::bolt: symbolWithLabel(t, [&](Area a) { drawBolt(p, a, t.c, t.a, frame); }, t.c); break;
+    case Look::dark: veil(t); break;
+    case Look::text: textOnly(t); break;
+    case Look::pillar: pillar(t); break;
+    case Look::card: card(t); break;
+    case Look::cross: drawCross(p, t.all, t.c, t.a); break;
+    case Look::bird: drawBird(p, t.all.inset(0.03f), t.c, t.a, frames > 1 ? std::sin(2 * float(M_PI) * phase(frame, frames)) : 0.4f); break;
+    case Look::lock: symbolWithLabel(t, [&](Area a) { drawLock(p, a, c, t.a); }, c); break;
+    case Look::tick:
+      // A tick with a label is a red badge carrying it; without one, a check mark.
+      if (t.label.empty()) drawTick(p, t.all, c, t.a);
+      else {
+        const Area a = t.all.square();
+        p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.46f), darker(c, 0.45f));
+        p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.4f), vertical(lighter(c, 0.3f), darker(c, 0.1f), a.Y(0), a.Y(1)));
+        drawLabel(p, t.label, a.inset(0.22f), c);
+      }
+      break;
+    case Look::crown: symbolWithLabel(t, [&](Area a) { drawCrown(p, a, c, t.a); }, c); break;
+    case Look::heart: symbolWithLabel(t, [&](Area a) { drawHeart(p, a, c); }, c); break;
+    case Look::hammer: symbolWithLabel(t, [&](Area a) { drawHammer(p, a, c, t.a); }, c); break;
+    case Look::cup: symbolWithLabel(t, [&](Area a) { drawCup(p, a, c, t.a); }, c); break;
+    case Look::medal: symbolWithLabel(t, [&](Area a) { drawMedal(p, a, c, t.a); }, c); break;
+    case Look::piggy: symbolWithLabel(t, [&](Area a) { drawPiggy(p, a, c, t.a); }, c); break;
+  }
+  return img;
+}
+
+}  // namespace rt
