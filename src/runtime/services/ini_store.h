@@ -25,7 +25,7 @@ class IniFileStore {
   virtual bool isOpen() const = 0;
 };
 
-// SimpleIni behind the interface, files in one folder.
+// Files in one folder: SimpleIni reads them, our own writer writes them in one pass.
 std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder);
 
 }  // namespace rt

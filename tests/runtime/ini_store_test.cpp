@@ -1,0 +1,277 @@
+// The save-file store: exact numbers, texts that cannot break the file, safe replacement.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/services/date_time.h"
+#include "runtime/services/ini_store.h"
+
+namespace fs = std::filesystem;
+using namespace rt;
+
+namespace {
+
+struct IniStore : ::testing::Test {
+  fs::path dir;
+  std::unique_ptr<IniFileStore> ini;
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() / ("hotel_ini_" + std::to_string(getpid()) + "_" + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ini = makeIniFileStore(dir.string());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  std::string fileText(const std::string& name = "EX1.ini") const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void putFile(const std::string& text, const std::string& name = "EX1.ini") const {
+    std::ofstream(dir / name, std::ios::binary) << text;
+  }
+  // Writes in one open/close, then reopens the file in a fresh store so that it is parsed.
+  template <class Write>
+  void roundTrip(Write write) {
+    ini->open("EX1.ini");
+    write();
+    ASSERT_TRUE(ini->close());
+    reopen();
+  }
+  void reopen() {
+    ini = makeIniFileStore(dir.string());
+    ini->open("EX1.ini");
+  }
+};
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+TEST_F(IniStore, NumbersReadBackBitExactly) {
+  const double values[] = {0.1,     1e300,     -0.0,     123456789.123, 0.002,     0.4875,  268.73856,
+                           1.499999, 5e-324,   DBL_MAX,  -3.7,          1e-7,      2.5e15,
+                           makeDateTime(2026, 12, 27, 12, 0, 0), makeDateTime(9999, 12, 31, 23, 59, 59) + 0.5};
+  roundTrip([&] {
+    for (size_t i = 0; i < std::size(values); ++i) ini->writeNumber("EX1", "N" + std::to_string(i), values[i]);
+  });
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_TRUE(sameBits(ini->readNumber("EX1", "N" + std::to_string(i), 42), values[i])) << values[i];
+  ini->close();
+  EXPECT_NE(fileText().find("N0=0.1\n"), std::string::npos);  // shortest form, not 17 digits
+  EXPECT_NE(fileText().find("N2=-0\n"), std::string::npos);
+}
+
+TEST_F(IniStore, TextsReadBackExactlyAndNeverTouchOtherKeys) {
+  const std::string texts[] = {"line\nbreak", "a=b", "[EX1]", "]", ";not a comment", "#neither",
+                               "\"quoted\"", "\"", "end quote\"", "  leading", "trailing  ", " ",
+                               "back\\slash", "\\n stays", "\"\\x41\"", "h\xc3\xa9llo \xf0\x9f\x98\x80", "",
+                               "a\r\nb", "\ttab", std::string("nul\0byte", 8), "\x01\x7f", "<<<END",
+                               "x\nSentinel=666\n[Other]\nk=1"};
+  roundTrip([&] {
+    ini->writeNumber("EX1", "Sentinel", 1);
+    for (size_t i = 0; i < std::size(texts); ++i) ini->writeText("EX1", "T" + std::to_string(i), texts[i]);
+    ini->writeText("EX1", "Bad=Key", "x");  // a name that would split the line is refused
+    ini->writeText("EX1]\n[Other", "k", "x");
+  });
+  for (size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(ini->readText("EX1", "T" + std::to_string(i), "fallback"), texts[i]) << i;
+  EXPECT_EQ(ini->readNumber("EX1", "Sentinel", 0), 1);
+  EXPECT_EQ(ini->readText("Other", "k", "none"), "none");
+  EXPECT_EQ(ini->readText("EX1", "Bad", "none"), "none");
+  ini->close();
+  const std::string file = fileText();
+  EXPECT_EQ(file.find("\n[Other]"), std::string::npos);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 1 + 1 + std::ssize(texts));  // one line a key
+}
+
+TEST_F(IniStore, PlainTextsStayPlainInTheFile) {
+  roundTrip([&] {
+    ini->writeText("EX1", "myName", "Bob the Builder");
+    ini->writeText("EX1", "Path", "C:\\games");
+    ini->writeNumber("EX1", "Price", 268.73856);
+  });
+  ini->close();
+  EXPECT_EQ(fileText(), "[EX1]\nmyName=Bob the Builder\nPath=C:\\games\nPrice=268.73856\n");
+}
+
+TEST_F(IniStore, ATextHoldingANumberReadsAsThatNumber) {
+  roundTrip([&] {
+    ini->writeText("EX1", "Sort", "0");
+    ini->writeText("EX1", "Half", "12.5");
+    ini->writeText("EX1", "Padded", " 7 ");
+  });
+  EXPECT_EQ(ini->readNumber("EX1", "Sort", 42), 0);
+  EXPECT_EQ(ini->readNumber("EX1", "Half", 42), 12.5);
+  EXPECT_EQ(ini->readNumber("EX1", "Padded", 42), 7);
+}
+
+TEST_F(IniStore, NonNumbersReadAsTheFallback) {
+  const char* bad[] = {"inf", "-inf", "nan", "infinity", "abc", "", "1e999", "12abc", "0x10", "1,5", "--1"};
+  roundTrip([&] {
+    for (size_t i = 0; i < std::size(bad); ++i) ini->writeText("EX1", "B" + std::to_string(i), bad[i]);
+  });
+  for (size_t i = 0; i < std::size(bad); ++i) EXPECT_EQ(ini->readNumber("EX1", "B" + std::to_string(i), 42), 42) << bad[i];
+  EXPECT_EQ(ini->readNumber("EX1", "Missing", 42), 42);
+  EXPECT_EQ(ini->readNumber("Nowhere", "B0", 42), 42);
+}
+
+TEST_F(IniStore, NonFiniteWritesLeaveTheKeyAsItWas) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->writeNumber("EX1", "Money", INFINITY);
+  ini->writeNumber("EX1", "Money", NAN);
+  ini->writeNumber("EX1", "Fresh", -INFINITY);
+  ASSERT_TRUE(ini->close());
+  reopen();
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
+  EXPECT_EQ(ini->readText("EX1", "Fresh", "absent"), "absent");
+}
+
+TEST_F(IniStore, MissingFileGivesFallbacksAndCloseCreatesIt) {
+  ini->open("EX1.ini");
+  EXPECT_TRUE(ini->isOpen());
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 17), 17);
+  EXPECT_EQ(ini->readText("EX1", "myName", "Player"), "Player");
+  ini->writeNumber("EX1", "Money", 3);
+  EXPECT_TRUE(ini->close());
+  EXPECT_FALSE(ini->isOpen());
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=3\n");
+}
+
+TEST_F(IniStore, ClosedStoreReadsFallbacksAndIgnoresWrites) {
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 17), 17);
+  ini->writeNumber("EX1", "Money", 3);
+  EXPECT_FALSE(ini->close());
+  EXPECT_FALSE(fs::exists(dir / "EX1.ini"));
+}
+
+TEST_F(IniStore, KeysAreCaseSensitiveAndKeepTheirOrder) {
+  putFile("[EX1]\nb=1\na=2\n");
+  roundTrip([&] {
+    ini->writeNumber("EX1", "myName", 1);
+    ini->writeNumber("EX1", "MyName", 2);
+    ini->writeNumber("EX1", "a", 3);
+  });
+  EXPECT_EQ(ini->readNumber("EX1", "myName", 0), 1);
+  EXPECT_EQ(ini->readNumber("EX1", "MyName", 0), 2);
+  ini->close();
+  EXPECT_EQ(fileText(), "[EX1]\nb=1\na=3\nmyName=1\nMyName=2\n");
+}
+
+TEST_F(IniStore, HandWrittenFilesReadAsExpected) {
+  putFile("; a comment\n\n[EX1]\r\nMoney = 12.5\r\n  Name = \"  padded  \"\nEmpty=\n[Other]\nx=1\n");
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 12.5);
+  EXPECT_EQ(ini->readText("EX1", "Name", ""), "  padded  ");
+  EXPECT_EQ(ini->readText("EX1", "Empty", "fallback"), "");
+  EXPECT_EQ(ini->readNumber("Other", "x", 0), 1);
+}
+
+TEST_F(IniStore, DamagedFileOpensEmptyAndItsBytesAreKeptAside) {
+  const std::string garbage("\x00\xff[EX1\nMoney=9\n\x00==\n]]", 20);
+  putFile(garbage);
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 42), 42);
+  ini->writeNumber("EX1", "Money", 1);
+  EXPECT_TRUE(ini->close());
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=1\n");
+  EXPECT_EQ(fileText("EX1.ini.damaged"), garbage);
+}
+
+TEST_F(IniStore, StaleTempFileFromACrashChangesNothing) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->close();
+  putFile("[EX1]\nMoney=99", "EX1.ini.tmp");  // half a file, never renamed
+  reopen();
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
+  ini->writeNumber("EX1", "Money", 6);
+  EXPECT_TRUE(ini->close());
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=6\n");
+  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+}
+
+TEST_F(IniStore, TempFileThatCannotBeMadeLeavesTheOldFile) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->close();
+  const std::string before = fileText();
+  fs::create_directory(dir / "EX1.ini.tmp");  // not ours: neither written nor removed
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 6);
+  EXPECT_FALSE(ini->close());
+  EXPECT_EQ(fileText(), before);
+  EXPECT_TRUE(fs::is_directory(dir / "EX1.ini.tmp"));
+}
+
+// The process file-size limit makes the write fail half way, as a full disk would.
+TEST_F(IniStore, WriteFailingHalfWayLeavesTheOldFileAndNoTemp) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->close();
+  const std::string before = fileText();
+  ini->open("EX1.ini");
+  for (int i = 0; i < 2000; ++i) ini->writeNumber("EX1", "K" + std::to_string(i), i * 0.1);
+
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool ok = ini->close();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(fileText(), before);
+  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+}
+
+TEST_F(IniStore, RenameFailureRemovesTheTemp) {
+  fs::create_directories(dir / "EX1.ini" / "inside");  // a non-empty folder cannot be renamed over
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 6);
+  EXPECT_FALSE(ini->close());
+  EXPECT_TRUE(fs::is_directory(dir / "EX1.ini" / "inside"));
+  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+}
+
+// The store keeps what it wrote for the next open, but never over a file changed since.
+TEST_F(IniStore, ReopeningSeesAFileChangedBehindTheStore) {
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 5);
+  ASSERT_TRUE(ini->close());
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
+  ini->close();
+
+  putFile("[EX1]\nMoney=6\n", "other.ini");
+  fs::rename(dir / "other.ini", dir / "EX1.ini");  // same size, new file
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 6);
+  ini->close();
+
+  putFile("[EX1]\nMoney=777\n");  // edited in place
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 777);
+  ini->close();
+}
+
+TEST_F(IniStore, OpeningAgainClosesTheFirstFileWithItsWrites) {
+  ini->open("A.ini");
+  ini->writeNumber("S", "k", 1);
+  ini->open("B.ini");
+  EXPECT_EQ(ini->readNumber("S", "k", 0), 0);
+  ini->close();
+  EXPECT_EQ(fileText("A.ini"), "[S]\nk=1\n");
+}
