@@ -199,7 +199,7 @@ void person(const Art& t) {
                                  {0.7f, 0.25f, 0.1f, 1},  {0.6f, 0.6f, 0.62f, 1},  {0.05f, 0.05f, 0.08f, 1}};
   const Colour shirt = variant(t.c, t.frame), hair = hairs[size_t(t.frame) % 6];
   // Narrow pictures are the arms drawn beside the body.
-  if (t.all.w() < t.all.h() * 0.45f) return drawArm(t.p, t.all.inset(0.02f), shirt, t.a);
+  if (t.all.w() <= t.all.h() * 0.5f) return drawArm(t.p, t.all.inset(0.02f), shirt, t.a);
   drawPerson(t.p, t.all.inset(0.02f), shirt, t.a, hair);
 }
 
