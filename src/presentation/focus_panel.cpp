@@ -1,0 +1,12 @@
+#include "presentation/focus_panel.h"
+
+#include "runtime/core/world.h"
+#include "tower/vegas.h"
+
+void setMainScreenState(const std::string& state) {
+  if (Vegas* v = rt::world().first<Vegas>()) v->State = state;
+}
+
+void resumeMainScreenIn(int frames) {
+  if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::resumeMainScreen, frames);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Focus: a window acts on input only while its State is "Wait". A popup marks its opener
+// "Busy" while it is shown and gives the focus back when it has gone.
+#include <string>
+
+#include "runtime/core/instance.h"
+
+// A window with a focus flag that its close button can close.
+class FocusPanel : public rt::Instance {
+ public:
+  std::string State = "Wait";
+  virtual void closePanel() {}
+};
+
+// The play screen's focus flag; both do nothing while there is no play screen.
+void setMainScreenState(const std::string& state);
+// Arms the play screen's hand-back, which reveals a pending unlock or sets it "Wait".
+void resumeMainScreenIn(int frames);

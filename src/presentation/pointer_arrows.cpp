@@ -1,0 +1,82 @@
+#include "presentation/pointer_arrows.h"
+
+#include "presentation/art_suk.h"
+#include "presentation/close_enough.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "presentation/sprite_table.h"
+
+namespace {
+constexpr double fallFrom = 700, restAbove = 80;
+constexpr double fallGain = 0.025, fadeIn = 0.0125, shrinkStep = 0.1, smallest = 0.3;
+constexpr int flashEvery = 90;
+constexpr double generalAbove = 50;
+}  // namespace
+
+void TutorialSArrow::onCreate() {
+  sprite_index = spr_pointerArrow;
+  image_speed = 0;
+  image_alpha = 0.5;
+  depth = defaultDepth;  // the creator may set another
+  visible = false;
+  arm(startFall, 2);
+}
+
+void TutorialSArrow::onTimer(int slot) {
+  if (slot == startFall) {
+    rt::Instance* target = rt::world().find(specialID);
+    if (!target) return destroy();
+    x = target->x;
+    y = target->y - fallFrom;
+    Phase = falling;
+    visible = true;
+  } else if (slot == flash) {
+    emitParticles(Art().SnameM25, x, y, Art().TutorialArrowFlashP);
+    arm(flash, flashEvery);
+  }
+}
+
+void TutorialSArrow::onStep() {
+  if (Phase == waiting) return;
+  rt::Instance* target = rt::world().find(specialID);
+  if (!target) return destroy();  // its target vanished without removing it
+  if (fuzzy::below(image_alpha, 1)) image_alpha += fadeIn;
+  if (fuzzy::above(Size, smallest)) Size -= shrinkStep;
+  if (Phase == falling) {
+    sped += fallGain;
+    y += sped;
+    if (y > target->y - restAbove) {
+      y = target->y - restAbove;
+      Phase = following;
+      arm(flash, 1);
+    }
+  } else {
+    x = target->x;
+    y = target->y - restAbove;
+  }
+}
+
+void TutorialSArrow::onDraw(rt::Draw& d) {
+  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, image_alpha);
+}
+
+void GeneralArrow::onCreate() {
+  sprite_index = spr_generalArrow;
+  image_speed = 0;
+  depth = defaultDepth;  // the creator may set another
+  visible = false;
+  arm(reveal, 2);
+}
+
+void GeneralArrow::onTimer(int slot) {
+  if (slot == reveal) {
+    visible = canGetVisible == 1;
+    arm(follow, 1);
+  } else if (slot == follow) {
+    if (rt::Instance* b = rt::world().find(ButtonID)) {
+      x = b->x + ExtraX;
+      y = b->y - generalAbove + ExtraY;
+    }
+    arm(follow, 1);
+  }
+}

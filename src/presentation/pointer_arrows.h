@@ -1,0 +1,37 @@
+#pragma once
+// Pointer arrows that show the player where to tap.
+#include "runtime/core/instance.h"
+
+namespace rt { class Draw; }
+
+// Falls onto its target from 700 points above, then follows it 80 points above and flashes
+// every 90 frames, until the target's owner removes it.
+class TutorialSArrow : public rt::Instance {
+ public:
+  static constexpr double defaultDepth = -15;
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onStep() override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { startFall = 0, flash = 1 };
+  enum ArrowPhase { waiting = 0, falling = 1, following = 2 };
+  rt::InstanceId specialID = rt::noInstance;  // the target, set by the creator
+  int Phase = waiting;
+  double sped = 40;
+  double Size = 2;
+};
+
+// Stands 50 points above the instance it points at, from 2 frames after its creation; its
+// creator keeps it and destroys it.
+class GeneralArrow : public rt::Instance {
+ public:
+  static constexpr double defaultDepth = -29;
+  void onCreate() override;
+  void onTimer(int slot) override;
+
+  enum Timer { reveal = 0, follow = 1 };
+  rt::InstanceId ButtonID = rt::noInstance;
+  double ExtraX = 0, ExtraY = 0;
+  int canGetVisible = 1;
+};

@@ -1,0 +1,18 @@
+#include "presentation/popup_veil.h"
+
+#include "runtime/draw/draw.h"
+#include "presentation/sprite_table.h"
+#include "runtime/draw/view.h"
+
+void draw_Black(rt::Draw& d, double alpha) {
+  d.setAlpha(alpha);
+  d.setColour(0);
+  d.rect(0, 0, rt::designWidth, rt::designHeight);
+  d.setAlpha(1);
+}
+
+void PopupVeil(rt::Draw& d, double factor, const VeilStrength& s) {
+  draw_Black(d, factor * s.a1);
+  if (s.fillOnly) return;
+  d.sprite(spr_intenseDark, 0, 0, 0, 10, 10, 0, 16777215, factor * s.a2);
+}

@@ -1,0 +1,17 @@
+#include "presentation/x_button2.h"
+
+#include "presentation/focus_panel.h"
+#include "runtime/core/world.h"
+#include "presentation/sprite_table.h"
+
+void X_Button2::onCreate() {
+  sprite_index = spr_closeButton;
+  image_index = 0;
+  image_speed = 0;
+  depth = defaultDepth;  // the creator may set another
+}
+
+void X_Button2::onTapRelease() {
+  auto* panel = rt::world().find<FocusPanel>(specialID);
+  if (panel && panel->State == "Wait") panel->closePanel();
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "presentation/tem_parent.h"
+#include "presentation/x_button2.h"
+#include "presentation_world.h"
+
+namespace {
+
+// A panel that popups open over.
+class OpenerPanel : public FocusPanel {};
+
+// A popup whose opener is marked "Busy" while it is shown and "Wait" once it has gone.
+class SamplePopup : public temParent {
+ public:
+  double buttonX = 600;
+  rt::InstanceId opener = rt::noInstance;
+  long landedFrame = -1, goneFrame = -1;
+  int closes = 0;
+  void onPanelLanded() override {
+    landedFrame = rt::world().frame();
+    makeCloseButton(buttonX, y - 300);
+  }
+  void closePanel() override {
+    ++closes;
+    temParent::closePanel();
+  }
+  void onPanelGone() override {
+    goneFrame = rt::world().frame();
+    if (auto* o = rt::world().find<FocusPanel>(opener)) o->State = "Wait";
+    destroy();
+  }
+};
+
+class PanelSlide : public PresentationWorld {
+ protected:
+  SamplePopup* make(double rest, rt::InstanceId opener) {
+    auto* p = w().create<SamplePopup>(0, 0, 0);
+    p->TargetY = rest;
+    p->opener = opener;
+    if (auto* o = w().find<FocusPanel>(opener)) o->State = "Busy";
+    return p;
+  }
+  X_Button2* closeButtonOf(SamplePopup* p) { return w().find<X_Button2>(p->myXButton); }
+  void releaseOver(rt::Instance* b) {
+    g.press(b->x, b->y);
+    g.release(b->x, b->y);
+  }
+};
+
+TEST_F(PanelSlide, DropsOvershootsBouncesAndLandsOnFrame21) {
+  SamplePopup* p = make(550, rt::noInstance);
+  EXPECT_EQ(p->x, 360);
+  EXPECT_EQ(p->y, -500);
+  EXPECT_EQ(p->depth, -35);
+  step(15);
+  EXPECT_NEAR(p->y, 571, 1e-9);
+  step();
+  EXPECT_NEAR(p->y, 581.75, 1e-9);  // turned at 600 this frame
+  step(4);
+  EXPECT_NEAR(p->y, 541.2667, 1e-3);  // turned at 516.67 this frame
+  EXPECT_EQ(p->myXButton, rt::noInstance);
+  step();
+  EXPECT_EQ(p->y, 550);
+  EXPECT_EQ(p->landedFrame, 21);
+  EXPECT_EQ(p->Phase, temParent::atRest);
+  EXPECT_EQ(p->Size, 1);
+  ASSERT_NE(closeButtonOf(p), nullptr);
+  EXPECT_EQ(closeButtonOf(p)->specialID, p->id);
+  EXPECT_EQ(closeButtonOf(p)->depth, -51);
+  EXPECT_EQ(closeButtonOf(p)->image_xscale, 0.85);
+  step(30);
+  EXPECT_EQ(p->y, 550);
+}
+
+TEST_F(PanelSlide, LandingFrameDependsOnRestPosition) {
+  const std::pair<double, long> cases[] = {{455, 20}, {510, 20}, {550, 21}, {600, 22}};
+  for (auto [rest, landed] : cases) {
+    SamplePopup* p = make(rest, rt::noInstance);
+    const long born = frame();
+    step(25);
+    EXPECT_EQ(p->landedFrame - born, landed) << rest;
+    p->destroy();
+    step();
+  }
+}
+
+TEST_F(PanelSlide, VeilFadesInOverTenFramesAndPopupFadesInOver23) {
+  SamplePopup* p = make(550, rt::noInstance);
+  step();
+  EXPECT_NEAR(p->DarkAlpha, 0.1, 1e-12);
+  step(9);
+  EXPECT_NEAR(p->DarkAlpha, 1, 1e-9);
+  step(12);
+  EXPECT_LT(p->Alpha, 1);
+  step();
+  EXPECT_GE(p->Alpha, 1);
+}
+
+TEST_F(PanelSlide, CloseButtonFallsOutIn19FramesAndHandsFocusBack) {
+  auto* opener = w().create<OpenerPanel>(0, 0, -40);
+  SamplePopup* p = make(550, opener->id);
+  EXPECT_EQ(opener->State, "Busy");
+  step(21);
+  X_Button2* b = closeButtonOf(p);
+  ASSERT_NE(b, nullptr);
+  g.press(b->x, b->y);
+  EXPECT_EQ(p->closes, 0);  // pressing alone does nothing
+  const long released = frame() + 1;
+  g.release(b->x, b->y);
+  EXPECT_EQ(p->closes, 1);
+  EXPECT_EQ(p->myXButton, rt::noInstance);
+  EXPECT_FALSE(w().exists(b->id));
+  step(18);
+  EXPECT_EQ(p->goneFrame, -1);
+  EXPECT_EQ(opener->State, "Busy");
+  step();
+  EXPECT_EQ(p->goneFrame - released, 19);
+  EXPECT_EQ(opener->State, "Wait");
+  step();
+  EXPECT_EQ(w().count<SamplePopup>(), 0);
+}
+
+TEST_F(PanelSlide, CloseButtonIgnoresReleaseWhilePanelIsBusy) {
+  SamplePopup* panel = make(550, rt::noInstance);
+  step(21);
+  X_Button2* b = closeButtonOf(panel);
+  ASSERT_NE(b, nullptr);
+  // A purchase popup over the panel makes it "Busy".
+  SamplePopup* purchase = make(600, panel->id);
+  purchase->buttonX = 150;
+  EXPECT_EQ(panel->State, "Busy");
+  releaseOver(b);
+  EXPECT_EQ(panel->closes, 0);
+  // Once that popup has gone and the panel is "Wait" again, the same release closes it.
+  step(22);
+  ASSERT_TRUE(w().exists(purchase->myXButton));
+  releaseOver(w().find(purchase->myXButton));
+  step(20);
+  EXPECT_EQ(panel->State, "Wait");
+  releaseOver(b);
+  EXPECT_EQ(panel->closes, 1);
+}
+
+TEST_F(PanelSlide, CloseButtonWithoutPanelDoesNothing) {
+  auto* b = w().create<X_Button2>(300, 300, 0);
+  step();
+  releaseOver(b);
+  EXPECT_TRUE(w().exists(b->id));
+}
+
+TEST_F(PanelSlide, ClosingAgainWhileLeavingLiftsFromWhereItIs) {
+  SamplePopup* p = make(550, rt::noInstance);
+  step(21);
+  p->closePanel();
+  step(10);
+  EXPECT_EQ(p->Phase, temParent::fallOut);
+  const double falling = p->y;
+  p->closePanel();
+  step();
+  EXPECT_EQ(p->Phase, temParent::lift);
+  EXPECT_EQ(p->sped, p->startSped);
+  EXPECT_LT(p->y, falling);
+  step(40);
+  EXPECT_NE(p->goneFrame, -1);
+  EXPECT_EQ(p->closes, 2);
+}
+
+}  // namespace
