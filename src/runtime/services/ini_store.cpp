@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,7 @@ std::string numberText(double v) {
   return std::string(buf, r.ptr);
 }
 
-bool parseNumber(const std::string& text, double& out) {
+bool parseNumber(std::string_view text, double& out) {
   const char* b = text.data();
   const char* e = b + text.size();
   while (b < e && (*b == ' ' || *b == '\t')) ++b;
@@ -226,10 +227,10 @@ class IniFile : public IniFileStore {
 
   double readNumber(const std::string& section, const std::string& key, double fallback) override {
     const std::string* raw = find(section, key);
-    double v = 0;
     if (!raw) return fallback;
-    const bool quoted = raw->size() >= 2 && raw->front() == '"';
-    return parseNumber(quoted ? decodeText(*raw) : *raw, v) ? v : fallback;
+    double v = 0;
+    const bool ok = !raw->empty() && raw->front() == '"' ? parseNumber(decodeText(*raw), v) : parseNumber(*raw, v);
+    return ok ? v : fallback;
   }
 
   std::string readText(const std::string& section, const std::string& key,

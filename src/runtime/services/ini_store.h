@@ -9,7 +9,9 @@ namespace rt {
 class IniFileStore {
  public:
   virtual ~IniFileStore() = default;
-  // Opens name (relative to the store's folder); a missing or unreadable file opens empty.
+  // Opens name (relative to the store's folder), closing an open file first. A missing
+  // file opens empty; so does an unreadable or damaged one, whose bytes are kept as
+  // NAME.damaged so that the next close cannot destroy them.
   virtual void open(const std::string& name) = 0;
   // A missing key, a value that is not a number or not finite reads as the fallback.
   virtual double readNumber(const std::string& section, const std::string& key, double fallback) = 0;
@@ -20,7 +22,7 @@ class IniFileStore {
   // Any text reads back exactly and never makes or changes another key.
   virtual void writeText(const std::string& section, const std::string& key, const std::string& value) = 0;
   // Writes a temporary file, flushes it and renames it over the old one; false when that
-  // failed, and then the old file is left as it was.
+  // failed (or nothing was open), and then the old file is left as it was.
   virtual bool close() = 0;
   virtual bool isOpen() const = 0;
 };
