@@ -11,7 +11,7 @@ enum class BottomIcon { booth, marketing, renovation, achievements };
 class BottomIcons : public rt::Instance {
  public:
   static constexpr double iconY = 1210, iconDepth = -28;
-  enum Timer { popStep = 11 };  // child kinds use the other slots
+  enum Slot { popStep = 11 };  // its frame timer; child kinds use the other slots
   enum PopPhase { grow = 1, shrink = 2, done = 3 };
 
   void onTimer(int slot) override;  // children pass slots they do not use on

@@ -3,6 +3,8 @@
 #include "presentation/tem_parent.h"
 #include "presentation/x_button2.h"
 #include "presentation_world.h"
+#include "runtime/services/platform.h"
+#include "state/controller.h"
 
 namespace {
 
@@ -163,6 +165,25 @@ TEST_F(PanelSlide, ClosingAgainWhileLeavingLiftsFromWhereItIs) {
   step(40);
   EXPECT_NE(p->goneFrame, -1);
   EXPECT_EQ(p->closes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelSound, ComingInAndOutPlayOnlyWhileSoundIsOn) {
+  for (int aud : {1, 0}) {
+    GameHarness g;
+    g.boot();  // the state holder exists from the loader scene
+    Co().Aud = aud;
+    auto& audio = static_cast<rt::RecordingAudio&>(*g.platform().audio);
+    audio.played.clear();
+    auto* p = g.world().create<SamplePopup>(0, 0, 0);
+    p->closePanel();
+    const std::vector<std::string> expected =
+        aud == 1 ? std::vector<std::string>{"snd_comeIn", "snd_comeOut"} : std::vector<std::string>{};
+    EXPECT_EQ(audio.played, expected) << "Aud " << aud;
+  }
 }
 
 }  // namespace
