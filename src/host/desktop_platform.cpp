@@ -1,0 +1,35 @@
+#include "host/desktop_platform.h"
+
+#include <filesystem>
+#include <random>
+
+#include "host/desktop_dialogs.h"
+#include "runtime/services/adverts_simulated.h"
+#include "runtime/services/telemetry_log.h"
+
+namespace host {
+
+rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio> audio) {
+  rt::Platform p;
+  p.dataDir = o.dataDir;
+  p.osKind = o.osKind;
+  p.clock = std::make_unique<rt::SystemClock>();
+  p.random = std::make_unique<rt::Random>(o.seedGiven ? o.seed : std::random_device{}());
+  p.ini = rt::makeIniFileStore(o.dataDir);
+  p.json = std::make_unique<rt::NlohmannJsonDecoder>();
+  p.video = std::make_unique<rt::SimulatedRewardedVideo>();
+  p.telemetry =
+      std::make_unique<rt::TelemetryLog>((std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
+  p.notifications = std::make_unique<rt::LocalNotificationService>();
+  p.dialogs = std::make_unique<DesktopDialogs>();
+  auto device = std::make_unique<rt::SimpleDevice>();
+  device->online = !o.offline;
+  device->echoLog = true;
+  p.device = std::move(device);
+  p.audio = std::move(audio);
+  p.settings.timeServiceAddress = o.timeServiceAddress;
+  p.settings.timeServiceKey = o.timeServiceKey;
+  return p;
+}
+
+}  // namespace host

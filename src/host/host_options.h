@@ -1,0 +1,30 @@
+#pragma once
+// The desktop host's command line.
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+struct HostOptions {
+  bool headless = false;
+  long frames = 0;  // 0: the window runs until closed; headless runs defaultHeadlessFrames
+  std::string screenshot;  // PNG written after the last frame
+  std::string dataDir;
+  int osKind = 4;  // android
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  bool offline = false;
+  std::string timeServiceAddress, timeServiceKey;
+  double scale = 0;  // window scale; 0 fits the screen
+};
+
+constexpr long defaultHeadlessFrames = 600;
+
+// $XDG_DATA_HOME/idle-hotel-tower/, else ~/.local/share/idle-hotel-tower/.
+std::string defaultDataDir();
+
+// Fills out from the arguments. Returns -1 to go on, else the exit code to leave with
+// (0 after --help; an error has been printed to stderr).
+int parseHostOptions(int argc, const char* const* argv, HostOptions& out);
+
+}  // namespace host

@@ -1,0 +1,93 @@
+// The desktop host's command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/host_options.h"
+
+namespace {
+
+int parse(std::vector<const char*> args, host::HostOptions& o) {
+  args.insert(args.begin(), "hotel");
+  return host::parseHostOptions(int(args.size()), args.data(), o);
+}
+
+// Sets an environment variable for one test.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(HostOptions, DefaultsAreAnAndroidWindowWithTheSaveInTheUsersDataFolder) {
+  EnvVar xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+  host::HostOptions o;
+  EXPECT_EQ(parse({}, o), -1);
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.osKind, 4);
+  EXPECT_FALSE(o.seedGiven);
+  EXPECT_EQ(o.dataDir, "/tmp/xdg-test/idle-hotel-tower");
+  EnvVar noXdg("XDG_DATA_HOME", nullptr);
+  EnvVar home("HOME", "/home/player");
+  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/idle-hotel-tower");
+}
+
+TEST(HostOptions, ReadsEveryFlag) {
+  host::HostOptions o;
+  ASSERT_EQ(parse({"--headless", "--frames", "200", "--screenshot", "s.png", "--data-dir", "d", "--os", "windows",
+                   "--seed", "7", "--offline", "--time-service-address", "https://t", "--time-service-key",
+                   "abcdefghijkl", "--scale", "0.5"},
+                  o),
+            -1);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 200);
+  EXPECT_EQ(o.screenshot, "s.png");
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.osKind, 0);
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.timeServiceAddress, "https://t");
+  EXPECT_EQ(o.timeServiceKey, "abcdefghijkl");
+  EXPECT_DOUBLE_EQ(o.scale, 0.5);
+}
+
+TEST(HostOptions, SystemKindsAreTheGamesNumbers) {
+  const std::pair<const char*, int> kinds[] = {{"android", 4}, {"ios", 3}, {"windows", 0}, {"macos", 1}};
+  for (auto [name, kind] : kinds) {
+    host::HostOptions o;
+    ASSERT_EQ(parse({"--os", name}, o), -1) << name;
+    EXPECT_EQ(o.osKind, kind) << name;
+  }
+}
+
+TEST(HostOptions, BadFlagsFailWithAnExitCode) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--os", "beos"}, {"--frames", "-3"}, {"--frames", "many"}, {"--bogus"}, {"--scale", "0"}, {"--seed", "x"}};
+  for (const auto& args : bad) {
+    host::HostOptions o;
+    EXPECT_GT(parse(args, o), 0) << args[0];
+  }
+  host::HostOptions o;
+  EXPECT_EQ(parse({"--help"}, o), 0);
+}
+
+}  // namespace
