@@ -5,6 +5,8 @@
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/loader.h"
+#include "tower/play_controll.h"
+#include "tower/vegas.h"
 
 namespace game {
 
@@ -29,7 +31,9 @@ void installGame(rt::World& w) {
                   [](rt::World& wd) { placePersistent<Controller>(wd, -500); },
                   [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
   w.defineScene({"GameShowcase", {[](rt::World& wd) { place<EarlyGameShowcase>(wd, 0, 0, -31); }}});
-  w.defineScene({"Play", {}});
+  w.defineScene({"Play",
+                 {[](rt::World& wd) { wd.create<Vegas>(0, 0, 0); },
+                  [](rt::World& wd) { wd.create<playControll>(0, 0, 0); }}});
   w.defineScene({"EnemyHotel", {}});
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The booster kiosk on the tower's ground floor.
+#include "runtime/core/instance.h"
+
+// Stand-in: the boosters work adds the booster timers and recomputes the booster income
+// factor (the state holder's MultiBadge, 1 while no booster runs); until then the kiosk
+// only stands on the tower.
+class boostingBooth : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onStep() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The row of offer icons at the left, filled slot by slot by the play screen's queue.
+#include "presentation/sprite_table.h"
+#include "runtime/core/instance.h"
+
+// Stand-in: the left-side icons' own offers and timers come with the journey work; the row
+// behaviour is whole: each icon takes its place from the icons present, and one that goes
+// takes the row with it and has the play screen refill it.
+class LeftSideIconsParent : public rt::Instance {
+ public:
+  enum Timer { takePlace = 0 };
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDestroy() override;
+  int LeftSideID = 0;  // the place in the row, 1..
+};
+
+class StarterPackIcon : public LeftSideIconsParent {
+ public:
+  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_starterPackIcon; }
+};
+class MasterDailysIcon : public LeftSideIconsParent {
+ public:
+  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_dailyRewardsIcon; }
+};
+class GoldCreditCardMiniAd : public LeftSideIconsParent {
+ public:
+  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_creditCardIcon; }
+};
+class FunSalesButton : public LeftSideIconsParent {
+ public:
+  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_funSalesIcon; }
+};

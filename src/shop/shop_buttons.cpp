@@ -1,0 +1,39 @@
+#include "shop/shop_buttons.h"
+
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "tower/gold_draw.h"
+#include "tower/vegas.h"
+
+void boostersButton::onCreate() {
+  sprite_index = spr_shopIcon;
+  x = 53;
+  y = 1210;
+  depth = -28;
+  visible = Co().ShopUnlocked == 1;
+}
+
+void ShopButton::onCreate() {
+  x = 600;
+  y = 52 + Co().TheNotchY;
+  depth = -40;
+  if (Co().ShieldUIIsOn == 1) {
+    ExtraPosX = 27;
+    x += ExtraPosX;
+  }
+}
+
+void ShopButton::onDraw(rt::Draw& d) {
+  const Vegas* v = rt::world().first<Vegas>();
+  const GoldDraw* gd = rt::world().first<GoldDraw>();
+  const double bump = gd ? gd->GemBaseBonusY : 0;
+  const double uix = v ? v->GemUIX : 0, size = v ? v->GemBlackUISize : 1;
+  d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, x + uix, y + bump, size, 1, 0, rt::white, 0.75);
+  d.setFont(rt::Font::font27);
+  d.setHalign(rt::HAlign::center);
+  draw_outlineSoft(d, x + uix + (v ? v->GemTextX : 0), y - 14 + bump, groupedWholeText(Co().Diamonds));
+  d.sprite(spr_Diamond, 0, x - 80 + (v ? v->ActualGemX : 0), y - 2 + bump, 0.8, 0.8);
+}

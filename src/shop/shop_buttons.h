@@ -1,0 +1,22 @@
+#pragma once
+// The shop's bottom-bar button and the gem counter of the top bar.
+#include <string>
+
+#include "presentation/bottom_icons.h"
+#include "presentation/sprite_table.h"
+#include "runtime/core/instance.h"
+
+// Stand-in: the shop work adds the shop window a tap opens and the gold picture.
+class boostersButton : public rt::Instance {
+ public:
+  void onCreate() override;
+};
+
+// Stand-in: the shop work adds the instant gem shop a tap opens, the gem bounce and the ray
+// angles; until then it shows the gems in the top bar's gem box.
+class ShopButton : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onDraw(rt::Draw& d) override;
+  double ExtraPosX = 0;  // 27 while the compact top bar makes room for the shield box
+};

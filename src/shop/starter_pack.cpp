@@ -1,0 +1,14 @@
+#include "shop/starter_pack.h"
+
+#include "presentation/focus_panel.h"
+
+void StarterPack::onCreate() {
+  setMainScreenState("Busy");
+  arm(slideOut, 1);
+}
+
+void StarterPack::onTimer(int slot) {
+  if (slot != slideOut) return;
+  resumeMainScreenIn(20);
+  destroy();
+}

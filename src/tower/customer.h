@@ -1,0 +1,65 @@
+#pragma once
+// One guest: enters the ground floor, queues for a seat, is served, pays and climbs to the
+// next opened floor; leaves after the top floor, or, queued too long, grows bored and
+// leaves the floor unpaid.
+#include <string>
+
+#include "runtime/core/instance.h"
+#include "runtime/core/motion.h"
+
+class Customer : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onDraw(rt::Draw& d) override;
+  void onTimer(int slot) override;
+  void onDestroy() override;
+
+  enum Timer { wanderChoice = 0, queueCheck = 1, boredom = 2, serveTick = 3, startFadeOut = 4 };
+
+  int CurrentFloor = 0;
+  int ServeID = 0;
+  std::string State = "Wait";  // "Wait" queued, "Walk" called to its seat
+  int Idle = 1;
+  int Moving = 1;
+  int GetingServed = 0;
+  double LoadTimer = 0;
+  double TargetX = 0;
+  int Bored = 0;
+  rt::InstanceId BoredEmoteObject = rt::noInstance;
+  double sped = 0;
+  static constexpr double spedMin = 3.5, spedMax = 5.5;
+  static constexpr double limit1 = 147, limit2 = 425;
+  int Phase = 1;  // 1 walking right, 2 walking left, 3 standing
+  int JustEntered = 1;
+  int extraPos = 0;
+  double angle1 = 0, angle2 = 0;
+  int anglePhase = 1;
+  double fadeSpeed = 0.1;
+  static constexpr int BoredTime1 = 820, BoredTime2 = 1000;
+  double MoneyDraw = 0, MoneyDrawMonada = 0;
+  int Tutorial3 = 0;
+
+  int facing = 1;       // 1 right, -1 left (the pictures mirrored)
+  double breath = 1;    // vertical scale set by tml_customerSize
+  int look = 1;         // body and hands 1..6
+
+  // The door a new guest enters by: 0 left (x 87), 1 right (x 633, facing left).
+  void enterAtDoor(int side);
+
+ private:
+  void chooseWander();
+  void wanderStep();
+  void walkToSeat();
+  void swingArms();
+  void checkQueue();
+  void finishService();
+  void climbTo(int floor);
+  void growBored();
+  void followTower();
+  bool fadingIn_ = true;
+  bool fadingOut_ = false;
+};
+
+// The guests' breathing: moments 0..3 set the vertical scale to 0.975, 0.95, 0.975, 1.
+const rt::Timeline& tml_customerSize();

@@ -1,0 +1,8 @@
+#pragma once
+// The checks that run once at every start of the play screen, then idle until it ends.
+#include "runtime/core/instance.h"
+
+class FrontPageAds2 : public rt::Instance {
+ public:
+  void onCreate() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The "+" amount that rises over a paying guest for half a second.
+#include <string>
+
+#include "runtime/core/instance.h"
+
+class moneyMessage : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { showText = 0, rise = 1, vanish = 2 };
+
+  double myMoney = 0, myMonada = 0;  // set by the creator in the frame of its creation
+  std::string rewardText;
+  double sped = 2.5;
+};

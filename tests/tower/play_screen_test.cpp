@@ -1,0 +1,119 @@
+// The play screen's start, its hand-back with the pending unlock reveals, and the queue of
+// left-side offer icons.
+#include <gtest/gtest.h>
+
+#include "attack/artifact_icon.h"
+#include "inventory/boosting_booth_icon.h"
+#include "journey/left_side_icons.h"
+#include "journey/season_rewards_button.h"
+#include "shop/piggy_bank.h"
+#include "shop/starter_pack.h"
+#include "tower/gold_draw.h"
+#include "tower/upgrade_button.h"
+#include "growth/green_build_tab.h"
+#include "tower_game.h"
+
+TEST(PlayScreen, BuildsTheMainScreenOnceAndTheOptionalOnesByTheirFlags) {
+  TowerGame t;
+  t.start();
+  rt::World& w = t.g.world();
+  EXPECT_EQ(w.count<Vegas>(), 1);
+  EXPECT_EQ(w.count<GoldDraw>(), 1);
+  EXPECT_EQ(w.count<BoostingBoothIcon>(), 0);
+  EXPECT_EQ(w.count<piggyBank>(), 0);
+  EXPECT_EQ(w.count<SeasonRewardsButton>(), 0);
+  EXPECT_EQ(w.count<artifactIcon>(), 0);
+  EXPECT_EQ(w.count<upgradeButton>(), 1);
+  EXPECT_EQ(w.count<greenBuildTab>(), 1);
+
+  t.start([](Controller& c) {
+    c.UnlockInventory = 1;
+    c.PiggyBankUnlocked = 2;
+    c.SeasonPassOn = 1;
+    c.CanShowArtifactIcon = 1;
+    TowerGame::openFloors(c, 7);
+  });
+  EXPECT_EQ(w.count<Vegas>(), 1);
+  EXPECT_EQ(w.count<BoostingBoothIcon>(), 1);
+  EXPECT_EQ(w.count<piggyBank>(), 1);
+  EXPECT_EQ(w.count<SeasonRewardsButton>(), 1);
+  EXPECT_EQ(w.count<artifactIcon>(), 1);
+  EXPECT_EQ(w.count<upgradeButton>(), 8);
+  EXPECT_EQ(w.count<greenBuildTab>(), 0);  // all eight floors open
+  EXPECT_EQ(w.first<GoldDraw>()->UpgradeButtonID[7], rt::noInstance);
+  t.g.step(3);
+  w.forEach<upgradeButton>([&](upgradeButton& b) {
+    EXPECT_EQ(w.first<GoldDraw>()->UpgradeButtonID[b.idd], b.id);
+  });
+}
+
+// Attack mode, then the piggy bank, then the starter pack: one reveal per hand-back, each
+// revealed window handing back when it closes, and only then is the screen free.
+TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    c.AttackIsUnlocked = 1;
+    c.PiggyBankUnlocked = 1;
+    c.StarterPackOn = 1;
+  });
+  Vegas& v = t.screen();
+  v.State = "Busy";
+  v.arm(Vegas::resumeMainScreen, 1);
+  t.g.step();
+  EXPECT_EQ(Co().AttackIsUnlocked, 2);
+  EXPECT_EQ(Co().AttackLocked, 0);
+  EXPECT_EQ(Co().PiggyBankUnlocked, 1);
+  EXPECT_EQ(v.State, "Busy");
+
+  ASSERT_TRUE(t.stepUntil([] { return Co().PiggyBankUnlocked == 2; }, 100));
+  EXPECT_EQ(Co().PiggyBankDiamonds, 250);
+  EXPECT_EQ(t.g.world().count<piggyBank>(), 1);
+  EXPECT_EQ(Co().StarterPackOn, 1);
+  EXPECT_EQ(v.State, "Busy");
+
+  ASSERT_TRUE(t.stepUntil([] { return Co().StarterPackOn == 2; }, 100));
+  EXPECT_EQ(t.g.world().count<StarterPackIcon>(), 1);
+  EXPECT_EQ(v.State, "Busy");
+
+  ASSERT_TRUE(t.stepUntil([&] { return v.State == "Wait"; }, 100));
+  EXPECT_NE(t.g.saveFileText().find("StarterPackOn=2"), std::string::npos);
+}
+
+TEST(PlayScreen, HandBackWithNothingPendingFreesTheScreenAtOnce) {
+  TowerGame t;
+  t.start();
+  t.screen().State = "Busy";
+  t.screen().arm(Vegas::resumeMainScreen, 1);
+  t.g.step();
+  EXPECT_EQ(t.screen().State, "Wait");
+}
+
+// The queue fills slots 1 to 5, 4 frames apart from frame 10; slot 3 is always empty.
+TEST(LeftSideIcons, ComeInSlotOrderAndTakeTheirPlaceInTheRow) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    c.StarterPackOn = 1;
+    c.DailyRewardsUnlocked = 1;
+    c.CanReceiveDailyReward = 1;
+    c.GoldCreditCardUnlocked = 1;
+    c.FunSalesUnLocked = 1;
+  });
+  std::vector<long> at;
+  int seen = 0;
+  for (int i = 0; i < 40; ++i) {
+    t.g.step();
+    const int n = t.g.world().count<LeftSideIconsParent>();
+    if (n != seen) at.push_back(t.framesIn());
+    seen = n;
+  }
+  EXPECT_EQ(at, (std::vector<long>{10, 14, 22, 26}));
+  std::vector<double> xs;
+  t.g.world().forEach<LeftSideIconsParent>([&](LeftSideIconsParent& i) { xs.push_back(i.x); });
+  EXPECT_EQ(xs, (std::vector<double>{70, 185, 300, 415}));
+  EXPECT_EQ(t.screen().LeftSideIconShoot, 1);
+
+  t.screen().restartLeftSideIcons();
+  EXPECT_EQ(t.g.world().count<LeftSideIconsParent>(), 0);
+  t.g.step(30);
+  EXPECT_EQ(t.g.world().count<LeftSideIconsParent>(), 4);
+}
