@@ -213,12 +213,16 @@ class IniFile : public IniFileStore {
     const bool unchanged = name == name_ && written_.valid && written_ == stampOf(folder_ + "/" + name);
     name_ = name;
     open_ = true;
+    changed_ = false;
     if (unchanged) return;  // the entries are still what this store last wrote
     sections_.clear();
     written_ = {};
     std::string data;
     const ReadResult r = readWhole(path(), data);
-    if (r == ReadResult::read && parse(data)) return;
+    if (r == ReadResult::read && parse(data)) {
+      written_ = stampOf(path());  // the entries are the file's
+      return;
+    }
     // A file we cannot use would be overwritten by the next close: keep its bytes aside.
     struct stat st {};
     if (r != ReadResult::missing && ::stat(path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
@@ -250,6 +254,8 @@ class IniFile : public IniFileStore {
   bool close() override {
     if (!open_) return false;
     open_ = false;
+    // Nothing new to write (a load, or a save of the same values): the file stands as it is.
+    if (!changed_) return true;
     const bool ok = replaceFile(folder_, path(), serialise());
     written_ = ok ? stampOf(path()) : FileStamp{};
     if (!ok) sections_.clear();
@@ -289,17 +295,22 @@ class IniFile : public IniFileStore {
       if (!safeName(sectionName)) return;
       s = &sections_.emplace_back(Section{sectionName, {}, {}});
     }
-    put(*s, key, std::move(raw));
+    if (put(*s, key, std::move(raw))) changed_ = true;
   }
 
-  void put(Section& s, const std::string& key, std::string raw) {
+  // True when the entry is new or its value differs.
+  bool put(Section& s, const std::string& key, std::string raw) {
     auto it = s.index.find(key);
     if (it != s.index.end()) {
-      s.entries[it->second].second = std::move(raw);
-    } else if (safeName(key)) {
-      s.index.emplace(key, s.entries.size());
-      s.entries.emplace_back(key, std::move(raw));
+      std::string& old = s.entries[it->second].second;
+      if (old == raw) return false;
+      old = std::move(raw);
+      return true;
     }
+    if (!safeName(key)) return false;
+    s.index.emplace(key, s.entries.size());
+    s.entries.emplace_back(key, std::move(raw));
+    return true;
   }
 
   // SimpleIni reads the file; a file it rejects, or one holding a zero byte (binary
@@ -354,6 +365,7 @@ class IniFile : public IniFileStore {
   std::string folder_;
   std::string name_;
   bool open_ = false;
+  bool changed_ = false;
   std::vector<Section> sections_;
   FileStamp written_;
 };
