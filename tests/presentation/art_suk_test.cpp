@@ -62,14 +62,18 @@ TEST_F(Catalogue, TypesAreDefinedInRoutineOrder) {
   EXPECT_EQ(art->MainButtonGlowP, ps().typeCount() - 1);
 }
 
-TEST_F(Catalogue, SurvivesSceneChangesAndKeepsDrawing) {
+TEST(CatalogueLifetime, OneCatalogueFromTheLoaderSceneOn) {
+  GameHarness g;
+  g.boot();
+  ArtSUK* art = g.world().first<ArtSUK>();
+  ASSERT_NE(art, nullptr);
   EXPECT_TRUE(art->persistent);
-  w().start("Play");
-  step();
-  w().changeScene("GameShowcase");
-  step();
-  EXPECT_EQ(w().first<ArtSUK>(), art);
-  EXPECT_EQ(&Art(), art);
+  for (const char* scene : {"GameShowcase", "Play"}) {
+    ASSERT_TRUE(g.stepUntilScene(scene)) << scene;
+    EXPECT_EQ(&Art(), art) << scene;
+    EXPECT_EQ(g.world().count<ArtSUK>(), 1) << scene;
+  }
+  EXPECT_EQ(g.world().particles().systemCount(), 28);
 }
 
 TEST_F(Catalogue, CometAndTwinklingStarsRunOnTheirOwnTimers) {
