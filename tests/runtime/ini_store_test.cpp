@@ -275,3 +275,23 @@ TEST_F(IniStore, OpeningAgainClosesTheFirstFileWithItsWrites) {
   ini->close();
   EXPECT_EQ(fileText("A.ini"), "[S]\nk=1\n");
 }
+
+// A load, or a save of the values already there, must not rewrite the file: each rewrite
+// costs a flush to disk and is one more chance to be cut short.
+TEST_F(IniStore, CloseWithNothingNewLeavesTheFileUntouched) {
+  putFile("[EX1]\nMoney=3\n");
+  const auto before = fs::last_write_time(dir / "EX1.ini");
+  fs::last_write_time(dir / "EX1.ini", before - std::chrono::hours(1));
+  const auto aged = fs::last_write_time(dir / "EX1.ini");
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 3);
+  EXPECT_TRUE(ini->close());
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 3);
+  EXPECT_TRUE(ini->close());
+  EXPECT_EQ(fs::last_write_time(dir / "EX1.ini"), aged);
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 4);
+  EXPECT_TRUE(ini->close());
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=4\n");
+}
