@@ -5,6 +5,7 @@
 #include "presentation_world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
+#include "tower/vegas.h"
 
 namespace {
 
@@ -184,6 +185,44 @@ TEST(PanelSound, ComingInAndOutPlayOnlyWhileSoundIsOn) {
         aud == 1 ? std::vector<std::string>{"snd_comeIn", "snd_comeOut"} : std::vector<std::string>{};
     EXPECT_EQ(audio.played, expected) << "Aud " << aud;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A popup over the play screen, as the build window: "Busy" while shown, the play screen's
+// hand-back armed 15 frames ahead once it has gone.
+class MainScreenPopup : public temParent {
+ public:
+  void onCreate() override {
+    temParent::onCreate();
+    setMainScreenState("Busy");
+  }
+  void onPanelGone() override {
+    resumeMainScreenIn(15);
+    destroy();
+  }
+};
+
+TEST(MainScreenHandBack, PopupGoneArmsThePlayScreensHandBack) {
+  GameHarness g;
+  g.bootToPlay();
+  Vegas* v = g.world().first<Vegas>();
+  ASSERT_NE(v, nullptr);
+  auto* p = g.world().create<MainScreenPopup>(0, 0, 0);
+  EXPECT_EQ(v->State, "Busy");
+  g.step(21);
+  v->disarm(Vegas::resumeMainScreen);
+  p->closePanel();
+  const rt::InstanceId id = p->id;
+  int frames = 0;
+  while (g.world().exists(id) && frames < 40) {
+    g.step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 20);  // closed outside the input phase: its first exit step is the next frame
+  EXPECT_EQ(v->framesLeft(Vegas::resumeMainScreen), 15);
 }
 
 }  // namespace
