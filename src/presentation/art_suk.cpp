@@ -73,17 +73,12 @@ void ArtSUK::defineTypes() {
   }
   // Links once both ends exist.
   for (auto group : groups())
-    for (const FxRow& row : group) {
-      rt::ParticleType& t = ps.type(this->*row.handle);
+    for (const FxRow& row : group)
       if (row.eachFrame.type) {
+        rt::ParticleType& t = ps.type(this->*row.handle);
         t.stepType = this->*row.eachFrame.type;
         t.stepCount = row.eachFrame.count;
       }
-      if (row.atDeath.type) {
-        t.deathType = this->*row.atDeath.type;
-        t.deathCount = row.atDeath.count;
-      }
-    }
 }
 
 void ArtSUK::onTimer(int slot) {

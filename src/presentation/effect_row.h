@@ -84,7 +84,7 @@ constexpr Fx stamp(int picture, rt::FrameMode frame = First) {
 
 }  // namespace fxdef
 
-// A sub-emission: n particles of another type, each frame or where the particle dies.
+// A sub-emission: n particles of another type emitted each frame at the particle.
 struct FxLink {
   int ArtSUK::*type = nullptr;
   int count = 0;
@@ -96,7 +96,6 @@ struct FxRow {
   int ArtSUK::*handle;
   fxdef::Fx fx;
   FxLink eachFrame{};
-  FxLink atDeath{};
 };
 
 // A family of types, one picture each: handles[first..last], the pictures consecutive
