@@ -83,6 +83,7 @@ class Controller : public rt::Instance,
   void rescheduleNotifications();
   void reportFirstEntry();
   void keepLoadedIndicesSound();
+  void clampCorruptAmounts();
   uint64_t stateHash(Family family) const;
   uint64_t fullSaveHash() const;
 

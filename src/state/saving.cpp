@@ -2,10 +2,13 @@
 // keys and the change check, all walking the one field description.
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
+#include "state/tiered_amount.h"
 #include "state/save_file.h"
 
 namespace {
@@ -120,6 +123,28 @@ void Controller::keepLoadedIndicesSound() {
   // The live hotel is always 1 and indexes every per-hotel array; a damaged file must not
   // point it elsewhere.
   if (curHotel != 1) curHotel = 1;
+  clampCorruptAmounts();
+}
+
+// An amount read back with a non-finite half or a tier that is no whole number of at least
+// 0 would break every sum it meets; such a pair is brought to normal form. Sound pairs stay
+// as they were read, since some default prices are kept outside normal form on purpose.
+void Controller::clampCorruptAmounts() {
+  static const std::string suffix = "Monada";
+  std::unordered_map<std::string, const Field*> byName;
+  for (const Field& f : table_.fields())
+    if (f.num) byName.emplace(f.name, &f);
+  for (const auto& [name, tier] : byName) {
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    auto partner = byName.find(name.substr(0, name.size() - suffix.size()));
+    if (partner == byName.end() || partner->second->size != tier->size) continue;
+    for (int i = 0; i < tier->size; ++i) {
+      double& v = partner->second->num[i];
+      double& t = tier->num[i];
+      if (!std::isfinite(v) || !std::isfinite(t) || t < 0 || t != std::floor(t)) tieredClampLoaded(v, t);
+    }
+  }
 }
 
 bool Controller::scr_boostingBoothSave() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +46,8 @@ void fillDistinct(Controller& c, double base) {
     ++n;
     if (std::string* s = e.text())
       *s = (n % 2 ? " t" : "t") + std::to_string(n) + " \"q\"\\ é\n[EX1]\nDiamonds=7\r\t;#= ";
+    else if (std::string_view(e.field.name).ends_with("Monada"))
+      *e.num() = std::abs(base) + n;  // tiers stay whole and at least 0, as a sound file holds them
     else
       *e.num() = base + n + 0.25;
   });
@@ -277,6 +282,21 @@ TEST_F(SaveFileTest, DamagedLiveHotelLoadsAsHotelOne) {
   writeFile("curHotel=99\n");
   holder->Loading();
   EXPECT_EQ(holder->curHotel, 1);
+}
+
+// A tier that is no whole number of at least 0 would break every sum the amount meets.
+TEST_F(SaveFileTest, CorruptAmountPairsLoadInNormalForm) {
+  writeFile("Money=2500\nMoneyMonada=-1\nIdleMoney=7\nIdleMoneyMonada=1.5\n");
+  holder->Loading();
+  EXPECT_EQ(holder->Money, 2500);
+  EXPECT_EQ(holder->MoneyMonada, 0);
+  EXPECT_EQ(holder->IdleMoney, 7);
+  EXPECT_EQ(holder->IdleMoneyMonada, 1);
+
+  writeFile("Money=5000000\nMoneyMonada=0\n");  // sound, though not normal: kept as read
+  holder->Loading();
+  EXPECT_EQ(holder->Money, 5000000);
+  EXPECT_EQ(holder->MoneyMonada, 0);
 }
 
 TEST_F(SaveFileTest, SingleKeysWriteOnlyThemselves) {
