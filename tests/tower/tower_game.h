@@ -39,7 +39,7 @@ class TowerGame {
     return out;
   }
   Customer* guest(rt::InstanceId id) { return g.world().find<Customer>(id); }
-  long framesIn() const { return const_cast<GameHarness&>(g).world().frame() - playStart; }
+  long framesIn() { return g.world().frame() - playStart; }
 
   // Steps one frame at a time until done() holds; false when maxFrames ran out first.
   bool stepUntil(const std::function<bool()>& done, int maxFrames) {
