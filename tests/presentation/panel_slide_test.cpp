@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "presentation/tem_parent.h"
 #include "presentation/x_button2.h"
 #include "presentation_world.h"
@@ -12,23 +14,28 @@ namespace {
 // A panel that popups open over.
 class OpenerPanel : public FocusPanel {};
 
+// What a popup did, kept by the test: the popup is freed at the end of the frame it goes.
+struct PopupRecord {
+  long landedFrame = -1, goneFrame = -1;
+  int closes = 0;
+};
+
 // A popup whose opener is marked "Busy" while it is shown and "Wait" once it has gone.
 class SamplePopup : public temParent {
  public:
   double buttonX = 600;
   rt::InstanceId opener = rt::noInstance;
-  long landedFrame = -1, goneFrame = -1;
-  int closes = 0;
+  PopupRecord* rec = nullptr;
   void onPanelLanded() override {
-    landedFrame = rt::world().frame();
+    rec->landedFrame = rt::world().frame();
     makeCloseButton(buttonX, y - 300);
   }
   void closePanel() override {
-    ++closes;
+    ++rec->closes;
     temParent::closePanel();
   }
   void onPanelGone() override {
-    goneFrame = rt::world().frame();
+    rec->goneFrame = rt::world().frame();
     if (auto* o = rt::world().find<FocusPanel>(opener)) o->State = "Wait";
     destroy();
   }
@@ -36,8 +43,10 @@ class SamplePopup : public temParent {
 
 class PanelSlide : public PresentationWorld {
  protected:
+  std::deque<PopupRecord> records;
   SamplePopup* make(double rest, rt::InstanceId opener) {
     auto* p = w().create<SamplePopup>(0, 0, 0);
+    p->rec = &records.emplace_back();
     p->TargetY = rest;
     p->opener = opener;
     if (auto* o = w().find<FocusPanel>(opener)) o->State = "Busy";
@@ -64,7 +73,7 @@ TEST_F(PanelSlide, DropsOvershootsBouncesAndLandsOnFrame21) {
   EXPECT_EQ(p->myXButton, rt::noInstance);
   step();
   EXPECT_EQ(p->y, 550);
-  EXPECT_EQ(p->landedFrame, 21);
+  EXPECT_EQ(p->rec->landedFrame, 21);
   EXPECT_EQ(p->Phase, temParent::atRest);
   EXPECT_EQ(p->Size, 1);
   ASSERT_NE(closeButtonOf(p), nullptr);
@@ -81,7 +90,7 @@ TEST_F(PanelSlide, LandingFrameDependsOnRestPosition) {
     SamplePopup* p = make(rest, rt::noInstance);
     const long born = frame();
     step(25);
-    EXPECT_EQ(p->landedFrame - born, landed) << rest;
+    EXPECT_EQ(p->rec->landedFrame - born, landed) << rest;
     p->destroy();
     step();
   }
@@ -106,18 +115,20 @@ TEST_F(PanelSlide, CloseButtonFallsOutIn19FramesAndHandsFocusBack) {
   step(21);
   X_Button2* b = closeButtonOf(p);
   ASSERT_NE(b, nullptr);
+  const rt::InstanceId button = b->id;
+  const PopupRecord& r = *p->rec;
   g.press(b->x, b->y);
-  EXPECT_EQ(p->closes, 0);  // pressing alone does nothing
+  EXPECT_EQ(r.closes, 0);  // pressing alone does nothing
   const long released = frame() + 1;
   g.release(b->x, b->y);
-  EXPECT_EQ(p->closes, 1);
+  EXPECT_EQ(r.closes, 1);
   EXPECT_EQ(p->myXButton, rt::noInstance);
-  EXPECT_FALSE(w().exists(b->id));
+  EXPECT_FALSE(w().exists(button));
   step(18);
-  EXPECT_EQ(p->goneFrame, -1);
+  EXPECT_EQ(r.goneFrame, -1);
   EXPECT_EQ(opener->State, "Busy");
   step();
-  EXPECT_EQ(p->goneFrame - released, 19);
+  EXPECT_EQ(r.goneFrame - released, 19);
   EXPECT_EQ(opener->State, "Wait");
   step();
   EXPECT_EQ(w().count<SamplePopup>(), 0);
@@ -133,7 +144,7 @@ TEST_F(PanelSlide, CloseButtonIgnoresReleaseWhilePanelIsBusy) {
   purchase->buttonX = 150;
   EXPECT_EQ(panel->State, "Busy");
   releaseOver(b);
-  EXPECT_EQ(panel->closes, 0);
+  EXPECT_EQ(panel->rec->closes, 0);
   // Once that popup has gone and the panel is "Wait" again, the same release closes it.
   step(22);
   ASSERT_TRUE(w().exists(purchase->myXButton));
@@ -141,7 +152,7 @@ TEST_F(PanelSlide, CloseButtonIgnoresReleaseWhilePanelIsBusy) {
   step(20);
   EXPECT_EQ(panel->State, "Wait");
   releaseOver(b);
-  EXPECT_EQ(panel->closes, 1);
+  EXPECT_EQ(panel->rec->closes, 1);
 }
 
 TEST_F(PanelSlide, CloseButtonWithoutPanelDoesNothing) {
@@ -153,6 +164,7 @@ TEST_F(PanelSlide, CloseButtonWithoutPanelDoesNothing) {
 
 TEST_F(PanelSlide, ClosingAgainWhileLeavingLiftsFromWhereItIs) {
   SamplePopup* p = make(550, rt::noInstance);
+  const PopupRecord& r = *p->rec;
   step(21);
   p->closePanel();
   step(10);
@@ -164,8 +176,8 @@ TEST_F(PanelSlide, ClosingAgainWhileLeavingLiftsFromWhereItIs) {
   EXPECT_EQ(p->sped, p->startSped);
   EXPECT_LT(p->y, falling);
   step(40);
-  EXPECT_NE(p->goneFrame, -1);
-  EXPECT_EQ(p->closes, 2);
+  EXPECT_NE(r.goneFrame, -1);
+  EXPECT_EQ(r.closes, 2);
 }
 
 }  // namespace

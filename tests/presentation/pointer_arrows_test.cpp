@@ -74,11 +74,11 @@ TEST_F(PointerArrows, ShrinksFadesInAndFlashesEvery90Frames) {
 }
 
 TEST_F(PointerArrows, ArrowWhoseTargetVanishedRemovesItself) {
-  TutorialSArrow* a = placeArrow(-15);
+  const rt::InstanceId arrow = placeArrow(-15)->id;
   step(5);
   target->destroy();
   step();
-  EXPECT_TRUE(a->destroyed());
+  EXPECT_FALSE(w().exists(arrow));
 }
 
 TEST_F(PointerArrows, GeneralArrowShowsAfterTwoFramesAndStandsAboveItsButton) {

@@ -65,6 +65,8 @@ class World {
     raw->onCreate();
     return raw;
   }
+  // A destroyed instance is freed at the end of its frame: across frames keep its id and
+  // find it again, never its pointer.
   Instance* find(InstanceId id) const;  // nullptr when missing or destroyed
   bool exists(InstanceId id) const { return find(id) != nullptr; }
   template <class T>
