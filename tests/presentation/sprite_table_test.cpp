@@ -81,3 +81,17 @@ TEST(SpriteTable, FloorButtonFitsOnItsFloor) {
   EXPECT_LE(527 + (b.width - b.xorig), 690);
   EXPECT_LT(b.height, 290 / 2);
 }
+
+TEST(SpriteTable, EmblemsAreKnownAndEveryBusinessHasItsOwn) {
+  for (int i = 0; i < sprCount; ++i) {
+    SCOPED_TRACE(table().info(i).name);
+    EXPECT_NE(rt::labelEmblem(table().info(i).label), rt::Emblem::unknown) << "misspelt emblem";
+  }
+  std::set<rt::Emblem> seen;
+  for (int spr = spr_floorInterior0; spr <= spr_floorInterior7; ++spr) {
+    const rt::Emblem e = rt::labelEmblem(table().info(spr).label);
+    SCOPED_TRACE(table().info(spr).name);
+    EXPECT_NE(e, rt::Emblem::none);
+    EXPECT_TRUE(seen.insert(e).second) << "two businesses share an emblem";
+  }
+}

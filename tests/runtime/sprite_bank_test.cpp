@@ -172,6 +172,27 @@ TEST(Placeholder, LabelsShowAndFollowTheFrame) {
   EXPECT_EQ(tiny.pixels.size(), 48u);
 }
 
+TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
+  struct Case {
+    const char* label;
+    Emblem emblem;
+  };
+  for (const Case& c : {Case{"COFFEE", Emblem::none}, Case{"COFFEE#mug", Emblem::mug}, Case{"A|B#dice", Emblem::dice},
+                        Case{"GYM#dumbell", Emblem::unknown}, Case{"#note", Emblem::note}}) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(labelEmblem(c.label), c.emblem);
+  }
+  // The name after '#' never shows as text, even on looks that carry no emblem.
+  EXPECT_EQ(renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO#mug"), 0).pixels,
+            renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
+  // Floors alike but for their emblem look different: each business shows its own sign.
+  std::vector<Image> floors;
+  for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen", "SHOP#gem", "SHOP#note", "SHOP#dice"})
+    floors.push_back(renderPlaceholder(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
+  for (size_t i = 0; i < floors.size(); ++i)
+    for (size_t j = i + 1; j < floors.size(); ++j) EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
+}
+
 TEST(PixelFont, GlyphsStandUprightAndLeftToRight) {
   Image img(12, 7);
   paint::Painter p(img);

@@ -16,9 +16,10 @@ namespace {
 const Colour white{1, 1, 1, 1};
 
 // "a|b|c" gives one part per frame (cycling); "{n}" becomes the frame number from 1.
+// The emblem named after a '#' is not part of the text.
 std::string frameLabel(const std::string& label, int frame) {
   std::vector<std::string> parts{""};
-  for (char ch : label) {
+  for (char ch : labelText(label)) {
     if (ch == '|') parts.emplace_back();
     else parts.back() += ch;
   }
@@ -41,6 +42,7 @@ struct Art {
   Colour c, a;
   int frame, frames;
   std::string label;
+  Emblem emblem;
   const SpriteInfo& info;
 };
 
@@ -114,26 +116,23 @@ void floorInterior(const Art& t) {
   t.p.fill(roundBox(0, floorTop, w, h, 0), vertical(wood, darker(wood, 0.4f), floorTop, h));
   for (float x = 0; x < w; x += std::max(12.0f, w / 14)) t.p.fill(roundBox(x, floorTop, x + 1.2f, h, 0), withAlpha(darker(wood, 0.5f), 0.6f));
   t.p.fill(roundBox(0, floorTop - 2, w, floorTop + 2, 0), darker(trim, 0.3f));
-  // The emblem of the business, a different shape and colour per frame.
-  const Colour mark = variant(lighter(trim, 0.1f), t.frame);
-  const float ex = w / 2, ey = h * 0.34f, er = std::min(h * 0.16f, w * 0.12f);
+  // The counter stands left of the middle, where the floor's button leaves the room free; its
+  // name sits high on the front, above the stars along the tier plate's edge.
+  const float cx0 = w * 0.16f, cx1 = w * 0.56f, ctop = h * 0.5f, nameBottom = h * 0.72f;
+  // The business's emblem on a disc above the counter; frames vary its colour.
+  const Colour mark = variant(trim, t.frame);
+  const float ex = (cx0 + cx1) / 2, ey = h * 0.28f, er = std::min(h * 0.17f, w * 0.12f);
   t.p.soft(circle(ex, ey, er * 1.25f), er * 0.5f, withAlpha(white, 0.5f));
-  t.p.fill(circle(ex, ey, er), vertical(lighter(mark, 0.4f), darker(mark, 0.2f), ey - er, ey + er));
-  t.p.stroke(circle(ex, ey, er), std::max(1.5f, er * 0.1f), darker(mark, 0.55f));
-  const Area inner{{ex - er * 0.6f, ey - er * 0.6f, ex + er * 0.6f, ey + er * 0.6f}};
-  switch (t.frame % 4) {
-    case 0: drawStar(t.p, inner, white, 0); break;
-    case 1: drawGem(t.p, inner, lighter(mark, 0.5f), white); break;
-    case 2: drawHeart(t.p, inner, white); break;
-    default: drawCrown(t.p, inner, white, mark); break;
-  }
+  t.p.fill(circle(ex, ey, er), vertical(lighter(mark, 0.3f), darker(mark, 0.2f), ey - er, ey + er));
+  t.p.stroke(circle(ex, ey, er), std::max(1.5f, er * 0.1f), lighter(mark, 0.6f));
+  const float ir = er * 0.68f;
+  drawEmblem(t.p, Area{{ex - ir, ey - ir, ex + ir, ey + ir}}, t.emblem, mark);
   // The counter, with the business's name on its front.
-  const float cx0 = w * 0.3f, cx1 = w * 0.7f, ctop = h * 0.58f;
   t.p.fill(roundBox(cx0 - w * 0.02f, ctop - h * 0.04f, cx1 + w * 0.02f, ctop + h * 0.01f, 2), lighter(trim, 0.35f));
   const Shape front = roundBox(cx0, ctop, cx1, floorTop + h * 0.02f, 2);
   t.p.fill(front, vertical(trim, darker(trim, 0.35f), ctop, floorTop));
   t.p.stroke(front, 1.5f, darker(trim, 0.6f));
-  drawLabel(t.p, t.label, Area{front.box}.inset(0.1f), trim);
+  drawLabel(t.p, t.label, Area{{cx0, ctop, cx1, nameBottom}}.inset(0.08f), trim);
   // Side pillars frame the room.
   for (float x : {0.0f, w - w * 0.035f}) t.p.fill(roundBox(x, 0, x + w * 0.035f, h, 0), vertical(darker(trim, 0.1f), darker(trim, 0.5f), 0, h));
 }
@@ -348,7 +347,7 @@ Image renderPlaceholder(const SpriteInfo& info, int frame) {
   const int frames = std::max(info.frames, 1);
   frame = ((frame % frames) + frames) % frames;
   const Art t{p, Area{{0, 0, float(img.width), float(img.height)}}, fromArgb(info.colour), fromArgb(info.accent),
-              frame, frames, frameLabel(info.label, frame), info};
+              frame, frames, frameLabel(info.label, frame), labelEmblem(info.label), info};
   const Colour c = variant(t.c, frame);
   const float turn = 72.0f * phase(frame, frames);
   switch (info.look) {

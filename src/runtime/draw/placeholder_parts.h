@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/draw/painter.h"
+#include "runtime/draw/sprite_bank.h"
 
 namespace rt::placeholder {
 
@@ -47,6 +48,8 @@ void drawHammer(Painter& p, Area a, Colour c, Colour accent);
 void drawCup(Painter& p, Area a, Colour c, Colour accent);
 void drawMedal(Painter& p, Area a, Colour c, Colour accent);
 void drawPiggy(Painter& p, Area a, Colour c, Colour accent);
+// The emblem centred in its area, light shapes with dark outlines so it reads on any disc.
+void drawEmblem(Painter& p, Area a, Emblem e, Colour disc);
 void drawPerson(Painter& p, Area a, Colour shirt, Colour skin, Colour hair);
 void drawArm(Painter& p, Area a, Colour sleeve, Colour skin);
 

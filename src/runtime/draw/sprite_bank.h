@@ -2,6 +2,7 @@
 // Every sprite the game names: size, origin, frames and a generated placeholder look.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/draw/image.h"
@@ -44,6 +45,18 @@ enum class Look {
   medal,      // medal on a ribbon
   piggy,      // piggy bank
 };
+
+// Generic shapes a placeholder can carry as its emblem, named after a '#' at the end of its
+// label: "COFFEE#mug" is the label "COFFEE" with a mug. Floors show theirs above the counter.
+enum class Emblem {
+  none,      // no '#' in the label
+  unknown,   // a name not listed here
+  star, gem, hammer, mug, burger, shirt, dumbbell, screen, note, dice,
+};
+
+// The emblem a label names; the text before the '#' is what gets drawn.
+Emblem labelEmblem(std::string_view label);
+std::string_view labelText(std::string_view label);
 
 struct SpriteInfo {
   std::string name;
