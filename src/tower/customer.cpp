@@ -26,6 +26,9 @@ constexpr double lookSize = 0.85;
 constexpr double fadeInStep = 0.025;
 constexpr int coinsInFlightLimit = 7;
 constexpr int coinsPerPayment = 3;
+// Thirtieths summed in floating point can fall a hair short of whole seconds; without this
+// slack a 4-second service at speed 1 would take a 121st tick.
+constexpr double serveSlack = 1e-6;
 
 // Body, back hand and front hand of each of the six looks.
 struct Look {
@@ -196,7 +199,7 @@ void Customer::onTimer(int slot) {
       const double speedFactor = (1 + c.FloorStructureWait[h][f]) * c.EpicServeBoost[h][f] *
                                  c.ExtraServeBonus * c.Card_SpeedBonus[f];
       LoadTimer += speedFactor / 30;
-      if (LoadTimer < c.FloorLoadingBarMax[f])
+      if (LoadTimer < c.FloorLoadingBarMax[f] - serveSlack)
         arm(serveTick, 2);
       else
         finishService();
