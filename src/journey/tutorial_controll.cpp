@@ -12,7 +12,6 @@ void TutorialControll::onCreate() {
   Tutorial1 = Co().CompletedFirstTutorial == 0 ? 1 : 0;
   CanShowTutorial5 = 0;
   SentByIdleMenu = 0;
-  checkPendingTutorials();
   if (Tutorial1 == 1) {
     setMainScreenState("Busy");
     arm(startFirstPlayTutorial, 100);

@@ -117,3 +117,21 @@ TEST(LeftSideIcons, ComeInSlotOrderAndTakeTheirPlaceInTheRow) {
   t.g.step(30);
   EXPECT_EQ(t.g.world().count<LeftSideIconsParent>(), 4);
 }
+
+// The pending tutorial check runs once per start of Play, from the scene start, and waits
+// while a battle's offline report is still deferred.
+TEST(PlayScreen, PendingTutorialCheckRunsOnlyFromTheSceneStart) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+    c.AttackIdleDisable = 1;
+  });
+  EXPECT_EQ(Co().ElectricAttackTutorialVar, 1);
+  EXPECT_EQ(t.screen().State, "Wait");
+
+  t.start([](Controller& c) { c.AttackIdleDisable = 0; });
+  EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
+  EXPECT_EQ(t.screen().State, "Busy");
+  ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == "Wait"; }, 30));
+}
