@@ -3,7 +3,8 @@
 // Rows: SPRITE(spr_name, width, height, xorig, yorig, frames, look, colour, accent, "label"),
 // colours 0xAARRGGBB, look an rt::Look name. A label "a|b" gives one part per frame and
 // "{n}" the frame number from 1. A label may end in "#emblem", naming a generic shape the
-// picture carries (rt::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug above).
+// picture carries (rt::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug above;
+// badges show the emblem in place of the text).
 
 enum Spr : int {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) name,

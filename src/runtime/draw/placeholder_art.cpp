@@ -100,7 +100,9 @@ void icon(const Art& t) {
   t.p.fill(inner, radial(lighter(c, 0.35f), darker(c, 0.2f), cx - r * 0.3f, cy - r * 0.4f, r * 1.5f));
   t.p.fill(intersect(inner, ellipse(cx, cy - r * 0.55f, (pill ? w * 0.42f : r * 0.7f), r * 0.38f)), withAlpha(white, 0.28f));
   t.p.stroke(outer, std::max(1.5f, r * 0.05f), darker(c, 0.55f));
-  drawLabel(t.p, t.label, Area{inner.box}.inset(pill ? 0.08f : 0.14f), c);
+  // A named emblem reads better than a word squeezed into a small badge.
+  if (t.emblem != Emblem::none) drawEmblem(t.p, Area{inner.box}.inset(0.18f), t.emblem, c);
+  else drawLabel(t.p, t.label, Area{inner.box}.inset(pill ? 0.08f : 0.14f), c);
 }
 
 void floorInterior(const Art& t) {
