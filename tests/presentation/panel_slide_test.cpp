@@ -191,7 +191,9 @@ TEST(PanelSound, ComingInAndOutPlayOnlyWhileSoundIsOn) {
     Co().Aud = aud;
     auto& audio = static_cast<rt::RecordingAudio&>(*g.platform().audio);
     audio.played.clear();
+    PopupRecord record;
     auto* p = g.world().create<SamplePopup>(0, 0, 0);
+    p->rec = &record;
     p->closePanel();
     const std::vector<std::string> expected =
         aud == 1 ? std::vector<std::string>{"snd_comeIn", "snd_comeOut"} : std::vector<std::string>{};
