@@ -238,7 +238,8 @@ void Customer::finishService() {
     for (int i = 0; i < coinsPerPayment; ++i) rt::world().create<Coin>(x, y, -27);
     if (tower::uniform(0, 1) < 2.0 / 3.0) playEffectSound("snd_getMoney");
   }
-  if (f >= c.curFloors[h]) {
+  // The top slot ends the climb too, should a damaged save claim more floors.
+  if (f >= c.curFloors[h] || f >= tower::trueMaxFloors) {
     if (Tutorial3 == 1) {
       rt::world().forEach<StartTutorial3>([](StartTutorial3& t) { t.destroy(); });
       if (auto* tc = rt::world().first<TutorialControll>()) {

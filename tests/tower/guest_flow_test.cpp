@@ -198,3 +198,24 @@ TEST(GuestBoredom, ALaterGuestGivingUpDoesNotSkipTheOneAhead) {
   ASSERT_TRUE(t.stepUntil([&] { return t.guest(secondId)->State == "Walk"; }, 40));
   EXPECT_EQ(t.flow().CurrenctlyServing[0], 4);
 }
+
+// A save that claims more opened floors than the tower has slots: the guest still leaves
+// after the top slot instead of climbing past it.
+TEST(GuestClimb, LeavesAfterTheTopSlotWhateverTheSaveClaims) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    TowerGame::openFloors(c, 7);
+    c.curFloors[1] = 9;
+    for (int f = 0; f <= 7; ++f) c.FloorLoadingBarMax[f] = 0.1;
+  });
+  ASSERT_TRUE(t.stepUntil([&] { return !t.guests().empty(); }, 200));
+  const rt::InstanceId id = t.guests().front()->id;
+  t.flow().UnderRenovating = 1;
+  int highest = 0;
+  for (int i = 0; i < 20000 && t.guest(id); ++i) {
+    highest = std::max(highest, t.guest(id)->CurrentFloor);
+    t.g.step();
+  }
+  EXPECT_EQ(t.guest(id), nullptr);
+  EXPECT_EQ(highest, 7);
+}
