@@ -26,6 +26,9 @@ double roofLine() {
   return floors == tower::trueMaxFloors ? tower::floorBaseLine(8) + 10 : tower::floorBaseLine(floors + 2);
 }
 
+// Floors and the hotel earn at most five stars; a damaged save must not flood the layer.
+int starCount(double stars) { return stars >= 5 ? 5 : stars > 0 ? int(stars) : 0; }
+
 struct PillarPair {
   int ArtSUK::*left;
   int ArtSUK::*right;
@@ -103,7 +106,7 @@ void Vegas::emitTower() {
     if (f <= opened) {
       emitParticles(a.SnameM25, 120, y1 + 152, SuperIcon[f]);
       emitParticles(a.SnameM15, 42, y1, a.FloorMarkP);
-      for (int j = 0; j < int(c.FloorStars[h][f]); ++j)
+      for (int j = 0; j < starCount(c.FloorStars[h][f]); ++j)
         emitParticles(a.SnameM15, 200 + 43.2 * j, y1 + 160, StarSprite[f]);
     }
   }
@@ -111,7 +114,7 @@ void Vegas::emitTower() {
   emitParticles(a.SnameM27, 0, 1280, a.BottomUI);
   const playControll* pc = rt::world().first<playControll>();
   const double starsX = pc ? pc->HotelStarsX : 0, starsY = pc ? pc->HotelStarsY : 0;
-  for (int i = 0; i < int(c.hotelStars[h]); ++i)
+  for (int i = 0; i < starCount(c.hotelStars[h]); ++i)
     emitParticles(a.SnameM11, 160 + starsX + 100 * i, topZ + 141 + starsY, a.ActualHotelStarsP);
 }
 
