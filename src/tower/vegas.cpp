@@ -20,6 +20,7 @@
 #include "shop/shop_buttons.h"
 #include "shop/starter_pack.h"
 #include "state/controller.h"
+#include "state/daily_master.h"
 #include "tower/front_page_ads.h"
 #include "tower/gold_draw.h"
 #include "tower/idle_controller.h"
@@ -64,6 +65,7 @@ void Vegas::onCreate() {
 void Vegas::createMainScreenObjects() {
   State = "Wait";
   const Controller& c = Co();
+  createHere<DailyMaster>(*this);
   createHere<GoldDraw>(*this);
   createHere<TutorialControll>(*this);
   createHere<marketingButton>(*this);

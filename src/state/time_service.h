@@ -1,0 +1,17 @@
+#pragma once
+// The time-zone web service: the request for the current time and the reading of its answer.
+#include <optional>
+#include <string>
+
+#include "runtime/core/events.h"
+#include "runtime/services/settings.h"
+#include "runtime/services/web.h"
+#include "state/web_time.h"
+
+// The request's address with its query; empty when the address or the key is not set.
+std::string timeServiceUrl(const rt::Settings& settings);
+
+// The web time of an answer, or nothing when the answer does not count: a failed request,
+// a body that is not JSON, a missing or placeholder "formatted" text, a text too short to
+// hold the six fields, a field without digits, or a date or time that cannot be.
+std::optional<WebTime> readTimeServiceReply(const rt::WebReply& reply, const rt::JsonDecoder& json);
