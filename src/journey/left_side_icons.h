@@ -26,6 +26,7 @@ class MasterDailysIcon : public LeftSideIconsParent {
 class GoldCreditCardMiniAd : public LeftSideIconsParent {
  public:
   void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_creditCardIcon; }
+  void refreshGoldCardMiniAd() {}  // the offer's state shows nothing of its own yet
 };
 class FunSalesButton : public LeftSideIconsParent {
  public:

@@ -24,6 +24,14 @@ void ShopButton::onCreate() {
     ExtraPosX = 27;
     x += ExtraPosX;
   }
+  arm(spinRays, 2);
+}
+
+void ShopButton::onTimer(int slot) {
+  if (slot != spinRays) return;
+  rot += 1;
+  rot2 -= 1;
+  arm(spinRays, 2);
 }
 
 void ShopButton::onDraw(rt::Draw& d) {

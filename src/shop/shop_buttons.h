@@ -12,11 +12,14 @@ class boostersButton : public rt::Instance {
   void onCreate() override;
 };
 
-// Stand-in: the shop work adds the instant gem shop a tap opens, the gem bounce and the ray
-// angles; until then it shows the gems in the top bar's gem box.
+// Stand-in: the shop work adds the instant gem shop a tap opens and the gem bounce; until
+// then it shows the gems in the top bar's gem box and turns the shared ray angles.
 class ShopButton : public rt::Instance {
  public:
   void onCreate() override;
   void onDraw(rt::Draw& d) override;
+  void onTimer(int slot) override;
+  enum Timer { spinRays = 1 };
   double ExtraPosX = 0;  // 27 while the compact top bar makes room for the shield box
+  double rot = 0, rot2 = 0;  // degrees; the ray pictures of the main screen turn with them
 };

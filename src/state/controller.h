@@ -48,6 +48,10 @@ class Controller : public rt::Instance,
   void advancePrestigeRestart();
   void handleSceneStart();
 
+  // Money in and out: the pair changes, then the play screen's money text follows.
+  void scr_addMoney(double value, double tier);
+  void scr_payMoney(double value, double tier);
+
   // Start-up.
   void scr_gameStart();
   void scr_gameStartCanIGetUserID();

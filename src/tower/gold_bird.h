@@ -1,13 +1,17 @@
 #pragma once
-// The golden bird that flies across the sky now and then.
+// The golden bird that flies across the sky now and then; a tap pays two minutes of income.
 #include "runtime/core/instance.h"
 
-// Stand-in: the golden-bird work adds the tap that pays two minutes of income, its rays
-// and sparkles; until then the bird crosses the sky and leaves.
 class GoldBird : public rt::Instance {
  public:
-  enum Timer { launch = 0 };
+  enum Timer { launch = 0, birdShine = 1, shine = 2 };
   void onCreate() override;
   void onTimer(int slot) override;
-  void onPathEnd() override { destroy(); }
+  void onDraw(rt::Draw& d) override;
+  void onTap() override;
+  void onPathEnd() override { destroy(); }  // flown away unpaid
+
+ private:
+  void takeOff();
+  void pay();
 };

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "attack/got_attacked_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "runtime/services/platform.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
 #include "tower/vegas.h"
 
 namespace {
 constexpr double pulseStep = 0.007, pulseHigh = 1.07, pulseLow = 0.93;
 constexpr double bumpStep = 2, bumpTop = -6;
+constexpr int raidsRecheck = 120;
 }  // namespace
 
 GoldDraw::GoldDraw() { std::fill(std::begin(UpgradeButtonID), std::end(UpgradeButtonID), rt::noInstance); }
@@ -16,6 +21,9 @@ GoldDraw::GoldDraw() { std::fill(std::begin(UpgradeButtonID), std::end(UpgradeBu
 void GoldDraw::onCreate() {
   depth = -400;
   arm(pulse, 2);
+  applyGoldCardState();
+  startSuperSale();
+  if (Co().SeasonPassOn == 1) arm(tickSeasonPass, 60);
 }
 
 void GoldDraw::onTimer(int slot) {
@@ -29,6 +37,18 @@ void GoldDraw::onTimer(int slot) {
       break;
     case bumpGemBox:
       stepBump(GemBaseBonusY, GemBaseMotionPhase, bumpGemBox, false);
+      break;
+    case tickSuperSale:
+      countSuperSale();
+      break;
+    case tickGoldCard:
+      countGoldCard();
+      break;
+    case tickSeasonPass:
+      countSeasonPass();
+      break;
+    case launchGotAttackedPopup:
+      openRaidsPanel();
       break;
   }
 }
@@ -47,6 +67,12 @@ void GoldDraw::restartCoinBump() {
   CoinBaseBonusY = 0;
   CoinBaseMotionPhase = 1;
   arm(bumpCoinBox, 2);
+}
+
+void GoldDraw::restartGemBump() {
+  GemBaseBonusY = 0;
+  GemBaseMotionPhase = 1;
+  arm(bumpGemBox, 2);
 }
 
 // The box rises by 2, 4, 4 and 2 points over four runs and settles on the fifth.
@@ -69,4 +95,34 @@ void GoldDraw::stepBump(double& offset, int& phase, int slot, bool money) {
   } else if (v) {
     (money ? v->MoneyBackSpr : v->GemBackSpr) = money ? spr_moneyBox : spr_gemBox;
   }
+}
+
+// The raids panel never opens over another window: it waits for the main screen.
+void GoldDraw::openRaidsPanel() {
+  const Vegas* v = rt::world().first<Vegas>();
+  if (!v || v->State != "Wait") {
+    arm(launchGotAttackedPopup, raidsRecheck);
+    return;
+  }
+  if (GotAttackedTemLaunch != 1) return;
+  GotAttackedTemLaunch = 0;
+  auto* panel = rt::world().create<GotAttackedTem>(x, y, 0);
+  panel->GotAttacked_TotalAttackers = GotAttacked_TotalAttackers;
+  GotAttacked_TotalAttackers = 0;
+}
+
+void GoldDraw::refreshShieldTimerText() {
+  const Controller& c = Co();
+  if (!rt::world().platform().device->isOnline()) {
+    ShieldTimerTxt = "offline";
+    return;
+  }
+  if (c.ActiveShield == 0) {
+    ShieldTimerTxt = "none";
+    return;
+  }
+  ShieldTimerTxt.clear();
+  if (c.DrawShield_Days > 0) ShieldTimerTxt += realText(c.DrawShield_Days) + "d ";
+  if (c.DrawShield_Hours > 0) ShieldTimerTxt += realText(c.DrawShield_Hours) + "h ";
+  if (c.DrawShield_Mins > 0 && c.DrawShield_Days <= 0) ShieldTimerTxt += realText(c.DrawShield_Mins) + "m ";
 }

@@ -1,18 +1,26 @@
 #pragma once
 // The head-up display holder of the play screen: the floor-button registry, the shared
-// pulse, the money and gem box bumps and the step of the rising coin sound.
+// pulse, the money and gem box bumps, the step of the rising coin sound, and the countdowns
+// that run while the play screen is shown: the super sale, the gold credit card, the season
+// pass and the launch of the raids panel, with the catch-ups of the card and the season.
 #include <string>
 
 #include "runtime/core/instance.h"
 
-// Stand-in: the head-up display work adds the global countdowns (super sale, gold credit
-// card, season pass), the raids panel launch and the shield text refresh.
 class GoldDraw : public rt::Instance {
  public:
   void onCreate() override;
   void onTimer(int slot) override;
 
-  enum Timer { pulse = 1, bumpCoinBox = 2, bumpGemBox = 3 };
+  enum Timer {
+    tickSuperSale = 0,
+    pulse = 1,
+    bumpCoinBox = 2,
+    bumpGemBox = 3,
+    tickGoldCard = 4,
+    launchGotAttackedPopup = 8,
+    tickSeasonPass = 9,
+  };
 
   rt::InstanceId UpgradeButtonID[8];  // FloorButtonRegistry
   double SignSize = 1;
@@ -22,12 +30,30 @@ class GoldDraw : public rt::Instance {
   int candyCoinPitch = 1;
   std::string ShieldTimerTxt = "noone";
 
-  // An arriving coin starts the money box's bump again from rest.
+  // Seconds away handed over by the offline report before it raises the catch-ups.
+  double TotalSecsGone = 0, TotalSecGoneSeason = 0;
+  // Raids found by the web clock, waiting for the main screen to be free.
+  int GotAttackedTemLaunch = 0;
+  double GotAttacked_TotalAttackers = 0;
+
+  // An arriving coin or gem starts its box's bump again from rest.
   void restartCoinBump();
+  void restartGemBump();
+
+  void refreshShieldTimerText();
+  void startSuperSale();
+  void applyGoldCardState();
+  void catchUpGoldCardTimer();
+  void catchUpSeasonTimer();
+  void startNewSeason();
 
   GoldDraw();
 
  private:
   void stepPulse();
   void stepBump(double& offset, int& phase, int slot, bool money);
+  void countSuperSale();
+  void countGoldCard();
+  void countSeasonPass();
+  void openRaidsPanel();
 };

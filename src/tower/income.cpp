@@ -1,11 +1,8 @@
 #include "tower/income.h"
 
-#include "runtime/core/world.h"
 #include "state/controller.h"
-#include "state/tiered_routines.h"
 #include "tower/customer.h"
 #include "tower/tower_geometry.h"
-#include "tower/vegas.h"
 
 double scr_floorMulti(int f) {
   Controller& c = Co();
@@ -34,8 +31,6 @@ int scr_makeMoney(Customer& guest) {
   const TieredAmount pay = floorPayment(guest.CurrentFloor);
   guest.MoneyDraw = pay.value;
   guest.MoneyDrawMonada = pay.tier;
-  Controller& c = Co();
-  scr_addMoney(c.Money, c.MoneyMonada, pay.value, pay.tier);
-  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
+  Co().scr_addMoney(pay.value, pay.tier);
   return 0;
 }

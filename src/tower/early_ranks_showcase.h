@@ -1,0 +1,14 @@
+#pragma once
+// The showcase of a floor's first tier-up, once per player: it covers the screen and holds
+// the floor upgrade panel until the player taps anywhere.
+#include "runtime/core/instance.h"
+
+class EarlyRanksShowcase : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onGlobalTap() override;
+
+  enum Timer { stampPicture = 0, allowClosing = 1 };
+  int CanDestroy = 0;  // 1 from 90 frames after it appeared
+};
