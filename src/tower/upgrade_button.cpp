@@ -1,28 +1,46 @@
 #include "tower/upgrade_button.h"
 
+#include <algorithm>
 #include <string>
 
+#include "presentation/art_suk.h"
+#include "presentation/focus_panel.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "tower/chance.h"
 #include "tower/gold_draw.h"
+#include "tower/level_ladder.h"
+#include "tower/play_controll.h"
 #include "tower/tower_geometry.h"
+#include "tower/upgrade_tem.h"
+#include "tower/vegas.h"
 
 namespace {
+constexpr int h = tower::liveHotel;
 constexpr int businessIcons[8] = {spr_businessCoffee,      spr_businessFood,    spr_businessClothing,
                                   spr_businessGym,         spr_businessElectronics, spr_businessJewelry,
                                   spr_businessClub,        spr_businessCasino};
-constexpr double maxedLevel = 2549;
+constexpr int buttonPictures[5] = {spr_mainUpgradeButton, spr_mainUpgradeButton2, spr_mainUpgradeButton3,
+                                   spr_mainUpgradeButton4, spr_mainUpgradeButton5};
+constexpr int glowFirst = 6, glowEvery = 150;
+constexpr double topBarEnd = 135, bottomBarStart = 1135;
+
+int heldFloor(int f) { return std::clamp(f, 0, tower::trueMaxFloors); }
 }  // namespace
 
 void upgradeButton::onCreate() {
   sprite_index = spr_mainUpgradeButton;
   visible = false;
-  image_xscale = image_yscale = 0.9;
+  depth = -26;
+  image_xscale = image_yscale = minSize;
   arm(registerButton, 2);
+  arm(glow, glowFirst);
+  arm(flash, tower::framesBetween(50, 350));
 }
 
 void upgradeButton::onTimer(int slot) {
@@ -33,19 +51,201 @@ void upgradeButton::onTimer(int slot) {
       visible = true;
       if (GoldDraw* gd = rt::world().first<GoldDraw>(); gd && idd >= 0 && idd < 8)
         gd->UpgradeButtonID[idd] = id;
+      refreshBundlePrices();
+      refreshFloorButtonSprite();
+      refreshAscensionMark();
+      refreshFloorButtonTier();
       break;
     case followFloor:
       y = massY + tower::totalHeight - tower::BotHeight + 160 - idd * tower::floorH;
       arm(followFloor, 1);
       break;
+    case glow:
+      refreshGlow();
+      arm(glow, glowEvery);
+      break;
+    case regrow:
+      if (image_xscale < 1) {
+        image_xscale = image_yscale = std::min(1.0, image_xscale + sizeGet);
+        arm(regrow, 2);
+      } else {
+        image_xscale = image_yscale = 1;
+      }
+      break;
+    case flash: {
+      auto* f = rt::world().create<mainUpgradeButtonFlash>(x, y, -27);
+      f->SpecialID = id;
+      FlashID = f->id;
+      arm(flash, tower::framesBetween(50, 350));
+      break;
+    }
   }
 }
 
+void upgradeButton::refreshBundlePrices() {
+  scr_addictionArrow1();
+  scr_addictionArrow2();
+  scr_addictionArrow3();
+  scr_addictionArrow4();
+}
+
+namespace {
+TieredAmount levelPrice(int f) {
+  const Controller& c = Co();
+  return {c.MainUpgradePrice[h][heldFloor(f)], c.MainUpgradePriceMonada[h][heldFloor(f)]};
+}
+}  // namespace
+
+void upgradeButton::scr_addictionArrow1() {
+  TieredAmount p = levelPrice(idd);
+  tieredNormaliseUp(p);
+  ArrowPrice1 = p.value;
+  ArrowPriceMonada1 = p.tier;
+}
+void upgradeButton::scr_addictionArrow2() {
+  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 10);
+  ArrowPrice2 = p.value;
+  ArrowPriceMonada2 = p.tier;
+}
+void upgradeButton::scr_addictionArrow3() {
+  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 50);
+  ArrowPrice3 = p.value;
+  ArrowPriceMonada3 = p.tier;
+}
+void upgradeButton::scr_addictionArrow4() {
+  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 250);
+  ArrowPrice4 = p.value;
+  ArrowPriceMonada4 = p.tier;
+}
+
+TieredAmount upgradeButton::bundlePriceFor(int amount) const {
+  switch (amount) {
+    case 10: return {ArrowPrice2, ArrowPriceMonada2};
+    case 50: return {ArrowPrice3, ArrowPriceMonada3};
+    case 250: return {ArrowPrice4, ArrowPriceMonada4};
+    default: return {ArrowPrice1, ArrowPriceMonada1};
+  }
+}
+
+// The glow judges by the prices as last computed; the 250 bundle is never considered.
+void upgradeButton::refreshGlow() {
+  const Controller& c = Co();
+  const TieredAmount money{c.Money, c.MoneyMonada};
+  ArrowsImg = 0;
+  if (tieredCanBuy(money, bundlePriceFor(1))) ArrowsImg = 1;
+  if (tieredCanBuy(money, bundlePriceFor(10))) ArrowsImg = 2;
+  if (tieredCanBuy(money, bundlePriceFor(50))) ArrowsImg = 3;
+}
+
+void upgradeButton::onTap() {
+  Vegas* v = rt::world().first<Vegas>();
+  if (!v || !visible) return;
+  if (v->State == "Busy" && EpicTutorialPass == 1 && v->flickVelY == 0) {
+    pressFloorButton();
+    EpicTutorialPass = 0;
+    depth = -16;
+    openPanel(true);
+    return;
+  }
+  const double fy = rt::world().fingerY();
+  if (v->State == "Wait" && fy > topBarEnd && fy < bottomBarStart && v->flickVelY == 0) {
+    pressFloorButton();
+    v->State = "Busy";
+    const bool firstUpgrade = ArrowID != rt::noInstance;
+    if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
+    ArrowID = rt::noInstance;
+    openPanel(false);
+    if (firstUpgrade)
+      if (UpgradeTem* p = floorPanel()) p->FirstUpgradeTutorial = 1;
+  }
+}
+
+void upgradeButton::openPanel(bool epicWalk) {
+  Vegas* v = rt::world().first<Vegas>();
+  auto* p = rt::world().create<UpgradeTem>(0, UpgradeTem::hiddenY, UpgradeTem::depthOpen);
+  p->idd = idd;
+  p->UpgradeButtonID = id;
+  if (v) v->StoredY = v->y;
+  p->ToFollowY = -700 + idd * tower::floorH;
+  if (epicWalk) p->EpicUpTutorial = 1;
+}
+
+void upgradeButton::pressFloorButton() {
+  if (image_xscale > minSize) image_xscale = image_yscale = image_xscale - sizeDec;
+  arm(regrow, 5);
+  const ArtSUK& a = Art();
+  for (int i = 0; i < 3; ++i)
+    emitParticles(a.SnameM33, x + tower::uniform(-100, 100), y + tower::uniform(-50, 50), a.UpgradeShineP);
+}
+
+void upgradeButton::refreshFloorButtonSprite() {
+  const int level = std::clamp(int(Co().epicUpgradesLevel[h][heldFloor(idd)]), 0, 4);
+  sprite_index = buttonPictures[level];
+  MainBusinessIconSpr = businessIcons[heldFloor(idd)];
+}
+
+void upgradeButton::refreshAscensionMark() {
+  const double level = Co().FloorAscesionLevel[h][heldFloor(idd)];
+  if (level >= 2) AscesionMarkSpr = std::min(int(level), 6) - 2;
+}
+
+void upgradeButton::refreshFloorButtonTier() {
+  const double tier = Co().BronzeTemLevel[h][heldFloor(idd)];
+  BusinessSize = tier <= 1 ? 1.2 : 1.1;
+  if (tier >= 1 && tier <= 5) MiniFloorBack = int(tier) - 1;
+  MiniFloorIcon = heldFloor(idd);
+}
+
+void upgradeButton::armEpicUpgradeTutorial() {
+  if (Co().TheEpicUpgradeTutorial != 1 || idd != 1) return;
+  // Stand-in: the guided tutorials add the walk's dark overlay and pointer here, and their
+  // removal at the walk's tap.
+  setMainScreenState("Busy");
+  depth = -31;
+  EpicTutorialPass = 1;
+}
+
+void upgradeButton::onDestroy() {
+  if (rt::Instance* f = rt::world().find(FlashID)) f->destroy();
+}
+
 void upgradeButton::onDraw(rt::Draw& d) {
+  const Controller& c = Co();
+  const int f = heldFloor(idd);
+  if (const playControll* pc = rt::world().first<playControll>(); pc && c.epicUpgradesLevel[h][f] >= 1) {
+    if (image_xscale == 1) d.sprite(pc->markSpr[f], 0, 600, y - 78);
+    d.sprite(pc->epicUpgradesSpr[f], pc->epicUpgradesImg, 527, y + 4, image_xscale, image_yscale);
+  }
+  if (c.epicUpgradesLevel[h][f] == 0) d.sprite(spr_addictionGlow, ArrowsImg, x, y, image_xscale, image_yscale);
   drawSelf(d);
-  const double level = Co().FloorTotalLevel[tower::liveHotel][idd];
+  const double level = c.FloorTotalLevel[h][f];
   d.setFont(rt::Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y - 23, level >= maxedLevel ? "Maxed" : "Level " + realText(level));
-  d.sprite(businessIcons[idd], 0, 120, y - 9, 0.825 * 1.2 * image_xscale, 0.825 * 1.2 * image_yscale);
+  draw_outline(d, x, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
+  d.sprite(MainBusinessIconSpr, 0, 120, y - 9, 0.825 * BusinessSize * image_xscale, 0.825 * BusinessSize * image_yscale);
+  d.sprite(spr_miniFloorBack, MiniFloorBack, 280, y - 222);
+  d.sprite(spr_miniFloorIcon, MiniFloorIcon, 280, y - 222);
+  if (c.FloorAscesionLevel[h][f] >= 2 && AscesionMarkSpr >= 0) d.sprite(spr_ascesionMark, AscesionMarkSpr, 140, y - 223);
+}
+
+void mainUpgradeButtonFlash::onCreate() {
+  sprite_index = spr_mainUpgradeButtonFlash;
+  image_speed = 0.375;
+  depth = -27;
+}
+
+void mainUpgradeButtonFlash::onStep() {
+  const rt::Instance* b = rt::world().find(SpecialID);
+  if (!b) {
+    destroy();
+    return;
+  }
+  x = b->x;
+  y = b->y;
+  image_alpha -= 0.005;
+}
+
+void mainUpgradeButtonFlash::onAnimationEnd() {
+  if (auto* b = rt::world().find<upgradeButton>(SpecialID)) b->FlashID = rt::noInstance;
+  destroy();
 }

@@ -1,18 +1,60 @@
 #pragma once
-// The button on every opened floor: it shows the floor's level and business and registers
-// itself as its floor's entry of the floor-button registry.
+// The button on every opened floor: it shows the floor's level, business, tier and marks,
+// glows by how many levels the cash can buy, holds the floor's bundle prices and opens the
+// floor upgrade panel. It registers itself as its floor's entry of the floor-button registry.
 #include "runtime/core/instance.h"
+#include "state/tiered_amount.h"
 
-// Stand-in: the floor-upgrade work adds the bundle prices, the affordability glow, the press
-// and flash, the tier plate, ascension and epic marks, the tutorials' hooks and the floor
-// upgrade panel a tap opens.
 class upgradeButton : public rt::Instance {
  public:
   void onCreate() override;
   void onTimer(int slot) override;
+  void onTap() override;
+  void onDestroy() override;
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { registerButton = 0, followFloor = 1 };
+  enum Timer { registerButton = 0, followFloor = 1, glow = 2, regrow = 6, flash = 7 };
+
+  // Numbered operations.
+  void refreshBundlePrices();       // 0
+  void pressFloorButton();          // 7
+  void refreshFloorButtonSprite();  // 9
+  void refreshAscensionMark();      // 10
+  void refreshFloorButtonTier();    // 14
+  void armEpicUpgradeTutorial();    // 15
+
+  // The bundle prices: scr_addictionArrow1..4 for 1, 10, 50 and 250 levels.
+  void scr_addictionArrow1();
+  void scr_addictionArrow2();
+  void scr_addictionArrow3();
+  void scr_addictionArrow4();
+  // The stored price of a buy amount (1, 10, 50, 250).
+  TieredAmount bundlePriceFor(int amount) const;
+
   int idd = 0;  // the floor, set by the creator
+  double ArrowPrice1 = 0, ArrowPriceMonada1 = 0, ArrowPrice2 = 0, ArrowPriceMonada2 = 0;
+  double ArrowPrice3 = 0, ArrowPriceMonada3 = 0, ArrowPrice4 = 0, ArrowPriceMonada4 = 0;
+  int ArrowsImg = 0;
   rt::InstanceId ArrowID = rt::noInstance;
+  int EpicTutorialPass = 0;
+  rt::InstanceId FlashID = rt::noInstance;
+  int MainBusinessIconSpr = -1;
+  double BusinessSize = 1.2;
+  int MiniFloorBack = 0;  // tier plate frame
+  int MiniFloorIcon = 0;  // floor icon frame
+  int AscesionMarkSpr = -1;  // mark frame, -1 for none
+  static constexpr double sizeGet = 0.072, sizeDec = 0.15, minSize = 0.9;
+
+ private:
+  void refreshGlow();
+  void openPanel(bool epicWalk);
+};
+
+// A flash that plays over a floor button now and then.
+class mainUpgradeButtonFlash : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onStep() override;
+  void onAnimationEnd() override;
+  rt::InstanceId SpecialID = rt::noInstance;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// The buy-amount toggle of the floor panel's general tab: 1, 10, 50 or 250 levels a tap.
+#include "runtime/core/instance.h"
+
+constexpr int buyAmounts[4] = {1, 10, 50, 250};
+// The amount after a (1 -> 10 -> 50 -> 250 -> 1); anything else starts over at 1.
+int nextBuyAmount(int a);
+
+class MultiSaleButton : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { enablePress = 0 };
+  int MultiSale = 1;
+  int CanPress = 1;
+};

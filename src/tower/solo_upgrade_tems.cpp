@@ -1,0 +1,296 @@
+#include "tower/solo_upgrade_tems.h"
+
+#include "inventory/boosting_booth_icon.h"
+#include "journey/achievement_icon.h"
+#include "presentation/art_suk.h"
+#include "presentation/pointer_arrows.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "attack/artifact_icon.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "state/tiered_routines.h"
+#include "tower/capacity_button.h"
+#include "tower/chance.h"
+#include "tower/income.h"
+#include "tower/level_ladder.h"
+#include "tower/multi_sale_button.h"
+#include "tower/play_controll.h"
+#include "tower/solo_upgrade_tems2.h"
+#include "tower/tower_geometry.h"
+#include "tower/upgrade_button.h"
+#include "tower/upgrade_tem.h"
+#include "tower/vegas.h"
+
+namespace {
+constexpr int h = tower::liveHotel;
+constexpr int affordEvery = 180;
+constexpr double fastestRepeat = 1;
+
+bool isMaxed(int f) { return Co().FloorMaxed[h][f] == 1; }
+
+void refreshMoneyText() {
+  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
+}
+
+void payMoney(TieredAmount price) {
+  Controller& c = Co();
+  scr_payMoney(c.Money, c.MoneyMonada, price.value, price.tier);
+  refreshMoneyText();
+}
+
+bool moneyPays(TieredAmount price) {
+  const Controller& c = Co();
+  return scr_canBuyLoop(c.Money, c.MoneyMonada, price.value, price.tier);
+}
+
+void refreshGoldPerMinute() {
+  if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
+}
+}  // namespace
+
+void soloUpgradeTems::onCreate() {
+  PanelMoneyButton::onCreate();
+  sprite_index = spr_soloUpgradeButton;
+  depth = -33;  // over the sheet
+  arm(place, 2);
+  arm(affordability, 5);
+}
+
+void soloUpgradeTems::onTimer(int slot) {
+  switch (slot) {
+    case place: {
+      x = placeX;
+      y = placeY;
+      visible = true;
+      Controller& c = Co();
+      if (c.FloorTotalLevel[h][floor()] >= ladder::levelCap) c.FloorMaxed[h][floor()] = 1;
+      if (FirstUpgradeTutorial == 1) {
+        auto* arrow = rt::world().create<TutorialSArrow>(x, y, -50);
+        arrow->specialID = id;
+        ArrowID = arrow->id;
+      }
+      reloadPrice();
+      break;
+    }
+    case affordability:
+      testAffordability();
+      arm(affordability, affordEvery);
+      break;
+    case holdRepeat:
+      repeatBuy();
+      break;
+    default:
+      PanelMoneyButton::onTimer(slot);
+  }
+}
+
+int soloUpgradeTems::buyAmount() const {
+  const MultiSaleButton* t = rt::world().first<MultiSaleButton>();
+  return t ? t->MultiSale : 1;
+}
+
+upgradeButton* soloUpgradeTems::floorButton() const {
+  const UpgradeTem* p = panel();
+  return p ? rt::world().find<upgradeButton>(p->UpgradeButtonID) : nullptr;
+}
+
+void soloUpgradeTems::refreshLevelPrice() {
+  const int n = buyAmount();
+  TieredAmount shown{myPrice, myPriceMonada};
+  if (n > 1) shown = bundlePrice(shown, scr_mainUpgradePriceIn(), n);
+  rewardText = tieredText(shown.value, shown.tier);
+
+  UpgradeTem* p = panel();
+  if (!p) return;
+  const Controller& c = Co();
+  const int f = floor();
+  TieredAmount revenue{c.FloorStructureFee[h][f] * scr_floorMulti(f) * scr_totalMulti(), c.FloorStructureFeeMonada[h][f]};
+  tieredNormaliseUp(revenue);
+  p->rewardText = tieredText(revenue.value, revenue.tier);
+  const bool boosted = c.EpicUpgradeMoneyBoost[h][f] > 1 || c.MultiBadge > 1 || c.Extra5BonusCoins > 1 ||
+                       c.CurrentAdMultiplier > 1;
+  p->RevenueTextColor = boosted ? UpgradeTem::green : UpgradeTem::white;
+}
+
+void soloUpgradeTems::reloadPrice() {
+  const Controller& c = Co();
+  myPrice = c.MainUpgradePrice[h][floor()];
+  myPriceMonada = c.MainUpgradePriceMonada[h][floor()];
+  refreshLevelPrice();
+}
+
+void soloUpgradeTems::testAffordability() {
+  TieredAmount price;
+  const upgradeButton* fb = floorButton();
+  if (rt::world().first<MultiSaleButton>() && fb) {
+    price = fb->bundlePriceFor(buyAmount());
+  } else {
+    const Controller& c = Co();
+    price = {c.MainUpgradePrice[h][floor()], c.MainUpgradePriceMonada[h][floor()]};
+    tieredNormaliseUp(price);
+  }
+  canBuy = moneyPays(price) ? 1 : 0;
+  sprite_index = canBuy == 1 ? spr_soloUpgradeButton : spr_soloUpgradeButtonLocked;
+}
+
+void soloUpgradeTems::onTapRelease() {
+  if (canPress == 1 && panelWaits() && visible && !isMaxed(floor())) tapBuy();
+}
+
+void soloUpgradeTems::tapBuy() {
+  upgradeButton* fb = floorButton();
+  if (!fb) return;
+  fb->refreshBundlePrices();
+  const int n = buyAmount();
+  const TieredAmount price = fb->bundlePriceFor(n);
+  canBuy = moneyPays(price) ? 1 : 0;
+  sprite_index = canBuy == 1 ? spr_soloUpgradeButton : spr_soloUpgradeButtonLocked;
+  const int f = floor();
+  if (canBuy != 1 || Co().FloorTotalLevel[h][f] >= ladder::levelCap) return;
+  SingleButtonPress = 1;
+  if (n > 1) MultiSaling = 1;
+  payMoney(price);
+  tapping_ = true;
+  for (int i = 0; i < n; ++i) buyOneLevel();
+  tapping_ = false;
+  Co().Saving();
+  refreshGoldPerMinute();
+  burstMoney(3);
+}
+
+void soloUpgradeTems::onPressHold() {
+  if (!panelWaits() || !visible || isMaxed(floor()) || buyAmount() != 1) return;
+  if (hold.build(canPress == 1)) arm(holdRepeat, int(HoldRepeat::firstDelay));
+}
+
+void soloUpgradeTems::repeatBuy() {
+  if (hold.Holding != 1 || !panelWaits()) return;
+  upgradeButton* fb = floorButton();
+  if (!fb) return;
+  fb->scr_addictionArrow1();
+  const TieredAmount price = fb->bundlePriceFor(1);
+  canBuy = moneyPays(price) ? 1 : 0;
+  if (canBuy != 1) {
+    sprite_index = spr_soloUpgradeButtonLocked;
+    return;
+  }
+  if (Co().FloorTotalLevel[h][floor()] >= ladder::levelCap) return;
+  payMoney(price);
+  buyOneLevel();
+  arm(holdRepeat, hold.nextDelay(fastestRepeat));
+  const ArtSUK& a = Art();
+  if (tower::uniform(0, 3) < 1) emitParticles(a.SnameM33, x, y, a.UpgradeCashDrawP);
+  if (tower::uniform(0, 3) < 1) emitParticles(a.SnameM33, x, y, a.UpgradeCoinDrawP);
+}
+
+void soloUpgradeTems::onGlobalRelease() {
+  if (hold.end()) {
+    disarm(holdRepeat);
+    Co().Saving();
+    refreshGoldPerMinute();
+  }
+  if (SingleButtonPress == 1) {
+    SingleButtonPress = 0;
+    if (AchievementIcon* a = rt::world().first<AchievementIcon>()) a->recomputeAchievements();
+    if (upgradeButton* fb = floorButton()) fb->refreshBundlePrices();
+  }
+  if (MultiSaling == 1) {
+    MultiSaling = 0;
+    for (int i = 0; i < 3; ++i) {
+      playEffectSound("snd_tapSound");
+      playEffectSound("snd_coinCashInc");
+    }
+  }
+  updateUpgradeLocksFx();
+}
+
+void soloUpgradeTems::buyOneLevel() {
+  Controller& c = Co();
+  const int f = floor();
+  if (rt::Instance* arrow = rt::world().find(ArrowID)) {
+    arrow->destroy();
+    ArrowID = rt::noInstance;
+    scr_walkPath("Tutorial 6 (First Upgrade)");
+  }
+  c.AchFloorUpgradeAch[f] += 1;
+  const bool bundle = MultiSaling == 1;
+  if (!bundle) {
+    playEffectSound("snd_tapSound");
+    playEffectSound("snd_coinCashInc");
+  }
+  pressEffect(bundle ? 0 : tapping_ ? 1 : 6);
+  countUpgradeMilestones();
+  scr_miniUpgrade(*this);
+  scr_IncRevenue(f);
+  scr_IncPrice(f);
+  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshFloorArt(); });
+  reloadPrice();
+  if (!bundle) updateUpgradeLocksFx();
+}
+
+void soloUpgradeTems::countUpgradeMilestones() {
+  Controller& c = Co();
+  rt::World& w = rt::world();
+  c.UpgradeButtonPresses += 1;
+  const double presses = c.UpgradeButtonPresses;
+  if (c.curFloors[h] >= 1) {
+    if (c.AttackTutorialButtonPresses > 0) {
+      c.AttackTutorialButtonPresses -= 1;
+      if (c.AttackTutorialButtonPresses <= 0 && c.AttackIsUnlocked == 0) c.AttackIsUnlocked = 1;
+    }
+    if (presses >= 250 && c.UnlockInventory == 0) {
+      w.create<BoostingBoothIcon>(x, y, 0);
+      c.UnlockInventory = 1;  // Stand-in: the boosters work recomputes the booth here
+    }
+  }
+  if (c.curFloors[h] >= 3) {
+    if (presses >= 650 && c.PiggyBankUnlocked == 0) c.PiggyBankUnlocked = 1;
+    if (presses >= 950 && c.StarterPackOn == 0) c.StarterPackOn = 1;
+    if (presses >= 1250 && c.CanShowArtifactIcon == 0) {
+      c.CanShowArtifactIcon = 1;
+      if (!w.first<artifactIcon>()) w.create<artifactIcon>(x, y, 0);
+      c.ShieldUIIsOn = 1;
+      w.forEach<TowerControll>([](TowerControll& t) { t.compactTopHud(); });
+    }
+  }
+}
+
+void soloUpgradeTems::updateUpgradeLocksFx() {
+  Controller& c = Co();
+  const int f = floor();
+  double& lock = c.UpgradeTemLock[h][f];
+  const double level = c.FloorTotalLevel[h][f];
+  const ArtSUK& a = Art();
+  rt::World& w = rt::world();
+  if (level >= c.DurationLvUnlockReq && lock == 2) {
+    lock = 1;
+    w.forEach<soloUpgradeTems2>([](soloUpgradeTems2& b) { b.arm(soloUpgradeTems2::showSpeedButton, 1); });
+    emitParticles(a.SnameM33, 0, 1280, a.LockFXP1);
+    // Stand-in: the guided tutorials show their serve-speed box here while DurationTutorial is 1.
+  }
+  if (level >= c.CapacityLvUnlockReq && lock == 1) {
+    lock = 0;
+    w.forEach<capacityButton>([](capacityButton& b) { b.visible = true; });
+    emitParticles(a.SnameM33, 0, 1280, a.LockFXP2);
+  }
+}
+
+void soloUpgradeTems::onDestroy() {
+  if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
+}
+
+void soloUpgradeTems::onDraw(rt::Draw& d) {
+  drawSelf(d);
+  d.setFont(rt::Font::font18);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + 15, y, isMaxed(floor()) ? "Maxed" : rewardText);
+  if (image_xscale == 1 && rt::world().first<MultiSaleButton>()) {
+    d.sprite(spr_multiSaleBadge, 0, x + 93, y - 32);
+    draw_outline(d, x + 95, y - 47, "x" + std::to_string(buyAmount()));
+  }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The floor upgrade panel: the sheet that rises from the bottom when a floor button is
+// tapped. It shows one floor (business, tier, stars, level, revenue, product, serve speed
+// and seats) and holds the purchase buttons of its two tabs. At most one exists; its
+// buttons reach it by kind.
+#include <string>
+
+#include "presentation/tem_parent.h"
+
+enum PanelTab { generalTab = 1, gemsTab = 2 };
+
+class UpgradeTem : public temParent {
+ public:
+  void onCreate() override;  // opening
+  void onStep() override {}  // the rise and fall run on frame timers
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer {
+    firstRefresh = 0,
+    rise = 1,
+    towerScroll = 2,
+    fall = 3,
+    scrollBack = 4,
+    popPanelShopIcon = 8,
+    popPanelProduct = 9,
+    regainFocus = 10,
+  };
+
+  // Numbered operations.
+  void closePanel() override;  // 0; a second call only re-arms the scroll back
+  void refreshPanelRank();     // 1
+  void refreshPanelTopPlate(); // 2
+  void onPanelLanded() override;  // 3
+  void refreshPanelProduct();  // 5
+  void buildFloorPanelTab();   // 6
+  void updateUpgradeLocks();   // 7
+  void refreshPanelStars();    // 9
+  void clearFloorPanelTab();   // 10
+
+  // A star: both pops start again from nothing two frames later.
+  void restartPops();
+
+  int idd = 0;  // the floor shown, written by the opener
+  rt::InstanceId UpgradeButtonID = rt::noInstance;
+  int CurrentTab = generalTab;
+  rt::InstanceId XButton = rt::noInstance;
+  double ToFollowY = 0;
+  int FirstUpgradeTutorial = 0;
+  int EpicUpTutorial = 0, EpicUpTutorial2 = 0;
+
+  // Header pictures: frames of the tier-indexed pictures.
+  std::string FloorText;
+  int RankSpr = 0, TopTemSpr = 0, ShopIconBack = 0, MainBussinessIconSpr = -1, StarSprite = 0;
+  double BusinessSize = 1.2, StarSize = 0.85;
+  int UpgradeThingSpr = 0;  // frame of spr_floorProducts: floor x 10 + product
+  std::string UpgTTxt1, UpgTTxt2;
+  double UpgTTxtY = 0;
+
+  std::string rewardText;  // revenue, written by the level button
+  int RevenueTextColor = 16777215;
+  double rewardText2 = 0;  // serve time in seconds, written by the speed button
+  int DurationTextColor = 16777215;
+  int rewardText3 = 1;     // seats, written by the seat button
+
+  int AnimPhase = 0, toDestroyAnimation = 0;
+  double UpgThingBonusSize = 0, MainBussinessBackSize = 0;
+  int UpgThingBonusSizePhase = 1, MainBussinessBackSizePhase = 1;
+
+  static constexpr double restY = 1280, hiddenY = 1950, slideStep = 105, depthOpen = -30;
+  static constexpr int white = 16777215, green = 65280;
+
+ private:
+  void stepRise();
+  void stepFall();
+  void stepPop(double& size, int& phase, int slot);
+  void setIconsHidden(bool hidden);
+  void drawHeader(rt::Draw& d);
+  void drawGemsTab(rt::Draw& d);
+};
+
+// The panel of the running scene, or nullptr.
+UpgradeTem* floorPanel();
+
+// The general tab's drawing.
+void scr_drawGeneralUpgradeTem(UpgradeTem& panel, rt::Draw& d);
+
+// The tabs' buttons.
+class GeneralTab : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { place = 0 };
+  int idd = generalTab;  // the tab it selects
+  int Locked = 0;
+  int EpicUpTutorial = 0;
+};

@@ -1,0 +1,240 @@
+// The floor upgrade panel as the player meets it: a floor button opens it, it rises and
+// lands, its tabs and buttons appear, and its close button hands the main screen back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "host/last_frame_shot.h"
+
+#include "journey/settings_icon.h"
+#include "presentation/toasts.h"
+#include "presentation/x_button2.h"
+#include "state/amount_text.h"
+#include "tower/ascension.h"
+#include "tower/gem_upgrades.h"
+#include "tower/level_ladder.h"
+#include "panel_game.h"
+
+namespace {
+constexpr int h = PanelGame::h;
+}
+
+TEST(UpgradePanel, AFloorTapOpensThePanelWhichRisesLandsAndClosesBack) {
+  PanelGame p;
+  Vegas& v = p.t.screen();
+  upgradeButton* b = p.floorButton(0);
+  ASSERT_NE(b, nullptr);
+  p.t.g.tap(b->x, b->y);
+  UpgradeTem* panel = p.panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(v.State, "Busy");
+  EXPECT_EQ(panel->State, "Busy");
+  EXPECT_EQ(panel->idd, 0);
+  EXPECT_FALSE(p.first<SettingsIcon>()->visible);
+
+  std::vector<double> ys{panel->y};  // the release frame was its first rise
+  for (int i = 0; i < 6; ++i) {
+    p.t.g.step();
+    ys.push_back(p.panel()->y);
+  }
+  EXPECT_EQ(ys, (std::vector<double>{1845, 1740, 1635, 1530, 1425, 1320, 1280}));
+  EXPECT_EQ(p.panel()->State, "Wait");
+  EXPECT_EQ(p.t.g.world().count<GeneralTab>(), 2);
+  EXPECT_EQ(p.t.g.world().count<X_Button2>(), 1);
+  EXPECT_EQ(p.t.g.world().count<soloUpgradeTems>(), 1);
+  EXPECT_EQ(p.t.g.world().count<soloUpgradeTems2>(), 1);
+  EXPECT_EQ(p.t.g.world().count<capacityButton>(), 1);
+  p.t.g.step(20);
+  EXPECT_TRUE(p.t.g.drewText("Coffee"));
+  EXPECT_TRUE(p.t.g.drewText("Frappe"));
+  EXPECT_TRUE(v.ToFollow == 1);
+
+  // A second floor tap while the panel owns the screen opens nothing.
+  p.t.g.tap(b->x, b->y);
+  EXPECT_EQ(p.t.g.world().count<UpgradeTem>(), 1);
+
+  p.t.g.tap(667, 504);
+  EXPECT_EQ(p.t.g.world().count<soloUpgradeTems>(), 0);
+  EXPECT_EQ(p.t.g.world().count<GeneralTab>(), 0);
+  ASSERT_TRUE(p.t.stepUntil([&] { return p.panel() == nullptr; }, 20));
+  EXPECT_EQ(v.State, "Busy");
+  p.t.g.step(20);
+  EXPECT_EQ(v.State, "Wait");
+  EXPECT_TRUE(p.first<SettingsIcon>()->visible);
+}
+
+TEST(UpgradePanel, WithVisibleAdsOffTheHiddenIconsStayHiddenAfterClosing) {
+  PanelGame p([](Controller& c) { c.VisibleAds = 0; });
+  p.open();
+  p.t.g.tap(667, 504);
+  p.t.g.step(40);
+  EXPECT_EQ(p.panel(), nullptr);
+  EXPECT_FALSE(p.first<SettingsIcon>()->visible);
+}
+
+TEST(UpgradePanel, TheFallStartsFiveFramesAfterCloseAndTakesSevenFrames) {
+  PanelGame p;
+  p.open();
+  p.panel()->closePanel();
+  p.panel()->closePanel();  // a second close only re-arms the scroll back
+  p.t.g.step(4);
+  EXPECT_EQ(p.panel()->y, 1280);
+  std::vector<double> ys;
+  while (p.panel()) {
+    p.t.g.step();
+    if (p.panel()) ys.push_back(p.panel()->y);
+  }
+  EXPECT_EQ(ys, (std::vector<double>{1340, 1445, 1550, 1655, 1760, 1865}));
+}
+
+TEST(UpgradePanel, TheFloorButtonIgnoresTapsOverTheBarsAndWhileBusy) {
+  PanelGame p;
+  upgradeButton* b = p.floorButton(0);
+  p.t.screen().State = "Busy";
+  p.t.g.tap(b->x, b->y);
+  EXPECT_EQ(p.panel(), nullptr);
+  p.t.screen().State = "Wait";
+  // Scrolled so that the button stands under the bottom bar.
+  p.t.screen().y = 1140 - 1092;
+  p.t.g.step(2);
+  p.t.g.tap(b->x, b->y);
+  EXPECT_EQ(p.panel(), nullptr);
+}
+
+TEST(UpgradePanel, OneFloorShowsNoGemsTabAndFewerThanThreeNoToggle) {
+  PanelGame one;
+  one.open();
+  one.t.g.world().forEach<GeneralTab>([](GeneralTab& g) { EXPECT_EQ(g.visible, g.idd == generalTab); });
+  EXPECT_EQ(one.first<MultiSaleButton>(), nullptr);
+
+  PanelGame three([](Controller& c) { TowerGame::openFloors(c, 2); });
+  three.open(1);
+  EXPECT_NE(three.first<MultiSaleButton>(), nullptr);
+  three.t.g.world().forEach<GeneralTab>([](GeneralTab& g) {
+    EXPECT_TRUE(g.visible);
+    if (g.idd == gemsTab) EXPECT_EQ(g.Locked, 1);
+  });
+}
+
+TEST(UpgradePanel, ALevelPastTwoHundredWithLockTwoOpensBothAtOpening) {
+  PanelGame p([](Controller& c) { c.FloorTotalLevel[h][0] = 230; });
+  p.open();
+  EXPECT_EQ(p.c().UpgradeTemLock[h][0], 0);
+  EXPECT_TRUE(p.first<soloUpgradeTems2>()->visible);
+  EXPECT_TRUE(p.first<capacityButton>()->visible);
+}
+
+TEST(UpgradePanel, AMaxedFloorShowsAscensionInPlaceOfLevelsAndToggle) {
+  PanelGame p([](Controller& c) {
+    TowerGame::openFloors(c, 2);
+    c.FloorTotalLevel[h][0] = 2549;
+    c.FloorMaxed[h][0] = 1;
+  });
+  p.open();
+  rt::World& w = p.t.g.world();
+  EXPECT_EQ(w.count<soloUpgradeTems>(), 0);
+  EXPECT_EQ(w.count<MultiSaleButton>(), 0);
+  EXPECT_EQ(w.count<ascesionPayButton>(), 1);
+  EXPECT_EQ(w.count<ascesionAdButton>(), 1);
+  EXPECT_EQ(w.count<soloUpgradeTems2>(), 1);
+  EXPECT_EQ(w.count<capacityButton>(), 1);
+  EXPECT_TRUE(p.drew("Maxed"));
+}
+
+TEST(UpgradePanel, TheGemsTabSwapsTheButtonsAndBackAgain) {
+  PanelGame p([](Controller& c) {
+    TowerGame::openFloors(c, 1);
+    c.UnlockedEpicUpgrades = 1;
+  });
+  p.open();
+  p.t.g.tap(465, 515);
+  rt::World& w = p.t.g.world();
+  EXPECT_EQ(p.panel()->CurrentTab, gemsTab);
+  EXPECT_EQ(w.count<trueUpgradesButton>(), 2);
+  EXPECT_EQ(w.count<soloUpgradeTems>(), 0);
+  EXPECT_TRUE(p.drew("x1"));
+  EXPECT_TRUE(p.t.g.drewText("x10"));
+  EXPECT_TRUE(p.t.g.drewText("0%"));
+  EXPECT_TRUE(p.t.g.drewText("5%"));
+  p.t.g.tap(255, 515);
+  EXPECT_EQ(p.panel()->CurrentTab, generalTab);
+  EXPECT_EQ(w.count<trueUpgradesButton>(), 0);
+  EXPECT_EQ(w.count<soloUpgradeTems>(), 1);
+}
+
+// The product of every floor follows the tier and stars; tier 2 with 4 or 5 stars keeps the
+// product of 3 stars.
+struct ProductCase {
+  int floor;
+  double tier, stars;
+  const char* line1;
+  const char* line2;
+};
+class PanelProduct : public testing::TestWithParam<ProductCase> {};
+
+TEST_P(PanelProduct, TheHeaderShowsTheFloorsProduct) {
+  const ProductCase& pc = GetParam();
+  PanelGame p([&](Controller& c) {
+    TowerGame::openFloors(c, 7);
+    c.BronzeTemLevel[h][pc.floor] = pc.tier;
+    c.FloorStars[h][pc.floor] = pc.stars;
+  });
+  const UpgradeTem& panel = p.open(pc.floor);
+  EXPECT_EQ(panel.UpgTTxt1, pc.line1);
+  EXPECT_EQ(panel.UpgTTxt2, pc.line2);
+  EXPECT_EQ(panel.UpgTTxtY, std::string(pc.line2).empty() ? 22 : 0);
+  EXPECT_TRUE(p.drew(pc.line1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tower, PanelProduct,
+                         testing::Values(ProductCase{0, 1, 0, "Frappe", "Coffee"}, ProductCase{0, 2, 4, "Vienna", ""},
+                                         ProductCase{2, 2, 5, "Flying", "Shoes"}, ProductCase{7, 1, 5, "Slot", "Machine"},
+                                         ProductCase{7, 3, 0, "Poker", ""}, ProductCase{3, 2, 2, "1-Ton", "Dumbbell"}));
+
+TEST(UpgradePanel, AStarMakesTheProductVanishForTwoFramesAndPopBack) {
+  PanelGame p([](Controller& c) {
+    c.MainUpgradePrice[h][0] = 10;
+    PanelGame::placeAtLevel(c, 0, 9, 9, 10, 10, 0, 1);
+  });
+  UpgradeTem& panel = p.open();
+  p.t.g.step(12);
+  EXPECT_EQ(panel.UpgThingBonusSize, 1);
+  p.tapLevel();
+  EXPECT_EQ(panel.UpgTTxt1, "Cappuccino");
+  std::vector<double> sizes;
+  for (int i = 0; i < 18; ++i) {
+    sizes.push_back(panel.UpgThingBonusSize);
+    p.t.g.step();
+  }
+  EXPECT_EQ(sizes[0], 0);
+  EXPECT_EQ(sizes[1], 0);
+  EXPECT_NEAR(sizes[2], 0.09, 1e-9);
+  EXPECT_NEAR(sizes[14], 1.17, 1e-9);
+  EXPECT_NEAR(sizes[15], 1.17, 1e-9);
+  EXPECT_NEAR(sizes[16], 1.08, 1e-9);
+  EXPECT_EQ(sizes[17], 1);
+}
+
+// With HOTEL_SHOT set to a folder, the open panel of a three-floor hotel is written there
+// as floor_panel.png, and its gems tab as floor_panel_gems.png.
+TEST(UpgradePanel, TheOpenPanelDrawsItsHeaderBarsAndButtons) {
+  PanelGame p([](Controller& c) {
+    TowerGame::openFloors(c, 2);
+    c.UnlockedEpicUpgrades = 1;
+    PanelGame::placeAtLevel(c, 1, 230, 80, 100, 250, 3, 2);
+    c.TotalSpot[h][1] = 5;
+    c.StructureAmount[h][1] = 5;
+    c.DurationBar[h][1] = 7;
+  });
+  p.open(1);
+  p.t.g.step(20);
+  for (const char* text : {"Food", "Level 230", "Level 250", "Lobster", "x1"}) EXPECT_TRUE(p.t.g.drewText(text)) << text;
+  EXPECT_EQ(p.panel()->rewardText3, 5);
+  if (const char* dir = std::getenv("HOTEL_SHOT")) {
+    ASSERT_TRUE(host::stepIntoScreenshot(p.t.g.world(), std::string(dir) + "/floor_panel.png"));
+    p.t.g.tap(465, 515);
+    p.t.g.step(5);
+    ASSERT_TRUE(host::stepIntoScreenshot(p.t.g.world(), std::string(dir) + "/floor_panel_gems.png"));
+  }
+}
