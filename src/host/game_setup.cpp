@@ -3,8 +3,10 @@
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "state/anal_test.h"
 #include "state/controller.h"
 #include "state/loader.h"
+#include "state/test_mode_o.h"
 #include "tower/play_controll.h"
 #include "tower/vegas.h"
 
@@ -30,10 +32,15 @@ void installGame(rt::World& w) {
                  {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },
                   [](rt::World& wd) { placePersistent<Controller>(wd, -500); },
                   [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
-  w.defineScene({"GameShowcase", {[](rt::World& wd) { place<EarlyGameShowcase>(wd, 0, 0, -31); }}});
+  // The hidden tester objects: the ads switch where no button lies under its corners, the
+  // analytics switch where a tester has time for its twelve taps.
+  w.defineScene({"GameShowcase",
+                 {[](rt::World& wd) { place<EarlyGameShowcase>(wd, 0, 0, -31); },
+                  [](rt::World& wd) { place<testModeO>(wd, 0, 0, -500); }}});
   w.defineScene({"Play",
                  {[](rt::World& wd) { wd.create<Vegas>(0, 0, 0); },
-                  [](rt::World& wd) { wd.create<playControll>(0, 0, 0); }}});
+                  [](rt::World& wd) { wd.create<playControll>(0, 0, 0); },
+                  [](rt::World& wd) { place<AnalTest>(wd, 0, 0, -500); }}});
   w.defineScene({"EnemyHotel", {}});
 }
 

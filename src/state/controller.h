@@ -43,6 +43,10 @@ class Controller : public rt::Instance,
   void onTimer(int slot) override;
   void onSceneStart() override { handleSceneStart(); }
   void onDraw(rt::Draw&) override {}  // draws nothing
+  // The developer keys, acting only while TestMode is 1. A number prompt is modal to
+  // them: until its answer arrives every developer key waits.
+  void onKeyPress(int key) override;
+  void onDialogReply(const rt::DialogReply& r) override;
 
   // Renovation restart: 1 arms the restart, 2 (at its scene start) brings the fade-in.
   void advancePrestigeRestart();
@@ -93,6 +97,10 @@ class Controller : public rt::Instance,
 
   FieldTable table_;
   uint64_t savedHash_ = 0, savedBoosterHash_ = 0;
+  // The open developer number prompt and the switch its answer goes to.
+  bool devPromptOpen_ = false;
+  int devPromptId_ = 0;
+  double GeneralFields::*devPromptVar_ = nullptr;
 };
 
 // The one state holder of the running world.

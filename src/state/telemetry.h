@@ -16,6 +16,8 @@ void scr_ADPath(double count);
 void scr_BattlePath(double count);
 void scr_shopPath(const std::string& packNumeral);  // the pack's number as a Roman numeral
 void scr_gemSpend(const std::string& text);
+// A per-user log hook; it sends nothing.
+inline void scr_userAnal(const std::string&) {}
 
 // One key of the player's record in the cloud document store.
 void scr_fireStoreSend(const std::string& key, const std::string& value);

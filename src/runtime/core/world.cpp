@@ -11,14 +11,19 @@ namespace rt {
 
 namespace {
 World* currentWorld = nullptr;
+
+ParticleService freshParticles(Random* random) {
+  ParticleService ps(random);
+  ps.setFrameCounts([](int spr) { return sprites().valid(spr) ? sprites().info(spr).frames : 1; });
+  return ps;
 }
+}  // namespace
 
 World* World::current() { return currentWorld; }
 
 World::World(Platform& platform, Canvas& canvas)
-    : platform_(platform), canvas_(&canvas), draw_(canvas), particles_(platform.random.get()) {
+    : platform_(platform), canvas_(&canvas), draw_(canvas), particles_(freshParticles(platform.random.get())) {
   currentWorld = this;
-  particles_.setFrameCounts([](int spr) { return sprites().valid(spr) ? sprites().info(spr).frames : 1; });
 }
 
 World::~World() {
@@ -37,6 +42,7 @@ void World::defineScene(SceneDef scene) {
 
 void World::start(const std::string& firstScene) {
   currentWorld = this;
+  firstScene_ = firstScene;
   enterScene(firstScene);
 }
 
@@ -46,6 +52,8 @@ void World::changeScene(const std::string& name) {
 }
 
 void World::restartScene() { changeScene(scene_); }
+
+void World::restartGame() { pendingRestart_ = true; }
 
 void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double depth) {
   inst->id = nextId_++;
@@ -283,29 +291,41 @@ void World::drawFrame() {
   canvas_->endFrame();
 }
 
-void World::finishFrame() {
+void World::sweepDead() {
   auto gone = std::remove_if(instances_.begin(), instances_.end(), [this](const std::unique_ptr<Instance>& p) {
     if (!p->dead_) return false;
     byId_.erase(p->id);
     return true;
   });
   instances_.erase(gone, instances_.end());
-  if (pendingChange_) {
+}
+
+void World::finishFrame() {
+  sweepDead();
+  if (pendingRestart_) {
+    // A new run wins over a scene change asked for in the same frame.
+    pendingRestart_ = pendingChange_ = false;
+    beginNewRun();
+  } else if (pendingChange_) {
     pendingChange_ = false;
     enterScene(pendingScene_);
   }
+}
+
+void World::beginNewRun() {
+  for (auto& p : instances_) p->dead_ = true;
+  sweepDead();
+  particles_ = freshParticles(platform_.random.get());
+  draw_ = Draw(*canvas_);
+  view_.shakeX = view_.shakeY = 0;
+  enterScene(firstScene_);
 }
 
 void World::enterScene(const std::string& name) {
   // Leaving: non-persistent instances go without their destroy handlers.
   for (auto& p : instances_)
     if (!p->persistent) p->dead_ = true;
-  auto gone = std::remove_if(instances_.begin(), instances_.end(), [this](const std::unique_ptr<Instance>& p) {
-    if (!p->dead_) return false;
-    byId_.erase(p->id);
-    return true;
-  });
-  instances_.erase(gone, instances_.end());
+  sweepDead();
 
   scene_ = name;
   auto it = scenes_.find(name);

@@ -47,6 +47,10 @@ class World {
   void start(const std::string& firstScene);  // places the first scene's instances
   void changeScene(const std::string& name);  // at the end of the frame
   void restartScene();                        // at the end of the frame
+  // A new run, at the end of the frame: every instance goes (persistent ones too, without
+  // their destroy handlers), with the particle systems and types, the drawing state and
+  // the shake offset; then the first scene given to start() begins again.
+  void restartGame();
   const std::string& sceneName() const { return scene_; }
 
   // One frame: timers, input, step, motion and animation, replies, particles,
@@ -129,6 +133,8 @@ class World {
   void drawFrame();
   void finishFrame();
   void enterScene(const std::string& name);
+  void sweepDead();
+  void beginNewRun();
   template <class F>
   void eachActive(F&& fn);  // live instances born before this frame
 
@@ -142,7 +148,8 @@ class World {
   std::unordered_map<std::string, SceneDef> scenes_;
   std::string scene_;
   std::string pendingScene_;
-  bool pendingChange_ = false;
+  std::string firstScene_;
+  bool pendingChange_ = false, pendingRestart_ = false;
   long frame_ = 0;
   double frameRate_ = 60;
   InstanceId nextId_ = 100000;
