@@ -1,0 +1,51 @@
+#include "shop/instant_shop_tem.h"
+
+#include "presentation/popup_veil.h"
+#include "presentation/sprite_table.h"
+#include "presentation/x_button2.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "tower/upgrade_tem.h"
+
+void InstantShopTem::onCreate() {
+  sprite_index = spr_instantShopTem;
+  x = 360;
+  y = 640;
+  X_Button2* close = rt::world().create<X_Button2>(closeX, closeY, 0);
+  close->depth = shopDepth - 1;
+  close->specialID = id;
+  closeButton_ = close->id;
+  arm(holdHosts, 2);
+}
+
+void InstantShopTem::onTimer(int slot) {
+  if (slot != holdHosts) return;
+  if (UpgradeTem* panel = floorPanel()) {
+    panel->State = "Busy";
+    held_ = Held::upgradePanel;
+  } else {
+    setMainScreenState("Busy");
+    held_ = Held::mainScreen;
+  }
+}
+
+void InstantShopTem::onDraw(rt::Draw& d) {
+  PopupVeil(d, 1, veil::instantShop);
+  drawSelf(d);
+}
+
+void InstantShopTem::closePanel() {
+  if (rt::Instance* close = rt::world().find(closeButton_)) close->destroy();
+  switch (held_) {
+    case Held::upgradePanel:
+      if (UpgradeTem* panel = floorPanel()) panel->arm(UpgradeTem::regainFocus, handBackFrames);
+      break;
+    case Held::mainScreen:
+      resumeMainScreenIn(handBackFrames);
+      break;
+    case Held::nothing:
+      break;
+  }
+  disarm(holdHosts);
+  destroy();
+}

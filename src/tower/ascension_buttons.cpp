@@ -1,0 +1,109 @@
+// The gem and video buttons of a maxed floor's general tab.
+#include <string>
+
+#include "journey/achievement_icon.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "runtime/services/platform.h"
+#include "shop/rewarded_video.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/ascension.h"
+#include "tower/upgrade_tem.h"
+
+namespace {
+
+bool panelWaiting() {
+  const UpgradeTem* panel = floorPanel();
+  return panel && panel->State == "Wait";
+}
+
+}  // namespace
+
+void ascesionPayButton::onCreate() {
+  sprite_index = spr_ascesionPayButton;
+  depth = -31;
+  visible = false;
+  arm(place, ascensionPlaceFrames);
+  arm(enableTaps, ascensionTapFrames);
+}
+
+void ascesionPayButton::onTimer(int slot) {
+  switch (slot) {
+    case place:
+      x = buttonX;
+      y = buttonY;
+      visible = true;
+      break;
+    case enableTaps:
+      canTap = 1;
+      break;
+  }
+}
+
+void ascesionPayButton::onTap() {
+  if (canTap != 1 || !panelWaiting() || Co().Diamonds < ascensionGemPrice) return;
+  scr_payGems(ascensionGemPrice);
+  scr_ascesionReward();
+}
+
+void ascesionPayButton::onDraw(rt::Draw& d) {
+  drawSelf(d);
+  d.sprite(spr_Diamond, 0, x - 45, y - 4, 0.7, 0.7);  // the gem on the button
+  d.setFont(rt::Font::font27);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + 30, y - 18, realText(ascensionGemPrice));
+}
+
+ascesionAdButton::ascesionAdButton() : AdButtonParent(spr_ascesionAdButton, spr_ascesionAdButtonLoading) {}
+
+void ascesionAdButton::onCreate() {
+  AdButtonParent::onCreate();
+  depth = -31;
+  visible = false;
+  arm(place, ascensionPlaceFrames);
+  arm(enableTaps, ascensionTapFrames);
+}
+
+void ascesionAdButton::onTimer(int slot) {
+  switch (slot) {
+    case place:
+      x = buttonX;
+      y = buttonY;
+      visible = true;
+      break;
+    case enableTaps:
+      canTap = 1;
+      break;
+    default:
+      AdButtonParent::onTimer(slot);
+  }
+}
+
+void ascesionAdButton::onTap() {
+  if (canTap != 1 || !panelWaiting()) return;
+  if (Co().AnalTesting == 1) {
+    grantAscensionAd();
+    return;
+  }
+  if (scr_checkVideo()) showVideoForReward();
+}
+
+void ascesionAdButton::grantAscensionAd() {
+  Controller& c = Co();
+  c.TotalAdsIHaveWatched += 1;
+  scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
+  c.TotalAdsWatched += 1;
+  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
+  fb_send("I Watched A Video");
+  rt::TelemetrySink& t = *rt::world().platform().telemetry;
+  t.appEventNumbered(103, 1);
+  t.appEventNumbered(112, 1);
+  scr_fireBaseSend("Ad Watch");
+  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
+  scr_Anal("AD Watched", "Ad Watch(Ascesion)");
+  scr_ascesionReward();
+}
