@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "attack/artifact_icon.h"
+#include "inventory/boosting_booth_icon.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
@@ -288,4 +290,59 @@ TEST(StarLadder, StarsFallAtTheLevelsOfTheLadder) {
   }
   EXPECT_EQ(starLevels, (std::vector<double>{10, 25, 50, 75, 100, 150, 250, 350, 450, 550}));
   EXPECT_EQ(limit, 100);
+}
+
+// Levels bought count toward the unlocks of attack mode, the inventory, the piggy bank, the
+// starter pack and the shield shop; each needs its hotel size.
+TEST(LevelButton, LevelsBoughtReachTheUpgradeMilestones) {
+  PanelGame p([](Controller& c) {
+    groundFloor(1, 1e9)(c);
+    TowerGame::openFloors(c, 3);
+    c.UpgradeButtonPresses = 248;
+    c.AttackTutorialButtonPresses = 2;
+    c.UnlockInventory = 0;
+  });
+  p.open();
+  Controller& c = p.c();
+  p.tapLevel();
+  EXPECT_EQ(c.AttackIsUnlocked, 0);
+  EXPECT_EQ(c.UnlockInventory, 0);
+  p.tapLevel();
+  EXPECT_EQ(c.AttackIsUnlocked, 1);
+  EXPECT_EQ(c.UnlockInventory, 1);
+  EXPECT_EQ(p.t.g.world().count<BoostingBoothIcon>(), 1);
+
+  c.UpgradeButtonPresses = 649;
+  p.tapLevel();
+  EXPECT_EQ(c.PiggyBankUnlocked, 1);
+  c.UpgradeButtonPresses = 949;
+  p.tapLevel();
+  EXPECT_EQ(c.StarterPackOn, 1);
+  c.UpgradeButtonPresses = 1249;
+  p.tapLevel();
+  EXPECT_EQ(c.CanShowArtifactIcon, 1);
+  EXPECT_EQ(c.ShieldUIIsOn, 1);
+  EXPECT_EQ(p.t.g.world().count<artifactIcon>(), 1);
+}
+
+TEST(LevelButton, ASmallHotelCountsNoMilestonesButTheLevels) {
+  PanelGame p([](Controller& c) {
+    groundFloor(1, 1e9)(c);
+    c.UpgradeButtonPresses = 249;
+    c.UnlockInventory = 0;
+  });
+  p.open();
+  p.tapLevel();
+  EXPECT_EQ(p.c().UpgradeButtonPresses, 250);
+  EXPECT_EQ(p.c().UnlockInventory, 0);
+}
+
+TEST(LevelButton, TheRevenueTextIsBroughtFullyToNormalForm) {
+  PanelGame p([](Controller& c) {
+    c.FloorStructureFee[h][0] = 1500000;
+    c.FloorStructureFeeMonada[h][0] = 1;
+  });
+  const UpgradeTem& panel = p.open();
+  EXPECT_EQ(panel.rewardText, tieredText(1.5, 3));
+  EXPECT_TRUE(p.drew(tieredText(1.5, 3)));
 }

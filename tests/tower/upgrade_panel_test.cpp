@@ -8,6 +8,7 @@
 #include "host/last_frame_shot.h"
 
 #include "journey/settings_icon.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/toasts.h"
 #include "presentation/x_button2.h"
 #include "state/amount_text.h"
@@ -237,4 +238,91 @@ TEST(UpgradePanel, TheOpenPanelDrawsItsHeaderBarsAndButtons) {
     p.t.g.step(5);
     ASSERT_TRUE(host::stepIntoScreenshot(p.t.g.world(), std::string(dir) + "/floor_panel_gems.png"));
   }
+}
+
+// The gem-upgrade walk: the floor-1 button takes the walk's tap while the screen is busy,
+// the panel stays busy (its close button does nothing) and the marked gems tab leads on
+// to the free first gem step.
+TEST(UpgradePanel, TheGemUpgradeWalkKeepsThePanelBusyUntilItsLastTap) {
+  PanelGame p([](Controller& c) {
+    TowerGame::openFloors(c, 1);
+    c.TheEpicUpgradeTutorial = 1;
+  });
+  upgradeButton* b = p.floorButton(1);
+  ASSERT_NE(b, nullptr);
+  p.floorButton(0)->armEpicUpgradeTutorial();
+  EXPECT_EQ(p.t.screen().State, "Wait") << "only the floor-1 button arms the walk";
+  b->armEpicUpgradeTutorial();
+  EXPECT_EQ(p.t.screen().State, "Busy");
+  p.t.screen().y = 700 - 1092 + 290;
+  p.t.g.step(2);
+  p.t.g.tap(b->x, b->y);
+  ASSERT_NE(p.panel(), nullptr);
+  EXPECT_EQ(p.panel()->EpicUpTutorial, 1);
+  p.t.g.step(30);
+  EXPECT_EQ(p.panel()->State, "Busy");
+  p.t.g.tap(667, 504);
+  p.t.g.step(20);
+  ASSERT_NE(p.panel(), nullptr) << "the close button waits for the walk";
+  p.t.g.tap(465, 515);
+  p.t.g.step(3);
+  EXPECT_EQ(p.panel()->CurrentTab, gemsTab);
+  int marked = 0;
+  p.t.g.world().forEach<trueUpgradesButton>([&](trueUpgradesButton& g) { marked += g.EpicUpTutorial; });
+  EXPECT_EQ(marked, 1);
+}
+
+TEST(UpgradePanel, TheFirstPlayPointerMovesFromTheFloorButtonToTheLevelButton) {
+  PanelGame p([](Controller& c) {
+    c.MainUpgradePrice[h][0] = 1;
+    c.MainUpgradePriceMonada[h][0] = 0;
+  });
+  upgradeButton* b = p.floorButton(0);
+  auto* pointer = p.t.g.world().create<TutorialSArrow>(b->x, b->y, TutorialSArrow::defaultDepth);
+  pointer->specialID = b->id;
+  b->ArrowID = pointer->id;
+  const rt::InstanceId first = pointer->id;
+  p.open();
+  EXPECT_FALSE(p.t.g.world().exists(first));
+  EXPECT_EQ(b->ArrowID, rt::noInstance);
+  soloUpgradeTems* level = p.first<soloUpgradeTems>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(p.t.g.world().exists(level->ArrowID));
+  const rt::InstanceId second = level->ArrowID;
+  p.tapLevel();
+  EXPECT_FALSE(p.t.g.world().exists(second));
+  EXPECT_EQ(level->ArrowID, rt::noInstance);
+}
+
+// The glow counts the bundles the cash pays for; the 250-level one is never counted.
+struct GlowCase {
+  double cash;
+  int frame;
+};
+class FloorButtonGlow : public testing::TestWithParam<GlowCase> {};
+
+TEST_P(FloorButtonGlow, TheGlowFrameFollowsTheBundlesTheCashPays) {
+  const GlowCase& gc = GetParam();
+  PanelGame p([&](Controller& c) {
+    c.MainUpgradePrice[h][0] = 100;
+    c.MainUpgradePriceMonada[h][0] = 0;
+    c.Money = gc.cash;
+    c.MoneyMonada = 0;
+  });
+  p.t.g.step(150);
+  EXPECT_EQ(p.floorButton(0)->ArrowsImg, gc.frame);
+}
+
+// One level 100, ten about 1,314, fifty about 13,658, 250 about 16 million.
+INSTANTIATE_TEST_SUITE_P(Tower, FloorButtonGlow,
+                         testing::Values(GlowCase{99, 0}, GlowCase{100, 1}, GlowCase{1400, 2}, GlowCase{14000, 3},
+                                         GlowCase{900000, 3}));
+
+TEST(UpgradePanel, AFloorButtonStaysSmallUntilItsFirstPressThenSettlesAtFullSize) {
+  PanelGame p;
+  upgradeButton* b = p.floorButton(0);
+  EXPECT_DOUBLE_EQ(b->image_xscale, 0.9);
+  p.open();
+  p.t.g.step(20);
+  EXPECT_EQ(b->image_xscale, 1);
 }
