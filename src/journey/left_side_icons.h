@@ -15,9 +15,12 @@ class LeftSideIconsParent : public rt::Instance {
   int LeftSideID = 0;  // the place in the row, 1..
 };
 
+// Stand-in: the offers work adds the starter-pack countdown and its catch-up for time away.
 class StarterPackIcon : public LeftSideIconsParent {
  public:
   void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_starterPackIcon; }
+  double TotalSecsGone = 0;  // the whole time away, handed over by the offline report
+  void catchUpStarterPackTimer() { TotalSecsGone = 0; }
 };
 class MasterDailysIcon : public LeftSideIconsParent {
  public:

@@ -5,7 +5,14 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "tower/idle_manager.h"
 #include "tower/upgrade_tem.h"
+
+namespace {
+IdleManager* offlineReport(const std::string& place) {
+  return place == "Idle" ? rt::world().first<IdleManager>() : nullptr;
+}
+}  // namespace
 
 void InstantShopTem::onCreate() {
   sprite_index = spr_instantShopTem;
@@ -20,7 +27,10 @@ void InstantShopTem::onCreate() {
 
 void InstantShopTem::onTimer(int slot) {
   if (slot != holdHosts) return;
-  if (UpgradeTem* panel = floorPanel()) {
+  if (IdleManager* report = offlineReport(placeID)) {
+    report->State = "Busy";
+    held_ = Held::offlineReport;
+  } else if (UpgradeTem* panel = floorPanel()) {
     panel->State = "Busy";
     held_ = Held::upgradePanel;
   } else {
@@ -39,6 +49,9 @@ void InstantShopTem::closePanel() {
   switch (held_) {
     case Held::upgradePanel:
       if (UpgradeTem* panel = floorPanel()) panel->arm(UpgradeTem::regainFocus, handBackFrames);
+      break;
+    case Held::offlineReport:
+      if (IdleManager* report = offlineReport(placeID)) report->arm(IdleManager::regainFocus, handBackFrames);
       break;
     case Held::mainScreen:
       resumeMainScreenIn(handBackFrames);

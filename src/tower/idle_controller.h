@@ -1,6 +1,22 @@
 #pragma once
-// The away detector of the play screen, created one frame after its start.
+// The away detector of the play screen, created one frame after its start: it compares the
+// device clock with the last-visit stamp and, after an absence, hands the seconds to the
+// state holder and restarts the scene, whose start opens the offline report.
 #include "runtime/core/instance.h"
 
-// Stand-in: the offline-earnings work adds the absence check against the last visit.
-class IdleController : public rt::Instance {};
+class IdleController : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw&) override {}
+
+  enum Timer { poll = 0 };
+  static constexpr double awayAtStart = 30;     // seconds that count as an absence at creation
+  static constexpr double awayBetweenPolls = 120;  // ... and between two polls
+  static constexpr int firstPollFrames = 20, pollFrames = 180;
+
+ private:
+  // Whole seconds since the stamp; 0 when the clock went back or either value is broken.
+  double secondsAway() const;
+  void handOffAbsence(double seconds);
+};

@@ -1,11 +1,61 @@
 #pragma once
-// The offline-earnings panel, opened at a start of Play after an absence.
-#include "runtime/core/instance.h"
+// The offline-earnings panel, opened by the state holder at a start of Play after an
+// absence: it reports the time away, pays gold per minute for it up to the offline limit,
+// refills electricity at half rate, hands the time away to every countdown, and pays out
+// on collect.
+#include <string>
 
-// Stand-in: the tower work completes it with the report, the collect and the hand-out.
-class IdleManager : public rt::Instance {
+#include "presentation/focus_panel.h"
+#include "state/tiered_amount.h"
+
+class IdleManager : public FocusPanel {
  public:
-  static constexpr int beginIdleReport = 1;  // frame-timer slot: starts the report
+  void onCreate() override;
+  void onStep() override;
+  void onDraw(rt::Draw& d) override;
+  void onTimer(int slot) override;
+
+  enum Timer {
+    showPictures = 0,
+    beginIdleReport = 1,  // armed by the state holder 2 frames after the creation
+    showTexts = 2,
+    createButtons = 3,
+    handOutTimer = 4,
+    regainFocus = 10,  // armed by the instant gem shop when it closes
+  };
+  static constexpr double baseLimitSeconds = 7200;
+
+  void closePanel() override { collectIdleMoney(); }
+  void collectIdleMoney();
+  void handOutTimeAway();
+  // The limit, the seconds cut to it and the limit texts. The earnings are priced once, at
+  // the report, so a manager hired from the panel changes the limit shown, not the pay.
+  void computeIdleEarnings();
+  // Adds k times this report's earnings to the pending offline money (the boosts).
+  void addReportEarnings(double k);
+
   double DisableGlobalTimers = 0;
-  double TotalSecsGone = 0;
+  double TotalSecsGone = 0;        // the seconds away, cut to the limit by computeIdleEarnings
+  double TotalSecsGoneTimers = 0;  // the whole time away
+  double LimitSeconds = baseLimitSeconds;
+  double myPrice = 0, myPriceMonada = 0;
+  std::string rewardText;
+  int IncomeBoosted = 0;
+  double DaysGone = 0, HoursGone = 0, MinsGone = 0, SecsGone = 0;
+  std::string DaysGoneTxt, HoursGoneTxt, MinsGoneTxt, SecsGoneTxt;
+  double HoursGoneMax = 0, MinsGoneMax = 0, SecsGoneMax = 0;
+  std::string HoursGoneMaxTxt, MinsGoneMaxTxt, SecsGoneMaxTxt;
+  int TemsShow = 0;
+  int PicturesShow = 0;
+  rt::InstanceId myXButton = rt::noInstance, myAdButton = rt::noInstance,
+                 myTripleButton = rt::noInstance, myHireButton = rt::noInstance;
+
+  std::string awayText() const { return DaysGoneTxt + HoursGoneTxt + MinsGoneTxt + SecsGoneTxt; }
+  std::string limitText() const { return HoursGoneMaxTxt + MinsGoneMaxTxt + SecsGoneMaxTxt; }
+
+ private:
+  void startReport();
+  void createReportButtons();
+  void setLayerDepths(double depth);
+  bool priced_ = false;
 };

@@ -1,0 +1,45 @@
+#include "shop/idle_ad_button.h"
+
+#include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
+#include "runtime/services/platform.h"
+#include "shop/rewarded_video.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/idle_manager.h"
+
+namespace {
+constexpr double videoShare = 2;  // with the one already reported, three times the earnings
+}  // namespace
+
+IdleAdButton::IdleAdButton() : AdButtonParent(spr_idleAdButton, spr_idleAdButtonLoading) {}
+
+void IdleAdButton::onTap() {
+  const IdleManager* report = rt::world().first<IdleManager>();
+  if (!report || report->State != "Wait") return;
+  if (Co().AnalTesting == 1)
+    grantReward();
+  else if (scr_checkVideo())
+    showVideoForReward();
+}
+
+void IdleAdButton::grantReward() {
+  IdleManager* report = rt::world().first<IdleManager>();
+  if (!report) return;
+  Controller& c = Co();
+  c.AdCombo += 1;
+  c.TotalAdsIHaveWatched += 1;
+  scr_ADPath(c.TotalAdsIHaveWatched);
+  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
+  fb_send("I Watched A Video");
+  rt::TelemetrySink& t = *rt::world().platform().telemetry;
+  t.appEventNumbered(103, 1);
+  t.appEventNumbered(112, 1);
+  scr_fireBaseSend("Ad Watch");
+  scr_Anal("AD Watched(Idle 3x Profit)", "");
+  report->addReportEarnings(videoShare);
+  scr_videoLoad();
+  c.Saving();
+  report->IncomeBoosted = 1;
+  report->collectIdleMoney();
+}

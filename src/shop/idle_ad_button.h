@@ -1,0 +1,11 @@
+#pragma once
+// The video boost of the offline report: three times the earnings for a watched video.
+#include "shop/ad_button_parent.h"
+
+class IdleAdButton : public AdButtonParent {
+ public:
+  static constexpr double homeX = 235, homeY = 568, homeDepth = -31;
+  IdleAdButton();
+  void onTap() override;
+  void grantReward() override;
+};

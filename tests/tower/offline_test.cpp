@@ -1,0 +1,306 @@
+// Offline earnings: the away detector at the start of play and between its polls, the
+// report and its capped pay, collect, the boosts, the hand-out of the time away to the
+// countdowns, and clocks that jump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "growth/building_draw.h"
+#include "presentation/art_suk.h"
+#include "presentation/sprite_table.h"
+#include "shop/instant_shop_tem.h"
+#include "state/amount_text.h"
+#include "tower/income_boost_tem.h"
+#include "tower/idle_manager.h"
+#include "tower_game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double hours5 = 5 * 3600;
+constexpr double closeX = 650, closeY = 205;
+
+IdleManager* report(GameHarness& g) { return g.world().first<IdleManager>(); }
+
+// Steps until a report has opened and its buttons stand (17 frames in); false if none came.
+bool stepToOpenReport(GameHarness& g, int maxFrames = 400) {
+  for (int i = 0; i < maxFrames && !report(g); ++i) g.step();
+  if (!report(g)) return false;
+  g.step(20);
+  return report(g) != nullptr;
+}
+
+// The pay of s seconds at the income of the running play screen, with no booster and no
+// advert multiplier: gold per minute x minutes x 2.
+double expectedPay(GameHarness& g, double s) {
+  const playControll* pc = g.world().first<playControll>();
+  return pc->GoldMin * s / 60 * 2;
+}
+
+// A device game on its own data folder: it saves with its last visit at the start time,
+// is closed, and is opened again with the clock moved on, so the absence is seen at the
+// start of play.
+class OfflineAtStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int n = 0;
+    dir = (fs::temp_directory_path() / ("offline_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
+              .string();
+    freshSave();
+  }
+  void TearDown() override {
+    game.reset();
+    fs::remove_all(dir);
+  }
+  void freshSave() {
+    game.reset();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    open(0);
+    Co().CompletedFirstTutorial = 1;  // the first-play tutorial would take the screen
+    Co().Saving();
+  }
+  // The game opened again, secondsAway after the start time.
+  GameHarness& open(double secondsAway) {
+    game.reset();
+    GameHarness::Options o;
+    o.dataDir = dir;
+    game = std::make_unique<GameHarness>(o);
+    game->advanceClock(secondsAway);
+    game->bootToPlay();
+    return *game;
+  }
+  std::string dir;
+  std::unique_ptr<GameHarness> game;
+};
+
+}  // namespace
+
+TEST_F(OfflineAtStart, FiveHoursAwayPayTwoHoursOnceAndCollectSavesThem) {
+  GameHarness& g = open(hours5);
+  ASSERT_TRUE(stepToOpenReport(g));
+  EXPECT_EQ(g.world().count<IdleManager>(), 1);
+  IdleManager& r = *report(g);
+  EXPECT_EQ(r.TotalSecsGoneTimers, hours5);
+  EXPECT_EQ(r.TotalSecsGone, 7200);
+  const double pay = expectedPay(g, 7200);
+  ASSERT_GT(pay, 0);
+  EXPECT_DOUBLE_EQ(r.myPrice, pay);
+  EXPECT_EQ(r.myPriceMonada, 0);
+  EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
+  EXPECT_EQ(g.world().first<Vegas>()->State, "Busy");
+
+  g.step();
+  EXPECT_TRUE(g.drewText(tieredText(pay, 0)));
+  EXPECT_TRUE(g.drewText("5h "));
+  EXPECT_TRUE(g.drewText("2h "));
+  EXPECT_TRUE(g.drewText("You have been away for 5h  but your \nhotel can only stay open for 2h "));
+  bool fullBar = false;
+  for (auto& s : g.canvas().sprites) fullBar |= s.spr == spr_idleGreenBar && s.xs == 637;
+  EXPECT_TRUE(fullBar);
+  // The stamp was written by itself when the absence was seen.
+  EXPECT_NE(g.saveFileText().find("LastTimeVisited1=" + realText(g.clock().now())), std::string::npos);
+
+  const double before = Co().Money;
+  g.tap(closeX, closeY);
+  EXPECT_EQ(report(g), nullptr);
+  EXPECT_DOUBLE_EQ(Co().Money, before + pay);
+  EXPECT_EQ(Co().IdleMoney, 0);
+  EXPECT_NE(g.saveFileText().find("IdleMoney=0\n"), std::string::npos);
+  // The dispatcher hands the main screen back; no second report follows.
+  g.step(60);
+  EXPECT_EQ(g.world().first<Vegas>()->State, "Wait");
+  g.step(400);
+  EXPECT_EQ(report(g), nullptr);
+}
+
+TEST_F(OfflineAtStart, EarningsLeftOnTheReportSurviveAClosedGame) {
+  ASSERT_TRUE(stepToOpenReport(open(hours5)));
+  const double pay = report(*game)->myPrice;
+  GameHarness& g = open(hours5 + 10);  // ten seconds later: no new absence
+  g.step(30);
+  EXPECT_EQ(report(g), nullptr);
+  EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
+}
+
+// Absences at the start of play, with clocks that went back or jumped a few centuries.
+TEST_F(OfflineAtStart, OnlyAbsencesOfThirtySecondsOrMoreOpenAReport) {
+  struct Case {
+    double away;
+    bool opens;
+    double paidSeconds;
+  };
+  const Case cases[] = {{29, false, 0}, {30, true, 30}, {-86400, false, 0}, {1e10, true, 7200}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.away);
+    freshSave();
+    GameHarness& g = open(k.away);
+    ASSERT_EQ(stepToOpenReport(g, 60), k.opens);
+    if (!k.opens) {
+      EXPECT_EQ(Co().IdleManagerHold, 0);
+      continue;
+    }
+    EXPECT_EQ(report(g)->TotalSecsGone, k.paidSeconds);
+    EXPECT_DOUBLE_EQ(report(g)->myPrice, expectedPay(g, k.paidSeconds));
+    g.step(5);  // the hand-out has run and the game goes on
+    EXPECT_EQ(g.world().count<IdleManager>(), 1);
+  }
+}
+
+TEST(OfflineDuringPlay, PollsCountAbsencesOfTwoMinutesOrMoreAndIgnoreAClockSetBack) {
+  struct Case {
+    double away;
+    bool opens;
+  };
+  for (const Case& k : {Case{119, false}, Case{120, true}, Case{200, true}, Case{-3600, false}}) {
+    SCOPED_TRACE(k.away);
+    TowerGame t;
+    t.g.step(30);  // past the first poll
+    t.g.advanceClock(k.away);
+    ASSERT_EQ(stepToOpenReport(t.g, 200), k.opens);
+    if (k.opens) {
+      EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, k.away);
+      EXPECT_DOUBLE_EQ(Co().IdleMoney, expectedPay(t.g, k.away));
+      continue;
+    }
+    // Whatever the clock did, the stamp follows it, so nothing is owed or held back.
+    EXPECT_EQ(Co().LastTimeVisited[1], t.g.clock().now());
+    t.g.advanceClock(100);
+    EXPECT_FALSE(stepToOpenReport(t.g, 200));
+  }
+}
+
+TEST(OfflineDuringPlay, AReportDueAfterABattleWaitsForTheFollowingStartOfPlay) {
+  TowerGame t;
+  Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
+  t.g.step(30);
+  t.g.advanceClock(600);
+  EXPECT_FALSE(stepToOpenReport(t.g, 200));
+  EXPECT_EQ(Co().IdleManagerHold, 1);
+  EXPECT_EQ(Co().AttackIdleDisable, 0);
+  t.start();
+  ASSERT_TRUE(stepToOpenReport(t.g, 5));
+  EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, 600);
+}
+
+class OfflineReport : public ::testing::Test {
+ protected:
+  // A desktop play screen with a report for seconds away, its buttons standing.
+  IdleManager& open(double seconds, const std::function<void(Controller&)>& setup = {}) {
+    if (setup) setup(Co());
+    t.g.step(30);
+    t.g.advanceClock(seconds);
+    EXPECT_TRUE(stepToOpenReport(t.g, 200));
+    return *report(t.g);
+  }
+  TowerGame t;
+};
+
+TEST_F(OfflineReport, BoostsPayTenTimesForGemsOrThreeTimesForAVideoThenThankThePlayer) {
+  struct Case {
+    double x, y, gems, factor, gemsLeft;
+  };
+  for (const Case& k : {Case{485, 570, 120, 10, 20}, Case{235, 568, 0, 3, 0}}) {
+    SCOPED_TRACE(k.factor);
+    IdleManager& r = open(3600, [&](Controller& c) { c.Diamonds = k.gems; });
+    const double pay = r.myPrice, before = Co().Money;
+    t.g.tap(k.x, k.y);
+    EXPECT_EQ(report(t.g), nullptr);
+    EXPECT_NEAR(Co().Money, before + k.factor * pay, 1e-6 * pay);
+    EXPECT_EQ(Co().Diamonds, k.gemsLeft);
+    ASSERT_NE(t.g.world().first<IncomeBoostTem>(), nullptr);
+    EXPECT_EQ(t.screen().State, "Busy");
+    t.g.step(30);
+    t.g.tap(360, 710);  // its button, 160 below the landed popup
+    t.g.step(90);
+    EXPECT_EQ(t.g.world().first<IncomeBoostTem>(), nullptr);
+    EXPECT_EQ(t.screen().State, "Wait");
+  }
+}
+
+TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
+  IdleManager& r = open(3600, [](Controller& c) { c.Diamonds = 99; });
+  t.g.tap(485, 570);
+  ASSERT_NE(t.g.world().first<InstantShopTem>(), nullptr);
+  EXPECT_EQ(t.g.world().first<InstantShopTem>()->placeID, "Idle");
+  EXPECT_EQ(r.State, "Busy");
+  t.g.tap(closeX, closeY);  // a busy report does not close
+  EXPECT_EQ(report(t.g), &r);
+  EXPECT_EQ(Co().Diamonds, 99);
+  // Closed, the shop gives the report its focus back 30 frames later.
+  t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
+  EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
+  t.g.step(29);
+  EXPECT_EQ(r.State, "Busy");
+  t.g.step();
+  EXPECT_EQ(r.State, "Wait");
+  EXPECT_EQ(t.screen().State, "Busy");
+}
+
+// Construction gets the time capped to the limit, every other countdown the whole time.
+TEST_F(OfflineReport, HandsTheTimeAwayToEachCountdownTwentyFramesAfterTheReport) {
+  Controller& c = Co();
+  c.PrestigeBuilding[1] = 1;
+  c.PrestigeHours[1] = 8;
+  c.CurrentAdMultiplier = 2;
+  c.CurrentAdMultiplierHours = 10;
+  c.GoldCreditCardOn = 1;
+  c.GoldCreditCardDays = 3;
+  c.GoldCreditCardHours = 0;
+  c.GoldCreditCardMins = 0;
+  t.g.step(30);
+  t.g.advanceClock(hours5 + 30);
+  for (int i = 0; i < 200 && !report(t.g); ++i) t.g.step();
+  ASSERT_NE(report(t.g), nullptr);
+  t.g.step(2);  // the card's countdown takes its minute at the start of play
+  c.BuildingHours[1] = 5;
+  c.BuildingMins[1] = c.BuildingSecs[1] = 0;
+  t.g.world().create<BuildingDraw>(0, 0, 0);
+  const double cardMins = c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins;
+  t.g.step(20);
+  EXPECT_EQ(c.PrestigeHours[1], 2);
+  EXPECT_EQ(c.PrestigeMins[1], 59);
+  EXPECT_EQ(c.PrestigeSecs[1], 30);
+  EXPECT_EQ(c.BuildingHours[1], 3);
+  EXPECT_EQ(c.CurrentAdMultiplierHours, 4);
+  EXPECT_EQ(c.CurrentAdMultiplier, 2);
+  EXPECT_EQ(c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins,
+            cardMins - 300);
+  // The pay used the multiplier that ran while the player was away: (1 + 2) in place of 2.
+  EXPECT_DOUBLE_EQ(report(t.g)->myPrice, expectedPay(t.g, 7200) * 3 / 2);
+}
+
+TEST_F(OfflineReport, ElectricityRefillsAtHalfRateForTheCappedTimeUpToItsLimit) {
+  for (double limit : {5000.0, 100.0}) {
+    SCOPED_TRACE(limit);
+    open(hours5, [&](Controller& c) {
+      c.ElectricPower = 0;
+      c.ElectricityPerSec = 0.4875;
+      c.ElectricLimit = limit;
+    });
+    EXPECT_DOUBLE_EQ(Co().ElectricPower, std::min(1755.0, limit));
+    t.g.tap(closeX, closeY);
+  }
+}
+
+TEST_F(OfflineReport, AManagerHiredOnThePanelLengthensTheLimitShownButNotThePay) {
+  IdleManager& r = open(hours5);
+  const double pay = r.myPrice;
+  Co().GeneralManagerLv = 1;
+  Co().GeneralManagerOfflineTime = 8;
+  r.computeIdleEarnings();
+  t.g.step();
+  EXPECT_EQ(r.limitText(), "10h ");
+  EXPECT_TRUE(t.g.drewText("10h "));
+  EXPECT_EQ(r.myPrice, pay);
+  EXPECT_EQ(r.TotalSecsGone, 7200);
+  bool managerTab = false;
+  for (auto& s : t.g.canvas().sprites) managerTab |= s.spr == spr_managerTabOn;
+  EXPECT_TRUE(managerTab);
+  t.g.tap(closeX, closeY);
+  EXPECT_DOUBLE_EQ(Co().IdleMoney, 0);
+}
