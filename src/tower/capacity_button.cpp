@@ -13,6 +13,7 @@
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
 #include "tower/vegas.h"
+#include "tower/held_index.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
@@ -55,7 +56,7 @@ void capacityButton::onTimer(int slot) {
 
 void capacityButton::refreshSeatTexts() {
   rewardText = tieredText(myPrice, myPriceMonada);
-  if (UpgradeTem* p = panel()) p->rewardText3 = int(Co().StructureAmount[h][floor()]);
+  if (UpgradeTem* p = panel()) p->rewardText3 = heldIndex(Co().StructureAmount[h][floor()], 0, 8);
 }
 
 void capacityButton::reloadPrice() {

@@ -1,4 +1,5 @@
 #include "tower/floor_product.h"
+#include "tower/held_index.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ int heldFloor(int f) { return std::clamp(f, 0, 7); }
 }  // namespace
 
 int floorProductIndex(double tier, double stars) {
-  const int s = std::clamp(int(stars), 0, 5);
+  const int s = heldIndex(stars, 0, 5);
   if (tier <= 1) return s;
   if (tier < 3) return 6 + std::min(s, 3);
   return 9;

@@ -19,6 +19,7 @@
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
 #include "tower/vegas.h"
+#include "tower/held_index.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
@@ -179,14 +180,14 @@ void upgradeButton::pressFloorButton() {
 }
 
 void upgradeButton::refreshFloorButtonSprite() {
-  const int level = std::clamp(int(Co().epicUpgradesLevel[h][heldFloor(idd)]), 0, 4);
+  const int level = heldIndex(Co().epicUpgradesLevel[h][heldFloor(idd)], 0, 4);
   sprite_index = buttonPictures[level];
   MainBusinessIconSpr = businessIcons[heldFloor(idd)];
 }
 
 void upgradeButton::refreshAscensionMark() {
   const double level = Co().FloorAscesionLevel[h][heldFloor(idd)];
-  if (level >= 2) AscesionMarkSpr = std::min(int(level), 6) - 2;
+  if (level >= 2) AscesionMarkSpr = heldIndex(level, 2, 6) - 2;
 }
 
 void upgradeButton::refreshFloorButtonTier() {

@@ -19,6 +19,7 @@
 #include "tower/solo_upgrade_tems2.h"
 #include "tower/tower_geometry.h"
 #include "tower/vegas.h"
+#include "tower/held_index.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
@@ -154,7 +155,7 @@ void UpgradeTem::restartPops() {
 
 void UpgradeTem::refreshPanelRank() {
   const double t = Co().BronzeTemLevel[h][idd];
-  RankSpr = std::clamp(int(t), 1, 5) - 1;
+  RankSpr = heldIndex(t, 1, 5) - 1;
   FloorText = floorBusinessName(idd);
 }
 
@@ -166,8 +167,8 @@ void UpgradeTem::refreshPanelTopPlate() {
 
 void UpgradeTem::refreshPanelStars() {
   const double t = Co().BronzeTemLevel[h][idd];
-  StarSprite = std::clamp(int(t), 1, 10) - 1;
-  StarSize = starSizes[std::clamp(int(t), 1, 5) - 1];
+  StarSprite = heldIndex(t, 1, 10) - 1;
+  StarSize = starSizes[heldIndex(t, 1, 5) - 1];
 }
 
 void UpgradeTem::refreshPanelProduct() {
@@ -176,7 +177,7 @@ void UpgradeTem::refreshPanelProduct() {
                                            spr_businessClub,   spr_businessCasino};
   const Controller& c = Co();
   const double t = c.BronzeTemLevel[h][idd], s = c.FloorStars[h][idd];
-  if (t >= 1 && t <= 5) ShopIconBack = (int(t) - 1) * 6 + std::clamp(int(s), 0, 5);
+  if (t >= 1 && t <= 5) ShopIconBack = (int(t) - 1) * 6 + heldIndex(s, 0, 5);
   MainBussinessIconSpr = businessIcons[std::clamp(idd, 0, 7)];
   const int k = floorProductIndex(t, s);
   UpgradeThingSpr = std::clamp(idd, 0, 7) * 10 + k;

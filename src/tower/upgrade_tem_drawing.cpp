@@ -12,6 +12,7 @@
 #include "state/controller.h"
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
+#include "tower/held_index.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
@@ -51,7 +52,7 @@ void UpgradeTem::drawHeader(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 330, top - 115, FloorText);
   d.sprite(spr_floorRankPlate, RankSpr, 560, top - 75);
-  const int stars = std::clamp(int(Co().FloorStars[h][idd]), 0, 5);
+  const int stars = heldIndex(Co().FloorStars[h][idd], 0, 5);
   for (int i = 0; i < stars; ++i)
     d.sprite(spr_panelStar, StarSprite, 200 + 64.9 * i, top - 60, 0.8 * StarSize, 0.8 * StarSize);
 }
@@ -89,7 +90,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
 
   d.setFont(rt::Font::font18);
   draw_outline2(d, 175, Y - 170, realText(p.rewardText2) + "/s", p.DurationTextColor);
-  const int rank = int(c.DurationRank[h][f]) - 1;
+  const int rank = heldIndex(c.DurationRank[h][f], 1, 1000) - 1;
   if (rank <= 30)
     d.sprite(spr_durationRanks, std::max(rank, 0), 70, Y - 222, 0.6, 0.6);
   else

@@ -2,6 +2,7 @@
 // lands, its tabs and buttons appear, and its close button hands the main screen back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include "journey/settings_icon.h"
 #include "presentation/pointer_arrows.h"
+#include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "presentation/x_button2.h"
 #include "state/amount_text.h"
@@ -325,4 +327,23 @@ TEST(UpgradePanel, AFloorButtonStaysSmallUntilItsFirstPressThenSettlesAtFullSize
   p.open();
   p.t.g.step(20);
   EXPECT_EQ(b->image_xscale, 1);
+}
+
+TEST(UpgradePanel, DamagedSavedCountsAreHeldToTheirPictures) {
+  PanelGame p([](Controller& c) {
+    c.FloorStars[h][0] = std::nan("");
+    c.BronzeTemLevel[h][0] = 1e12;
+    c.epicUpgradesLevel[h][0] = -3;
+    c.DurationRank[h][0] = std::nan("");
+    c.StructureAmount[h][0] = 1e9;
+    c.FloorAscesionLevel[h][0] = 1e9;
+  });
+  UpgradeTem& panel = p.open();
+  p.t.g.step(20);
+  EXPECT_EQ(panel.RankSpr, 4);
+  EXPECT_EQ(panel.StarSprite, 9);
+  EXPECT_EQ(panel.UpgTTxt1, "Vienna");
+  EXPECT_EQ(panel.rewardText3, 8);
+  EXPECT_EQ(p.floorButton(0)->sprite_index, spr_mainUpgradeButton);
+  EXPECT_EQ(p.floorButton(0)->AscesionMarkSpr, 4);
 }
