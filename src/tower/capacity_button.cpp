@@ -12,7 +12,6 @@
 #include "state/tiered_routines.h"
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
-#include "tower/vegas.h"
 #include "tower/held_index.h"
 
 namespace {
@@ -83,8 +82,7 @@ void capacityButton::buySeat() {
   addScreenShake(1);
   playEffectSound("snd_tapSound");
   pressEffect(1);
-  scr_payMoney(c.Money, c.MoneyMonada, c.SeatPrice[h][f], c.SeatPriceMonada[h][f]);
-  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
+  c.scr_payMoney(c.SeatPrice[h][f], c.SeatPriceMonada[h][f]);
   const double n = c.StructureAmount[h][f];
   for (double factor : seatPriceFactors) {
     c.SeatPrice[h][f] *= factor * n;

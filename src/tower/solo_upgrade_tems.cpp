@@ -33,16 +33,6 @@ constexpr double fastestRepeat = 1;
 
 bool isMaxed(int f) { return Co().FloorMaxed[h][f] == 1; }
 
-void refreshMoneyText() {
-  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
-}
-
-void payMoney(TieredAmount price) {
-  Controller& c = Co();
-  scr_payMoney(c.Money, c.MoneyMonada, price.value, price.tier);
-  refreshMoneyText();
-}
-
 bool moneyPays(TieredAmount price) {
   const Controller& c = Co();
   return scr_canBuyLoop(c.Money, c.MoneyMonada, price.value, price.tier);
@@ -154,7 +144,7 @@ void soloUpgradeTems::tapBuy() {
   if (canBuy != 1 || Co().FloorTotalLevel[h][f] >= ladder::levelCap) return;
   SingleButtonPress = 1;
   if (n > 1) MultiSaling = 1;
-  payMoney(price);
+  Co().scr_payMoney(price.value, price.tier);
   tapping_ = true;
   for (int i = 0; i < n; ++i) buyOneLevel();
   tapping_ = false;
@@ -180,7 +170,7 @@ void soloUpgradeTems::repeatBuy() {
     return;
   }
   if (Co().FloorTotalLevel[h][floor()] >= ladder::levelCap) return;
-  payMoney(price);
+  Co().scr_payMoney(price.value, price.tier);
   buyOneLevel();
   arm(holdRepeat, hold.nextDelay(fastestRepeat));
   const ArtSUK& a = Art();

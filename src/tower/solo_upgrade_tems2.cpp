@@ -14,7 +14,6 @@
 #include "state/tiered_routines.h"
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
-#include "tower/vegas.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
@@ -93,8 +92,7 @@ void soloUpgradeTems2::speedStep() {
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
   pressEffect(tapping_ ? 1 : 6);
-  scr_payMoney(c.Money, c.MoneyMonada, c.DurationPrice[h][f], c.DurationPriceMonada[h][f]);
-  rt::world().forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
+  c.scr_payMoney(c.DurationPrice[h][f], c.DurationPriceMonada[h][f]);
   c.DurationPrice[h][f] *= priceGrowth;
   c.FloorStructureWait[h][f] += c.FloorStructureWaitGain[h][f];
   c.DurationBar[h][f] += 1;

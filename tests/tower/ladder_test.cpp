@@ -42,6 +42,7 @@ TEST(LevelButton, ATapChargesThePriceItShowsAndSaves) {
   EXPECT_DOUBLE_EQ(p.c().MainUpgradePrice[h][0], 1234 * 1.035);
   EXPECT_TRUE(p.drew("1,277"));
   EXPECT_TRUE(p.t.g.drewText("Level 2"));
+  EXPECT_EQ(p.t.screen().rewardText, tieredText(98766, 0)) << "the cash text follows the payment";
   EXPECT_NE(p.t.g.saveFileText(), before);
   EXPECT_NE(p.t.g.saveFileText().find("\nMoney=98766\n"), std::string::npos);
 }
