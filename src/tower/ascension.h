@@ -3,6 +3,7 @@
 // income factor grows tenfold and every floor's by a tenth. Bought with gems or a video on
 // the general tab of a maxed floor.
 #include "shop/ad_button_parent.h"
+#include "tower/press_bump.h"
 
 constexpr double ascensionGemPrice = 50;  // the same with the gold credit card
 constexpr double ascensionFloorFactor = 10, ascensionGlobalFactor = 1.1;
@@ -19,6 +20,7 @@ constexpr int ascensionPlaceFrames = 2, ascensionTapFrames = 50;
 class ascesionPayButton : public rt::Instance {
  public:
   void onCreate() override;
+  void onStep() override;
   void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
@@ -26,12 +28,16 @@ class ascesionPayButton : public rt::Instance {
   enum Timer { place = 0, enableTaps = 1 };
   static constexpr double buttonX = 585, buttonY = 758;
   int canTap = 0;
+
+ private:
+  tower::PressBump bump_;
 };
 
 class ascesionAdButton : public AdButtonParent {
  public:
   ascesionAdButton();
   void onCreate() override;
+  void onStep() override;
   void onTimer(int slot) override;
   void onTap() override;
 
@@ -41,4 +47,7 @@ class ascesionAdButton : public AdButtonParent {
 
   void grantReward() override { grantAscensionAd(); }
   void grantAscensionAd();
+
+ private:
+  tower::PressBump bump_;
 };

@@ -31,6 +31,11 @@ void ascesionPayButton::onCreate() {
   arm(enableTaps, ascensionTapFrames);
 }
 
+void ascesionPayButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
 void ascesionPayButton::onTimer(int slot) {
   switch (slot) {
     case place:
@@ -45,14 +50,16 @@ void ascesionPayButton::onTimer(int slot) {
 }
 
 void ascesionPayButton::onTap() {
-  if (canTap != 1 || !panelWaiting() || Co().Diamonds < ascensionGemPrice) return;
+  if (canTap != 1 || !panelWaiting()) return;
+  bump_.press();
+  if (Co().Diamonds < ascensionGemPrice) return;
   scr_payGems(ascensionGemPrice);
   scr_ascesionReward();
 }
 
 void ascesionPayButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.sprite(spr_Diamond, 0, x - 45, y - 4, 0.7, 0.7);  // the gem on the button
+  d.sprite(spr_Diamond, 0, x - 45, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 30, y - 18, realText(ascensionGemPrice));
@@ -66,6 +73,11 @@ void ascesionAdButton::onCreate() {
   visible = false;
   arm(place, ascensionPlaceFrames);
   arm(enableTaps, ascensionTapFrames);
+}
+
+void ascesionAdButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
 }
 
 void ascesionAdButton::onTimer(int slot) {
@@ -85,6 +97,7 @@ void ascesionAdButton::onTimer(int slot) {
 
 void ascesionAdButton::onTap() {
   if (canTap != 1 || !panelWaiting()) return;
+  bump_.press();
   if (Co().AnalTesting == 1) {
     grantAscensionAd();
     return;

@@ -3,6 +3,7 @@
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
 #include "runtime/core/instance.h"
+#include "tower/press_bump.h"
 
 enum class EpicButtonKind { money = 1, serve = 2 };
 
@@ -26,6 +27,7 @@ void epicServeStep(int f);
 class trueUpgradesButton : public rt::Instance {
  public:
   void onCreate() override;
+  void onStep() override;
   void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
@@ -43,6 +45,7 @@ class trueUpgradesButton : public rt::Instance {
   void refreshEpicButton();  // operation 0
 
  private:
+  tower::PressBump bump_;
   EpicButtonKind kind() const { return ButtonId == 2 ? EpicButtonKind::serve : EpicButtonKind::money; }
   void buy();
   void takeFreeWalkStep();

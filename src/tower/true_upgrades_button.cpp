@@ -30,6 +30,11 @@ void trueUpgradesButton::onCreate() {
   arm(place, 2);
 }
 
+void trueUpgradesButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
 void trueUpgradesButton::onTimer(int slot) {
   if (slot != place) return;
   x = buttonX;
@@ -49,11 +54,13 @@ void trueUpgradesButton::refreshEpicButton() {
 void trueUpgradesButton::onTap() {
   if (!visible) return;
   if (EpicUpTutorial == 1) {
+    bump_.press();
     takeFreeWalkStep();
     return;
   }
   const UpgradeTem* panel = floorPanel();
   if (!panel || panel->State != "Wait" || Maxed == 1) return;
+  bump_.press();
   refreshEpicButton();
   if (canBuy == 1)
     buy();
