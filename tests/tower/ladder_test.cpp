@@ -347,3 +347,19 @@ TEST(LevelButton, TheRevenueTextIsBroughtFullyToNormalForm) {
   EXPECT_EQ(panel.rewardText, tieredText(1.5, 3));
   EXPECT_TRUE(p.drew(tieredText(1.5, 3)));
 }
+
+TEST(LevelButton, PressesShortOfAHoldAddUpTowardTheNextOne) {
+  PanelGame p(groundFloor(1, 1e9));
+  p.open();
+  rt::World& w = p.t.g.world();
+  w.fingerDown(soloUpgradeTems::placeX, soloUpgradeTems::placeY);
+  p.t.g.step(12);
+  w.fingerUp(100, 100);  // lifted away from the button: no tap
+  p.t.g.step(3);
+  EXPECT_EQ(p.c().FloorTotalLevel[h][0], 1);
+  w.fingerDown(soloUpgradeTems::placeX, soloUpgradeTems::placeY);
+  p.t.g.step(8 + 5);  // 12 + 8 frames of build-up pass 1, then the first repeat
+  EXPECT_EQ(p.c().FloorTotalLevel[h][0], 2);
+  w.fingerUp(100, 100);
+  p.t.g.step();
+}
