@@ -37,8 +37,7 @@ void IdleAdButton::grantReward() {
   t.appEventNumbered(112, 1);
   scr_fireBaseSend("Ad Watch");
   scr_Anal("AD Watched(Idle 3x Profit)", "");
-  report->addReportEarnings(videoShare);
-  scr_videoLoad();
+  report->addReportEarnings(videoShare);  // the next video is asked for by the video flow
   c.Saving();
   report->IncomeBoosted = 1;
   report->collectIdleMoney();

@@ -11,6 +11,7 @@
 #include "growth/building_draw.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
+#include "shop/ad_button_parent.h"
 #include "shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "tower/income_boost_tem.h"
@@ -189,6 +190,7 @@ TEST(OfflineDuringPlay, AReportDueAfterABattleWaitsForTheFollowingStartOfPlay) {
 
 class OfflineReport : public ::testing::Test {
  protected:
+  explicit OfflineReport(int osKind = rt::osWindows) : t(osKind) {}
   // A desktop play screen with a report for seconds away, its buttons standing.
   IdleManager& open(double seconds, const std::function<void(Controller&)>& setup = {}) {
     if (setup) setup(Co());
@@ -220,6 +222,26 @@ TEST_F(OfflineReport, BoostsPayTenTimesForGemsOrThreeTimesForAVideoThenThankTheP
     EXPECT_EQ(t.g.world().first<IncomeBoostTem>(), nullptr);
     EXPECT_EQ(t.screen().State, "Wait");
   }
+}
+
+// On a phone, where the advert network is asked for videos.
+class PhoneOfflineReport : public OfflineReport {
+ protected:
+  PhoneOfflineReport() : OfflineReport(rt::osAndroid) {}
+};
+
+TEST_F(PhoneOfflineReport, AWatchedVideoTriplesThePayAndAsksForOneNextVideo) {
+  IdleManager& r = open(3600);
+  const double pay = r.myPrice, before = Co().Money;
+  t.g.video().ready = true;
+  t.g.step(AdButtonParent::refreshEvery);
+  t.g.tap(235, 568);
+  EXPECT_EQ(t.g.video().shows, 1);
+  const size_t loads = t.g.video().loads.size();
+  t.g.finishAdvert();
+  EXPECT_EQ(report(t.g), nullptr);
+  EXPECT_NEAR(Co().Money, before + 3 * pay, 1e-6 * pay);
+  EXPECT_EQ(t.g.video().loads.size(), loads + 1);
 }
 
 TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
