@@ -17,13 +17,21 @@ bool takeMinuteOff(MinuteCountdown c) {
 }
 
 bool takeTimeAway(MinuteCountdown c, double seconds) {
-  // A clock that jumped gives a huge or broken span: past the countdown's own length the
-  // minutes change nothing, so the loop never runs longer than the countdown is long.
-  const double left = std::max(0.0, c.days * 1440 + c.hours * 60 + c.mins) + 1;
-  const double minutes = seconds >= 60 ? std::min(std::floor(seconds / 60), left) : 0;
-  for (double i = 0; i < minutes; ++i)
-    if (takeMinuteOff(c)) return true;
-  return c.days == 0 && c.hours == 0 && c.mins == 0;
+  // Taken in one go, as minute after minute with borrows would leave it, so a clock that
+  // jumped years on a damaged count cannot stall the frame; a count that is not a number
+  // has run out.
+  const double minutes = seconds >= 60 ? std::floor(seconds / 60) : 0;
+  const double left = c.days * 1440 + c.hours * 60 + c.mins - minutes;
+  if (!(left > 0)) {
+    c.days = c.hours = c.mins = 0;
+    return true;
+  }
+  if (minutes == 0) return false;
+  c.days = std::floor(left / 1440);
+  const double rest = std::clamp(left - c.days * 1440, 0.0, 1439.0);
+  c.hours = std::floor(rest / 60);
+  c.mins = rest - c.hours * 60;
+  return false;
 }
 
 }  // namespace tower

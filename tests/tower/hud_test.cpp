@@ -212,6 +212,8 @@ const CatchUpCase catchUps[] = {
     {"past the end ends it", {0, 1, 0}, 7200, {}, true},
     {"a clock that jumped years ends it at once", {29, 23, 59}, 1e15, {}, true},
     {"a broken span takes nothing", {1, 2, 3}, std::nan(""), {1, 2, 3}, false},
+    {"a damaged count of days ends it", {-5, 2, 3}, 60, {}, true},
+    {"a damaged huge count takes the time in one go", {1e300, 0, 0}, 1e18, {1e300, 0, 0}, false},
 };
 
 TEST(GoldCard, CatchUpTakesWholeMinutesOfTheTimeAway) {
