@@ -4,6 +4,7 @@
 #include "runtime/services/platform.h"
 #include "shop/rewarded_video.h"
 #include "state/controller.h"
+#include "state/telemetry.h"
 
 void AdButtonParent::onCreate() {
   sprite_index = loadingSprite_;
@@ -30,4 +31,13 @@ void AdButtonParent::showVideoForReward() {
 void AdButtonParent::refreshAdButtonReady() {
   const bool ready = rt::world().platform().video->status() == "Ready" || Co().VideoTesting == 1;
   sprite_index = ready ? readySprite_ : loadingSprite_;
+}
+
+void AdButtonParent::reportWatchedVideo() {
+  scr_fireStoreSend("Total ADs Watched", Co().TotalAdsWatched);
+  fb_send("I Watched A Video");
+  rt::TelemetrySink& t = *rt::world().platform().telemetry;
+  t.appEventNumbered(103, 1);
+  t.appEventNumbered(112, 1);
+  scr_fireBaseSend("Ad Watch");
 }

@@ -24,6 +24,11 @@ class AdButtonParent : public rt::Instance {
   void refreshAdButtonReady();
   bool showsReady() const { return sprite_index == readySprite_; }
 
+ protected:
+  // The reports every rewarded-video grant sends: the watched total as it stands, the app
+  // and mobile events.
+  static void reportWatchedVideo();
+
  private:
   int readySprite_, loadingSprite_;
   bool awaitingVideo_ = false;

@@ -2,7 +2,6 @@
 
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
-#include "runtime/services/platform.h"
 #include "shop/rewarded_video.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -30,12 +29,7 @@ void IdleAdButton::grantReward() {
   c.AdCombo += 1;
   c.TotalAdsIHaveWatched += 1;
   scr_ADPath(c.TotalAdsIHaveWatched);
-  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
-  fb_send("I Watched A Video");
-  rt::TelemetrySink& t = *rt::world().platform().telemetry;
-  t.appEventNumbered(103, 1);
-  t.appEventNumbered(112, 1);
-  scr_fireBaseSend("Ad Watch");
+  reportWatchedVideo();
   scr_Anal("AD Watched(Idle 3x Profit)", "");
   report->addReportEarnings(videoShare);  // the next video is asked for by the video flow
   c.Saving();

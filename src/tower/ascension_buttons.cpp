@@ -6,7 +6,6 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "runtime/services/platform.h"
 #include "shop/rewarded_video.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -110,12 +109,7 @@ void ascesionAdButton::grantAscensionAd() {
   c.TotalAdsIHaveWatched += 1;
   scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
   c.TotalAdsWatched += 1;
-  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
-  fb_send("I Watched A Video");
-  rt::TelemetrySink& t = *rt::world().platform().telemetry;
-  t.appEventNumbered(103, 1);
-  t.appEventNumbered(112, 1);
-  scr_fireBaseSend("Ad Watch");
+  reportWatchedVideo();
   rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
   scr_Anal("AD Watched", "Ad Watch(Ascesion)");
   scr_ascesionReward();
