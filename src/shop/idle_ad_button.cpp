@@ -13,6 +13,12 @@ constexpr double videoShare = 2;  // with the one already reported, three times 
 
 IdleAdButton::IdleAdButton() : AdButtonParent(spr_idleAdButton, spr_idleAdButtonLoading) {}
 
+// While the report waits, each refresh asks for a video until one is loaded.
+void IdleAdButton::onTimer(int slot) {
+  if (slot == refreshReady) scr_checkVideo();
+  AdButtonParent::onTimer(slot);
+}
+
 void IdleAdButton::onTap() {
   const IdleManager* report = rt::world().first<IdleManager>();
   if (!report || report->State != "Wait") return;

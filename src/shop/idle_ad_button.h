@@ -6,6 +6,7 @@ class IdleAdButton : public AdButtonParent {
  public:
   static constexpr double homeX = 235, homeY = 568, homeDepth = -31;
   IdleAdButton();
+  void onTimer(int slot) override;
   void onTap() override;
   void grantReward() override;
 };

@@ -230,8 +230,9 @@ class PhoneOfflineReport : public OfflineReport {
   PhoneOfflineReport() : OfflineReport(rt::osAndroid) {}
 };
 
-TEST_F(PhoneOfflineReport, AWatchedVideoTriplesThePayAndAsksForOneNextVideo) {
+TEST_F(PhoneOfflineReport, TheVideoButtonAsksForAVideoAndOneWatchedTriplesThePayAndLoadsOneNext) {
   IdleManager& r = open(3600);
+  EXPECT_FALSE(t.g.video().loads.empty());  // the button asked for a video untapped
   const double pay = r.myPrice, before = Co().Money;
   t.g.video().ready = true;
   t.g.step(AdButtonParent::refreshEvery);
