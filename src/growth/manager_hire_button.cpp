@@ -1,7 +1,10 @@
 #include "growth/manager_hire_button.h"
 
+#include "growth/manager_ladder.h"
+#include "growth/manager_tem.h"
 #include "presentation/sprite_table.h"
-#include "state/controller.h"
+#include "runtime/core/world.h"
+#include "tower/idle_manager.h"
 
 void ManagerHireButton::onCreate() {
   visible = false;
@@ -14,6 +17,14 @@ void ManagerHireButton::onTimer(int slot) {
 }
 
 void ManagerHireButton::refreshHireButton() {
-  sprite_index = Co().GeneralManagerLv >= 1 ? spr_upgradeManagerButton : spr_hireManagerButton;
+  sprite_index = managerLevel() >= 1 ? spr_upgradeManagerButton : spr_hireManagerButton;
   visible = true;
+}
+
+void ManagerHireButton::onTap() {
+  rt::World& w = rt::world();
+  IdleManager* report = w.first<IdleManager>();
+  if (!visible || !report || report->State != "Wait") return;
+  report->State = "Busy";
+  w.create<ManagerTem>(ManagerTem::homeX, ManagerTem::homeY, ManagerTem::homeDepth);
 }

@@ -1,5 +1,6 @@
 #include "shop/instant_shop_tem.h"
 
+#include "growth/manager_tem.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
@@ -11,6 +12,9 @@
 namespace {
 IdleManager* offlineReport(const std::string& place) {
   return place == "Idle" ? rt::world().first<IdleManager>() : nullptr;
+}
+ManagerTem* managerPanel(const std::string& place) {
+  return place == "Manager" ? rt::world().first<ManagerTem>() : nullptr;
 }
 }  // namespace
 
@@ -27,7 +31,10 @@ void InstantShopTem::onCreate() {
 
 void InstantShopTem::onTimer(int slot) {
   if (slot != holdHosts) return;
-  if (IdleManager* report = offlineReport(placeID)) {
+  if (ManagerTem* manager = managerPanel(placeID)) {
+    manager->State = "Busy";
+    held_ = Held::managerPanel;
+  } else if (IdleManager* report = offlineReport(placeID)) {
     report->State = "Busy";
     held_ = Held::offlineReport;
   } else if (UpgradeTem* panel = floorPanel()) {
@@ -52,6 +59,9 @@ void InstantShopTem::closePanel() {
       break;
     case Held::offlineReport:
       if (IdleManager* report = offlineReport(placeID)) report->arm(IdleManager::regainFocus, handBackFrames);
+      break;
+    case Held::managerPanel:
+      if (ManagerTem* manager = managerPanel(placeID)) manager->arm(ManagerTem::regainFocus, handBackFrames);
       break;
     case Held::mainScreen:
       resumeMainScreenIn(handBackFrames);

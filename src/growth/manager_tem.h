@@ -1,0 +1,49 @@
+#pragma once
+// The general manager's panel: the offline limit now and after the next purchase, the
+// manager's level, and the gem button that hires or upgrades. It is shown at once, over the
+// offline report or the shop, and holds whichever of them opened it until it closes.
+#include <string>
+
+#include "presentation/tem_parent.h"
+#include "tower/press_bump.h"
+
+class ManagerTem : public temParent {
+ public:
+  static constexpr double homeX = 195, homeY = 527, homeDepth = -41;
+  enum Timer { setUp = 0, regainFocus = 10 };  // regainFocus: armed by the instant gem shop
+
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;
+
+  void refreshManagerTexts();
+
+  std::string CurTime, NextTime;
+  rt::InstanceId myBuyButton = rt::noInstance;
+
+ private:
+  bool shown_ = false;
+  long stampFrom_ = 0;  // the backdrop starts the frame after the buttons
+};
+
+// The panel's gem button: buys the next manager level at the price it shows.
+class managerBuyButton : public rt::Instance {
+ public:
+  static constexpr double homeX = 360, homeY = 1199, homeDepth = -43;
+  enum Timer { show = 0 };
+
+  void onCreate() override;
+  void onStep() override { bump.step(); }
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  void refreshPrice();
+
+  double Price = 0;
+  int pricePicture = 0;  // the normal or the gold-card price picture; its frame: hire or upgrade
+  rt::InstanceId panel = rt::noInstance;  // written by the panel at once
+  tower::PressBump bump;
+};
