@@ -1,11 +1,34 @@
 #pragma once
-// The countdown of the floor under construction.
+// The countdown of the floor under construction: it ticks one second a second while the
+// play screen is shown, writes the construction keys every sixth tick, draws the time left
+// and its bar over the slot, and completes the construction when it runs out. Adverts,
+// time away and gems take time off it or finish it at once.
 #include "runtime/core/instance.h"
 
-// Stand-in: the floor-building work adds its tick, its drawing and the completion of the
-// floor, and creates it when a construction starts; until then it only takes time away.
 class BuildingDraw : public rt::Instance {
  public:
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { tick = 0, createOffers = 1 };
+  static constexpr double homeX = 360, homeDepth = -10, aboveBaseLine = 109;
+  static constexpr int tickFrames = 60, offersFrames = 3, ticksBetweenSaves = 5;
+
+  int idd = 0;               // the floor under construction, set by the creator
   double TotalSecsGone = 0;  // handed over by the offline report, capped to its limit
+  int SafeSave = ticksBetweenSaves;
+
+  void tickConstruction();
+  // Time off: the advert skip (1,200 s and the bonus) and the time away in TotalSecsGone.
+  // Each completes the construction when nothing is left, else saves and restarts the tick.
+  void skipConstructionByAd();
   void catchUpConstruction();
+  // The gem confirm button's hook: the construction ends at once.
+  void finishConstructionNow() { completeConstruction(); }
+  void completeConstruction();
+
+ private:
+  void takeTimeOff(double seconds);
 };

@@ -1,12 +1,40 @@
 #pragma once
-// The build tab on the first empty floor slot of the tower.
+// The build tab on the slot above the highest open floor: it shows the next floor's price
+// and opens the build window; once the floor is built it turns yellow and a tap opens it.
+// Under construction it shows nothing (the countdown draws over the slot).
+#include <string>
+
 #include "runtime/core/instance.h"
 
-// Stand-in: the floor-building work adds its price, the build window a tap opens and the
-// construction countdown; until then the tab stands on its slot.
 class greenBuildTab : public rt::Instance {
  public:
   void onCreate() override;
   void onStep() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+  void onDestroy() override;
+
+  enum Timer { affordability = 0, setup = 1 };
+  static constexpr double homeX = 360, homeDepth = -25, aboveBaseLine = 3;
+  static constexpr double topBarBottom = 250;
+  static constexpr int affordabilityEvery = 180, setupFrames = 2;
+
   int idd = 0;  // the floor slot, set by the creator
+  std::string rewardText;
+  int canBuy = 0;
+  int SmallIconSpr = -1;
+  rt::InstanceId TutorialArrowHold = rt::noInstance;
+
+  void refreshFloorPriceText();
+  void openBuiltFloor();
+  void unlockByFloorCount();
+  // Runs the setup again 2 frames from now, as every tab does after a floor opens.
+  void repeatSetup() { arm(setup, setupFrames); }
+
+ private:
+  void refreshAffordability();
+  void setUpSlot();
+  void removeArrow();
+  bool placed_ = false;
 };

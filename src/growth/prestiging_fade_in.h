@@ -1,6 +1,14 @@
 #pragma once
-// The covering screen that fades out after a renovation's restart.
+// The covering screen that fades out over the play screen rebuilt by a renovation's
+// restart, then brings up the result.
 #include "runtime/core/instance.h"
 
-// Stand-in: the growth work completes it with the fade and the success message.
-class PrestigingFadeIn : public rt::Instance {};
+class PrestigingFadeIn : public rt::Instance {
+ public:
+  static constexpr double coverDepth = -55, fadeStep = 0.01;
+  void onCreate() override;
+  void onStep() override;
+  void onDraw(rt::Draw& d) override;
+
+  double Alpha = 1;
+};

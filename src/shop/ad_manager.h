@@ -6,6 +6,7 @@
 // fun-sales rotation; the multiplier already loses the time away.
 class AdManager : public rt::Instance {
  public:
+  enum Timer { tickFunSales = 5 };  // armed by the third floor's opening, handled once the fun sales are built
   double TotalSecsGone = 0, TotalSecsGone_FunSales = 0;  // handed over by the offline report
   void catchUpAdMultiplier();
   void catchUpFunSales() { TotalSecsGone_FunSales = 0; }

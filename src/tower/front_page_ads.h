@@ -6,3 +6,6 @@ class FrontPageAds2 : public rt::Instance {
  public:
   void onCreate() override;
 };
+
+// The rate prompt's gift, given once it was offered: the prompt turns RatedGame into 2.
+void grantRatingGift();

@@ -1,0 +1,40 @@
+#pragma once
+// The result of a collected renovation, after the restart: the skin bar's progress or the
+// skin just unlocked, with an OK button that hands the play screen back.
+#include "runtime/core/instance.h"
+
+class PrestigeSuccessfulMsg : public rt::Instance {
+ public:
+  static constexpr double msgX = 360, msgY = 550, msgDepth = -46, popStep = 0.085;
+  static constexpr double fadeStep = 0.05;
+  enum Timer { emitShine = 0, chooseSkin = 1, dismissRenovationResult = 2 };
+  enum PopPhase { grow = 1, shrink = 2, regrow = 3, settled = 4 };
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+  double DarkAlpha = 0, Size = 0, Alpha = 0;
+  int Phase = grow;
+  bool Dismissing = false;
+  int HotelSkinSpr = -1;
+  double HotelSkinDx = 0;
+  bool NewSkin = false;  // this collect unlocked the skin shown
+  rt::InstanceId OkButton = rt::noInstance;
+
+ private:
+  void stepPop();
+  void finishDismissal();
+};
+
+class prestigeSuccessOkButton : public rt::Instance {
+ public:
+  static constexpr double buttonX = 360, buttonY = 970, buttonDepth = -47;
+  enum Timer { show = 0 };
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+
+  int canPress = 1;  // until its first tap
+  rt::InstanceId message = rt::noInstance;
+};

@@ -1,0 +1,108 @@
+#include "shop/build_timer_ad.h"
+
+#include "growth/building_draw.h"
+#include "journey/achievement_icon.h"
+#include "presentation/popup_veil.h"
+#include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "runtime/services/platform.h"
+#include "shop/rewarded_video.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/tower_geometry.h"
+#include "tower/vegas.h"
+
+namespace {
+constexpr double panelDepth = -40, buttonDepth = -41;
+
+bool mainScreenWaiting() {
+  const Vegas* v = rt::world().first<Vegas>();
+  return v && v->State == "Wait";
+}
+}  // namespace
+
+void BuildTimerAd::onCreate() {
+  sprite_index = spr_buildTimerAd;
+  image_speed = 0;
+}
+
+void BuildTimerAd::onStep() {
+  x = Co().curFloors[tower::liveHotel] == 0 ? firstFloorX : homeX;
+  y = tower::floorBaseLine(idd) + aboveBaseLine;
+}
+
+void BuildTimerAd::onTap() {
+  if (!mainScreenWaiting() || rt::world().fingerY() < topBarBottom) return;
+  rt::world().create<BuildTimerAdTem>(x, y, panelDepth)->idd = idd;
+}
+
+void BuildTimerAdTem::onCreate() {
+  temParent::onCreate();
+  sprite_index = spr_buildTimerAdTem;
+  depth = panelDepth;
+  setMainScreenState("Busy");
+}
+
+void BuildTimerAdTem::onPanelLanded() {
+  makeCloseButton(x + closeDx, y + closeDy);
+  auto* b = rt::world().create<BuildTimerAdButton>(x, y + videoDy, buttonDepth);
+  myVideoButton = b->id;
+}
+
+void BuildTimerAdTem::onDraw(rt::Draw& d) {
+  PopupVeil(d, DarkAlpha, veil::standard);
+  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, Alpha);
+}
+
+void BuildTimerAdTem::closePanel() {
+  if (Phase >= exitRequested) return;
+  if (rt::Instance* b = rt::world().find(myVideoButton)) b->destroy();
+  myVideoButton = rt::noInstance;
+  temParent::closePanel();
+}
+
+void BuildTimerAdTem::onPanelGone() {
+  setMainScreenState("Wait");
+  destroy();
+}
+
+BuildTimerAdButton::BuildTimerAdButton() : AdButtonParent(spr_buildTimerAdButton, spr_buildTimerAdButtonLoading) {}
+
+void BuildTimerAdButton::onTap() {
+  const BuildTimerAdTem* panel = rt::world().first<BuildTimerAdTem>();
+  if (!panel || panel->State != "Wait") return;
+  if (Co().AnalTesting == 1)
+    grantReward();
+  else if (scr_checkVideo())
+    showVideoForReward();
+}
+
+void BuildTimerAdButton::grantBuildSkipAd() {
+  Controller& c = Co();
+  rt::World& w = rt::world();
+  c.TotalAdsIHaveWatched += 1;
+  scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
+  c.TotalAdsWatched += 1;
+  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
+  fb_send("I Watched A Video");
+  rt::TelemetrySink& t = *w.platform().telemetry;
+  t.appEventNumbered(103, 1);
+  t.appEventNumbered(112, 1);
+  scr_fireBaseSend("Ad Watch");
+  scr_Anal("AD Watched", "Ad Watch(Build Timer)");
+  w.forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
+  c.BuildTimerAdsBonusMin += 1;
+  if (c.BuildTimerAdsBonusMin >= 60) {
+    c.BuildTimerAdsBonusMin = 0;
+    c.BuildTimerAdsBonusHours += 1;
+  }
+  c.BuildTimerAdsLv += 1;
+  c.AdCombo += 1;
+  c.Saving();
+  if (BuildTimerAdTem* panel = w.first<BuildTimerAdTem>()) {
+    panel->RewardReceived = 1;
+    panel->closePanel();
+  }
+  if (BuildingDraw* b = w.first<BuildingDraw>()) b->skipConstructionByAd();
+}
