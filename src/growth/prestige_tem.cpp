@@ -115,10 +115,10 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   const Controller& c = Co();
   d.setAlpha(1);
   d.sprite(spr_renovationRank, RankFrame, leftX, badgeY + RankDrop, RankSize, RankSize);
-  d.sprite(spr_renovationStarCount, int(c.hotelStars[h]) % 6, leftX, badgeY + starDy);
+  d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), leftX, badgeY + starDy);
   d.sprite(spr_renovationNextArrow, 0, 360, badgeY);
   d.sprite(spr_renovationRank, NextRankFrame, rightX, badgeY + NextRankDrop, NextRankSize, NextRankSize);
-  d.sprite(spr_renovationStarCount, int(PrestigeStarNumberNext) % 6, rightX, badgeY + starDy);
+  d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), rightX, badgeY + starDy);
   d.setHalign(rt::HAlign::center);
   d.setFont(rt::Font::font42);
   drawSh2(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]), black);

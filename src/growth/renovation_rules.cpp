@@ -65,7 +65,10 @@ RenovationSpan renovationTimeFull() {
   return {c.PrestigeHoursMax[h], c.PrestigeMinsMax[h], c.PrestigeSecsMax[h]};
 }
 
-int renovationRankFrame(double level) { return int(std::clamp(level, 1.0, 10.0)) - 1; }
+// A damaged level (not a number) shows the first badge.
+int renovationRankFrame(double level) { return level >= 1 ? int(std::min(level, 10.0)) - 1 : 0; }
+
+int renovationStarFrame(double stars) { return stars >= 0 ? int(std::min(stars, 5.0)) : 0; }
 
 double renovationRankSize(double level, bool next) {
   if (level >= 1 && level <= 5) return firstRankSizes[int(level) - 1];

@@ -29,6 +29,7 @@ RenovationSpan renovationTimeFull();
 // The rank badge picture frame of a level (levels 10 and above share the last) and its size:
 // next is the badge of the rank after the coming collect.
 int renovationRankFrame(double level);
+int renovationStarFrame(double stars);  // the star-count picture of 0 to 5 stars
 double renovationRankSize(double level, bool next);
 double renovationRankDrop(double level);  // level-6 and level-7 badges sit a little lower
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -333,6 +334,56 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(t.screen().State, "Wait");
     c().IdleManagerHold = 0;
   }
+}
+
+// The third collect unlocks skin 2: the tower wears it and the result shows it; the next
+// collect shows the new bar at 1/5.
+TEST_F(Renovation, TheResultShowsASkinJustUnlockedOrTheBarTowardTheNext) {
+  struct Case {
+    double barBefore, maxBefore, skinBefore;
+    bool newSkin;
+    int picture;
+    std::string barText;
+  };
+  for (const Case& k : {Case{2, 3, 1, true, towerTopSprite(2), ""}, Case{0, 5, 2, false, towerTopSprite(3), "1/5"}}) {
+    SCOPED_TRACE(k.barBefore);
+    start([&](Controller& s) {
+      s.PrestigeBuilding[1] = 2;
+      s.hotelStars[1] = 2;
+      s.PrestigeProfitGet[1] = 5;
+      s.PrestigedTimes = 2;
+      s.CurHotelSkinBar = k.barBefore;
+      s.MaxHotelSkinBar = k.maxBefore;
+      s.TowerSkin[1] = s.TotalNormalSkinsUnlocked = k.skinBefore;
+    });
+    openPanel();
+    t.g.tap(collectX, collectY);
+    ASSERT_TRUE(t.stepUntil([&] { return count<PrestigeSuccessfulMsg>() == 1; }, 400));
+    t.g.step(5);
+    const PrestigeSuccessfulMsg& msg = *t.g.world().first<PrestigeSuccessfulMsg>();
+    EXPECT_EQ(msg.NewSkin, k.newSkin);
+    EXPECT_EQ(msg.HotelSkinSpr, k.picture);
+    EXPECT_EQ(c().TowerSkin[1], 2);
+    if (!k.barText.empty()) EXPECT_TRUE(t.g.drewText(k.barText));
+  }
+}
+
+// Damaged renovation values from a save: the panel still opens, and a countdown whose time
+// is not a number ends at its next tick instead of running forever.
+TEST_F(Renovation, DamagedValuesOpenThePanelAndEndABrokenCountdown) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  start([&](Controller& s) {
+    s.PrestigeLevel[1] = nan;
+    s.hotelStars[1] = -3;
+    s.PrestigeBuilding[1] = 1;
+    s.PrestigeHours[1] = s.PrestigeHoursMax[1] = nan;
+  });
+  PrestigeTem& p = openPanel();
+  EXPECT_EQ(p.RankFrame, 0);
+  t.g.step(PrestigeButton::tickFrames);
+  EXPECT_EQ(c().PrestigeBuilding[1], 2);
+  EXPECT_EQ(c().PrestigeHours[1], 0);
+  EXPECT_EQ(count<prestigeBuildFinish>(), 1);
 }
 
 }  // namespace
