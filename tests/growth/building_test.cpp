@@ -17,6 +17,7 @@
 #include "host/last_frame_shot.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/floor_climb_tutorial.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "shop/build_timer_ad.h"
@@ -125,9 +126,13 @@ TEST_F(Building, TheFirstFloorChargesThePriceShownAndStartsATenSecondCountdown) 
   start();
   EXPECT_EQ(count<greenBuildTab>(), 1);
   EXPECT_TRUE(g().drewText("5,000"));
+  // Until the first window opens, an affordable tab carries a pointing arrow.
+  ASSERT_EQ(count<GeneralArrow>(), 1);
+  EXPECT_EQ(first<GeneralArrow>()->ButtonID, first<greenBuildTab>()->id);
   buildWindow* w = openWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Co().FirstFloorBuildTutorial, 0);
+  EXPECT_EQ(count<GeneralArrow>(), 0);
   EXPECT_EQ(t.screen().State, "Busy");
   g().step();
   EXPECT_TRUE(g().drewText("1/8"));
@@ -232,7 +237,13 @@ TEST_F(Building, AnUnaffordableFloorShowsTheToastAndChangesNothing) {
   EXPECT_EQ(Co().Money, 4999);
   EXPECT_EQ(floorBuildState(1), FloorBuildState::notBuilt);
   EXPECT_EQ(first<BuildingDraw>(), nullptr);
-  EXPECT_NE(first<buildWindow>(), nullptr);
+  const buildWindow* w = first<buildWindow>();
+  ASSERT_NE(w, nullptr);
+  // The close button hands the screen back once the window has gone.
+  g().tap(w->x + buildWindow::closeDx, w->y + buildWindow::closeDy);
+  stepUntilGone();
+  EXPECT_EQ(first<BuildButton>(), nullptr);
+  EXPECT_EQ(t.screen().State, "Wait");
 }
 
 TEST_F(Building, TabsIgnoreTapsUnderTheTopBarAndWhileTheScreenIsBusy) {
