@@ -74,7 +74,7 @@ void PrestigeSuccessfulMsg::onTimer(int slot) {
     case dismissRenovationResult:
       Dismissing = true;
       Alpha -= fadeStep;
-      if (Alpha <= 0)
+      if (Alpha <= fadeStep / 2)  // the 20th step from full, whatever the rounding
         finishDismissal();
       else
         arm(dismissRenovationResult, 1);

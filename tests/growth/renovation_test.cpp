@@ -326,7 +326,9 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     t.g.step(30);
     EXPECT_TRUE(t.g.drewText(k.starsBefore == 0 ? "1/3" : "2/3"));
     t.g.tap(prestigeSuccessOkButton::buttonX, prestigeSuccessOkButton::buttonY);
-    t.g.step(21);
+    t.g.step(19);  // 2 frames after the press, then 20 frames of fading
+    EXPECT_EQ(count<PrestigeSuccessfulMsg>(), 1);
+    t.g.step();
     EXPECT_EQ(count<PrestigeSuccessfulMsg>() + count<prestigeSuccessOkButton>(), 0);
     EXPECT_EQ(count<GiftChestInventory>(), 1);
     EXPECT_EQ(c().TheEpicUpgradeTutorial, k.epicTutorial ? 1 : 0);
