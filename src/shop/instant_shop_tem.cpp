@@ -1,5 +1,6 @@
 #include "shop/instant_shop_tem.h"
 
+#include "growth/finish_confirm_popups.h"
 #include "growth/manager_tem.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
@@ -31,7 +32,10 @@ void InstantShopTem::onCreate() {
 
 void InstantShopTem::onTimer(int slot) {
   if (slot != holdHosts) return;
-  if (ManagerTem* manager = managerPanel(placeID)) {
+  if (auto* popup = rt::world().first<FinishConfirmPopup>()) {
+    popup->State = "Busy";
+    held_ = Held::confirmPopup;
+  } else if (ManagerTem* manager = managerPanel(placeID)) {
     manager->State = "Busy";
     held_ = Held::managerPanel;
   } else if (IdleManager* report = offlineReport(placeID)) {
@@ -62,6 +66,9 @@ void InstantShopTem::closePanel() {
       break;
     case Held::managerPanel:
       if (ManagerTem* manager = managerPanel(placeID)) manager->arm(ManagerTem::regainFocus, handBackFrames);
+      break;
+    case Held::confirmPopup:
+      if (auto* popup = rt::world().first<FinishConfirmPopup>()) popup->arm(FinishConfirmPopup::regainFocus, handBackFrames);
       break;
     case Held::mainScreen:
       resumeMainScreenIn(handBackFrames);

@@ -1,0 +1,89 @@
+#pragma once
+// The popups that confirm finishing a construction or a renovation with gems, and their
+// confirm buttons. A popup holds its owner "Busy" from the gem button's tap until it has
+// slid out; the confirm button pays, or opens the instant gem shop when the gems fall short.
+#include <string>
+
+#include "presentation/tem_parent.h"
+#include "tower/press_bump.h"
+
+namespace rt { class Draw; }
+
+class FinishGemButton;
+
+class FinishConfirmPopup : public temParent {
+ public:
+  static constexpr double popupY = 550, popupDepth = -40;
+  static constexpr double closeDx = 182, closeDy = -161, confirmX = 360, confirmDy = 140;
+  enum Timer { regainFocus = 10 };  // armed by the instant gem shop when it closes
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;    // 0
+  void onPanelLanded() override;  // 1
+  void onPanelGone() override;    // 15
+
+  int idd = 0;  // the floor under construction, from the gem button
+
+  // The gem button whose price is confirmed, or nullptr when it has gone.
+  virtual FinishGemButton* gemButton() const = 0;
+
+ protected:
+  virtual void setOwnerState(const std::string& state) = 0;
+  virtual void createConfirmButton() = 0;
+  rt::InstanceId confirmButton_ = rt::noInstance;
+};
+
+// Over the play screen, for the construction.
+class ConfirmPurchaseBuildFloor : public FinishConfirmPopup {
+ public:
+  void onCreate() override;
+  FinishGemButton* gemButton() const override;
+
+ protected:
+  void setOwnerState(const std::string& state) override;
+  void createConfirmButton() override;
+};
+
+// Over the renovation panel.
+class ConfirmPurchaseBuildPrestige : public FinishConfirmPopup {
+ public:
+  void onCreate() override;
+  FinishGemButton* gemButton() const override;
+
+ protected:
+  void setOwnerState(const std::string& state) override;
+  void createConfirmButton() override;
+};
+
+class FinishConfirmButton : public rt::Instance {
+ public:
+  static constexpr double buttonDepth = -41;
+  void onCreate() override;
+  void onStep() override;
+  void onTap() override;
+
+  int idd = 0;  // the floor under construction
+  rt::InstanceId popup = rt::noInstance;  // the popup it sits in
+
+ protected:
+  virtual bool canFinish() const { return true; }  // besides the gems
+  virtual void finishNow() = 0;                    // the owner's finish operation
+  virtual std::string spendReport(double price) const = 0;
+
+ private:
+  tower::PressBump bump_;
+};
+
+class BuildFloorGemsConfirm : public FinishConfirmButton {
+ protected:
+  bool canFinish() const override;  // only while a construction countdown exists
+  void finishNow() override;
+  std::string spendReport(double price) const override;
+};
+
+class BuildPrestigeGemsConfirm : public FinishConfirmButton {
+ protected:
+  void finishNow() override;
+  std::string spendReport(double price) const override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The gem buttons that finish a running construction or renovation at once: each shows
+// the price of the time left, and a tap asks for confirmation in a popup.
+#include "runtime/core/instance.h"
+#include "tower/press_bump.h"
+
+namespace rt { class Draw; }
+
+class FinishGemButton : public rt::Instance {
+ public:
+  void onStep() override;
+  void onTap() override;
+
+  double Price = 1;  // gems; the confirm button charges this value
+  int idd = 0;       // the floor under construction
+
+ protected:
+  virtual bool ownerWaiting() const = 0;  // the screen the button sits on takes taps
+  virtual void holdOwner() = 0;           // sets that screen "Busy"
+  virtual void openConfirmPopup() = 0;
+  void drawDiscountBadge(rt::Draw& d, double above) const;
+  tower::PressBump bump_;
+};
+
+// On the tower, over the floor under construction. Its countdown creates it (never for the
+// first floor above the ground), reprices it every tick and removes it on completion.
+class BuildFloorWithGems : public FinishGemButton {
+ public:
+  static constexpr double homeX = 485, aboveBaseLine = 148, homeDepth = -15;
+  static constexpr double topBarBottom = 215;  // taps on the top bar are not the button's
+  enum Timer { firstPrice = 0 };
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void priceConstructionFinish();  // 0
+
+ protected:
+  bool ownerWaiting() const override;
+  void holdOwner() override;
+  void openConfirmPopup() override;
+};
+
+// On the renovation panel, right of the video offer, while a renovation runs. The panel
+// creates it; the renovation's completion and the panel's close remove it.
+class PrestigeBuildWIthGems : public FinishGemButton {
+ public:
+  static constexpr double homeX = 490, homeY = 1039, homeDepth = -32;
+  static constexpr int repriceFrames = 15;
+  enum Timer { reprice = 1 };
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void priceRenovationFinish();  // 0
+
+ protected:
+  bool ownerWaiting() const override;
+  void holdOwner() override;
+  void openConfirmPopup() override;
+};
