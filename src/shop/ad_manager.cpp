@@ -1,7 +1,26 @@
 #include "shop/ad_manager.h"
 
+#include "growth/campaign_kind.h"
+#include "runtime/core/world.h"
+#include "shop/campaign_ad_draw.h"
 #include "state/controller.h"
 #include "tower/second_countdown.h"
+
+void AdManager::onCreate() {
+  holdPremiumCampaignSound();
+  if (Co().PremiumCampaignOn != 1) return;
+  if (!rt::world().first<CampaignAdDraw>()) rt::world().create<CampaignAdDraw>(0, 0, 0);
+  arm(tickPremiumCampaign, 2);
+}
+
+void AdManager::onTimer(int slot) {
+  if (slot != tickPremiumCampaign) return;
+  if (stepPremiumCampaign()) {
+    arm(tickPremiumCampaign, secondFrames);
+    return;
+  }
+  rt::world().forEach<CampaignAdDraw>([](CampaignAdDraw& icon) { icon.destroy(); });
+}
 
 void AdManager::catchUpAdMultiplier() {
   Controller& c = Co();

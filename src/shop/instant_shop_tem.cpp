@@ -2,6 +2,7 @@
 
 #include "growth/finish_confirm_popups.h"
 #include "growth/manager_tem.h"
+#include "growth/marketing_tem.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
@@ -44,6 +45,9 @@ void InstantShopTem::onTimer(int slot) {
   } else if (UpgradeTem* panel = floorPanel()) {
     panel->State = "Busy";
     held_ = Held::upgradePanel;
+  } else if (MarketingTem* marketing = rt::world().first<MarketingTem>()) {
+    marketing->State = "Busy";
+    held_ = Held::marketingPanel;
   } else {
     setMainScreenState("Busy");
     held_ = Held::mainScreen;
@@ -66,6 +70,9 @@ void InstantShopTem::closePanel() {
       break;
     case Held::managerPanel:
       if (ManagerTem* manager = managerPanel(placeID)) manager->arm(ManagerTem::regainFocus, handBackFrames);
+      break;
+    case Held::marketingPanel:
+      if (MarketingTem* marketing = rt::world().first<MarketingTem>()) marketing->arm(MarketingTem::regainFocus, handBackFrames);
       break;
     case Held::confirmPopup:
       if (auto* popup = rt::world().first<FinishConfirmPopup>()) popup->arm(FinishConfirmPopup::regainFocus, handBackFrames);

@@ -6,9 +6,9 @@
 #include "presentation/focus_panel.h"
 
 // Stand-in: the shop work adds the gem packs it offers and the other hosts it holds (the
-// marketing panel, the build window); until then it holds a gem-finish confirm popup, the
-// manager panel ("Manager") or the offline report ("Idle") it was opened from, or the floor
-// upgrade panel, or else the play screen, until closed.
+// build window); until then it holds a gem-finish confirm popup, the manager panel
+// ("Manager") or the offline report ("Idle") it was opened from, or the floor upgrade panel
+// or the marketing panel, or else the play screen, until closed.
 class InstantShopTem : public FocusPanel {
  public:
   void onCreate() override;
@@ -24,7 +24,7 @@ class InstantShopTem : public FocusPanel {
   std::string placeID;  // the caller's place, written by the creator at once
 
  private:
-  enum class Held { nothing, upgradePanel, offlineReport, managerPanel, confirmPopup, mainScreen };
+  enum class Held { nothing, upgradePanel, offlineReport, managerPanel, marketingPanel, confirmPopup, mainScreen };
   Held held_ = Held::nothing;  // closed within its first frames, it has held nothing
   rt::InstanceId closeButton_ = rt::noInstance;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "growth/marketing_button.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -56,7 +57,8 @@ void star(soloUpgradeTems& b, UpgradeTem& p, int f) {
   Controller& c = Co();
   const ArtSUK& a = Art();
   if (c.MarketingLock == 0) {
-    c.MarketingLock = 1;  // Stand-in: the marketing work unlocks its button here
+    c.MarketingLock = 1;
+    rt::world().forEach<marketingButton>([](marketingButton& m) { m.unlockMarketingButton(); });
     c.writeKeysNow({c.MarketingLock});
   }
   p.restartPops();

@@ -1,0 +1,32 @@
+#include "journey/marketing_tutorial.h"
+
+#include "growth/brand_lv_button.h"
+#include "growth/marketing_tem.h"
+#include "presentation/focus_panel.h"
+#include "presentation/pointer_arrows.h"
+#include "runtime/core/world.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/tower_geometry.h"
+
+void MarketingTutorial::onCreate() {
+  setMainScreenState("Busy");
+  scr_fireStoreSend("MarketingTutorialDONE", "");
+  arm(finish, 2);
+}
+
+void MarketingTutorial::onTimer(int slot) {
+  if (slot != finish) return;
+  rt::World& w = rt::world();
+  if (MarketingTem* panel = w.first<MarketingTem>()) panel->State = "Wait";
+  Controller& c = Co();
+  constexpr int h = tower::liveHotel;
+  c.scr_addMoney(c.BrandLvPrice[h], c.BrandLvPriceMonada[h]);
+  w.forEach<brandLvButton>([&w](brandLvButton& b) {
+    auto* arrow = w.create<TutorialSArrow>(b.x, b.y + arrowBelow, arrowDepth);
+    arrow->depth = arrowDepth;
+    arrow->specialID = b.id;
+    b.ArrowID = arrow->id;
+  });
+  destroy();
+}
