@@ -5,7 +5,6 @@
 
 #include "presentation/sprite_table.h"
 #include "state/controller.h"
-#include "tower/gem_upgrades.h"
 
 namespace {
 
@@ -33,7 +32,11 @@ const CampaignKind& campaignKind(double type) { return kinds[campaignIndex(type)
 
 double campaignPercent(double type) { return 20 + 20 * campaignIndex(type); }
 
-double campaignPrice(double type) { return goldCardGemPrice(campaignKind(type).gemPrice); }
+// With the gold card a campaign costs half its price rounded down (not by the one rounding rule).
+double campaignPrice(double type) {
+  const double price = campaignKind(type).gemPrice;
+  return Co().GoldCreditCardOn == 1 ? std::floor(price / 2) : price;
+}
 
 bool stepPremiumCampaign() {
   Controller& c = Co();

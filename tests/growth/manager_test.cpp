@@ -73,7 +73,7 @@ TEST_F(ManagerPanel, HireChargesTheShownPriceAndLengthensTheNextAbsenceNotThisOn
     int card;
     double price;
   };
-  for (const Case& k : {Case{0, 799}, Case{1, 400}}) {
+  for (const Case& k : {Case{0, 799}, Case{1, 399}}) {
     SCOPED_TRACE(k.card);
     IdleManager& r = openReport(5 * hours, [&](Controller& c) {
       c.Diamonds = 1000;
