@@ -24,6 +24,7 @@ void InstantShopTem::onCreate() {
   sprite_index = spr_instantShopTem;
   x = 360;
   y = 640;
+  depth = shopDepth;  // over every host, whatever depth its opener gave
   X_Button2* close = rt::world().create<X_Button2>(closeX, closeY, 0);
   close->depth = shopDepth - 1;
   close->specialID = id;

@@ -160,6 +160,14 @@ TEST_F(ManagerPanel, TooFewGemsOpenTheInstantShopWhichHandsTheFocusBack) {
   EXPECT_EQ(Co().Diamonds, 798);
   EXPECT_EQ(Co().GeneralManagerLv, 0);
   t.g.step(3);
+  const auto& drawn = t.g.canvas().sprites;
+  const auto drawnAt = [&](int spr) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i].spr == spr) return int(i);
+    return -1;
+  };
+  ASSERT_GE(drawnAt(spr_managerBuyButton), 0);
+  EXPECT_GT(drawnAt(spr_instantShopTem), drawnAt(spr_managerBuyButton));  // the shop covers the panel
   t.g.tap(buyX, buyY);  // a held panel neither buys nor opens a second shop
   t.g.tap(closeX, closeY);
   EXPECT_EQ(panel(), &p);
