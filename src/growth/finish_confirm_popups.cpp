@@ -44,6 +44,11 @@ void FinishConfirmPopup::onPanelLanded() {
 }
 
 void FinishConfirmPopup::closePanel() {
+  // Already on its way out: a second close only sounds again, the slide goes on.
+  if (Phase >= exitRequested) {
+    playEffectSound("snd_comeOut");
+    return;
+  }
   if (rt::Instance* b = rt::world().find(confirmButton_)) b->destroy();
   confirmButton_ = rt::noInstance;
   temParent::closePanel();

@@ -99,6 +99,21 @@ TEST_F(FinishConstruction, TheGemButtonStandsOverTheSlotWithThePriceOfTheTimeLef
   EXPECT_EQ(Co().BuildingSecs[h], 59);
 }
 
+// A run-out while the popup is already falling away closes nothing more: it does not climb back.
+TEST_F(FinishConstruction, ACompletionDuringTheSlideOutLetsThePopupFallOn) {
+  openPopup();
+  t.g.tap(popup()->x + FinishConfirmPopup::closeDx, popup()->y + FinishConfirmPopup::closeDy);
+  ASSERT_TRUE(t.stepUntil([&] { return popup()->Phase == temParent::fallOut; }, 60));
+  const double before = popup()->y;
+  t.g.world().first<BuildingDraw>()->finishConstructionNow();
+  t.g.step();
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_EQ(popup()->Phase, temParent::fallOut);
+  EXPECT_GT(popup()->y, before);
+  EXPECT_TRUE(popupGone());
+  EXPECT_EQ(t.screen().State, "Wait");
+}
+
 TEST_F(FinishConstruction, TheFirstFloorAboveTheGroundHasNoGemButton) {
   begin(0, 0, 0, 10);
   EXPECT_NE(t.g.world().first<BuildingDraw>(), nullptr);
