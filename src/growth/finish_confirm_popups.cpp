@@ -55,6 +55,9 @@ void FinishConfirmPopup::closePanel() {
 }
 
 void FinishConfirmPopup::onPanelGone() {
+  // Out of sight, it waits below the screen while an instant gem shop is still open over its
+  // owner, so the owner is not handed back under the shop.
+  if (rt::world().first<InstantShopTem>()) return;
   setOwnerState("Wait");
   destroy();
 }

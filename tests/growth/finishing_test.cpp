@@ -147,6 +147,23 @@ TEST_F(FinishConstruction, ExactlyThePriceFinishesTheConstructionAtOnceAndSaves)
   EXPECT_EQ(t.screen().State, "Wait");
 }
 
+// The countdown runs out under the instant gem shop: the popup goes, but the play screen is
+// not handed back under the shop, whose taps would reach the tower; it comes back with the close.
+TEST_F(FinishConstruction, ARunOutUnderTheInstantShopKeepsTheScreenHeldUntilTheShopCloses) {
+  Co().Diamonds = 149;
+  openPopup();
+  tapConfirm();
+  t.g.step(2);
+  ASSERT_EQ(t.g.world().count<InstantShopTem>(), 1);
+  t.g.world().first<BuildingDraw>()->finishConstructionNow();
+  t.g.step(120);
+  EXPECT_EQ(t.screen().State, "Busy");
+  t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
+  EXPECT_TRUE(popupGone());
+  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(Co().Diamonds, 149);
+}
+
 TEST_F(FinishConstruction, ShortGemsOpenTheInstantShopOverThePopupAndPayNothing) {
   Controller& c = Co();
   c.Diamonds = 149;
