@@ -22,6 +22,7 @@ void MarketingTutorial::onTimer(int slot) {
   Controller& c = Co();
   constexpr int h = tower::liveHotel;
   c.scr_addMoney(c.BrandLvPrice[h], c.BrandLvPriceMonada[h]);
+  c.Saving();  // the tutorial does not come again, so its grant must not be lost
   w.forEach<brandLvButton>([&w](brandLvButton& b) {
     auto* arrow = w.create<TutorialSArrow>(b.x, b.y + arrowBelow, arrowDepth);
     arrow->depth = arrowDepth;

@@ -119,6 +119,7 @@ TEST(MarketingButton, TheFirstOpeningRunsTheTutorialWhoseGrantPaysTheFirstLevel)
   EXPECT_TRUE(g.saved("MarketingLock=2"));
   EXPECT_EQ(g.t.g.world().find(pointer), nullptr) << "the button's pointer goes with the tap";
   EXPECT_EQ(g.c().Money, 20000) << "the tutorial grants the first level's price";
+  EXPECT_TRUE(g.saved("Money=20000")) << "the grant outlives a close before the first purchase";
   brandLvButton* b = g.buy();
   ASSERT_NE(g.t.g.world().find<TutorialSArrow>(b->ArrowID), nullptr);
   g.tapBuy();
