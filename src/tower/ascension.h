@@ -14,8 +14,22 @@ void ascendFloor(int f);
 // The ascension of the open panel's floor, which then shows its level button again.
 void scr_ascesionReward();
 
-// The two ascension buttons: placed 2 frames after creation, taps from 50 frames on.
-constexpr int ascensionPlaceFrames = 2, ascensionTapFrames = 50;
+// What the two ascension buttons share: hidden, placed 2 frames after creation, taps from
+// 50 frames on while the floor panel is "Wait", and the press bump.
+struct AscensionButtonTiming {
+  static constexpr int placeFrames = 2, tapFrames = 50;
+  AscensionButtonTiming(int placeAt, int tapsAt, double x, double y)
+      : placeSlot(placeAt), tapSlot(tapsAt), buttonX(x), buttonY(y) {}
+  int placeSlot, tapSlot;
+  double buttonX, buttonY;
+  int canTap = 0;
+  tower::PressBump bump;
+
+  void start(rt::Instance& self);
+  void step(rt::Instance& self);
+  bool onTimer(rt::Instance& self, int slot);  // false: not one of its slots
+  bool press();                                // true when the tap counts; bumps it
+};
 
 class ascesionPayButton : public rt::Instance {
  public:
@@ -27,10 +41,7 @@ class ascesionPayButton : public rt::Instance {
 
   enum Timer { place = 0, enableTaps = 1 };
   static constexpr double buttonX = 585, buttonY = 758;
-  int canTap = 0;
-
- private:
-  tower::PressBump bump_;
+  AscensionButtonTiming timing{place, enableTaps, buttonX, buttonY};
 };
 
 class ascesionAdButton : public AdButtonParent {
@@ -43,11 +54,8 @@ class ascesionAdButton : public AdButtonParent {
 
   enum Timer { place = 1, enableTaps = 2 };  // slot 0 is the ready-picture refresh
   static constexpr double buttonX = 585, buttonY = 855;
-  int canTap = 0;
+  AscensionButtonTiming timing{place, enableTaps, buttonX, buttonY};
 
   void grantReward() override { grantAscensionAd(); }
   void grantAscensionAd();
-
- private:
-  tower::PressBump bump_;
 };

@@ -22,35 +22,49 @@ bool panelWaiting() {
 
 }  // namespace
 
+void AscensionButtonTiming::start(rt::Instance& self) {
+  self.depth = -31;
+  self.visible = false;
+  self.arm(placeSlot, placeFrames);
+  self.arm(tapSlot, tapFrames);
+}
+
+void AscensionButtonTiming::step(rt::Instance& self) {
+  bump.step();
+  self.image_xscale = self.image_yscale = bump.size;
+}
+
+bool AscensionButtonTiming::onTimer(rt::Instance& self, int slot) {
+  if (slot == placeSlot) {
+    self.x = buttonX;
+    self.y = buttonY;
+    self.visible = true;
+    return true;
+  }
+  if (slot == tapSlot) {
+    canTap = 1;
+    return true;
+  }
+  return false;
+}
+
+bool AscensionButtonTiming::press() {
+  if (canTap != 1 || !panelWaiting()) return false;
+  bump.press();
+  return true;
+}
+
 void ascesionPayButton::onCreate() {
   sprite_index = spr_ascesionPayButton;
-  depth = -31;
-  visible = false;
-  arm(place, ascensionPlaceFrames);
-  arm(enableTaps, ascensionTapFrames);
+  timing.start(*this);
 }
 
-void ascesionPayButton::onStep() {
-  bump_.step();
-  image_xscale = image_yscale = bump_.size;
-}
+void ascesionPayButton::onStep() { timing.step(*this); }
 
-void ascesionPayButton::onTimer(int slot) {
-  switch (slot) {
-    case place:
-      x = buttonX;
-      y = buttonY;
-      visible = true;
-      break;
-    case enableTaps:
-      canTap = 1;
-      break;
-  }
-}
+void ascesionPayButton::onTimer(int slot) { timing.onTimer(*this, slot); }
 
 void ascesionPayButton::onTap() {
-  if (canTap != 1 || !panelWaiting()) return;
-  bump_.press();
+  if (!timing.press()) return;
   if (Co().Diamonds < ascensionGemPrice) return;
   scr_payGems(ascensionGemPrice);
   scr_ascesionReward();
@@ -68,35 +82,17 @@ ascesionAdButton::ascesionAdButton() : AdButtonParent(spr_ascesionAdButton, spr_
 
 void ascesionAdButton::onCreate() {
   AdButtonParent::onCreate();
-  depth = -31;
-  visible = false;
-  arm(place, ascensionPlaceFrames);
-  arm(enableTaps, ascensionTapFrames);
+  timing.start(*this);
 }
 
-void ascesionAdButton::onStep() {
-  bump_.step();
-  image_xscale = image_yscale = bump_.size;
-}
+void ascesionAdButton::onStep() { timing.step(*this); }
 
 void ascesionAdButton::onTimer(int slot) {
-  switch (slot) {
-    case place:
-      x = buttonX;
-      y = buttonY;
-      visible = true;
-      break;
-    case enableTaps:
-      canTap = 1;
-      break;
-    default:
-      AdButtonParent::onTimer(slot);
-  }
+  if (!timing.onTimer(*this, slot)) AdButtonParent::onTimer(slot);
 }
 
 void ascesionAdButton::onTap() {
-  if (canTap != 1 || !panelWaiting()) return;
-  bump_.press();
+  if (!timing.press()) return;
   if (Co().AnalTesting == 1) {
     grantAscensionAd();
     return;

@@ -277,7 +277,7 @@ class MaxedFloor : public GemTab {
   int count() { return t.g.world().count<T>(); }
   void tapPay() { t.g.tap(ascesionPayButton::buttonX, ascesionPayButton::buttonY); }
   void tapVideo() { t.g.tap(ascesionAdButton::buttonX, ascesionAdButton::buttonY); }
-  void waitForTaps() { t.g.step(ascensionTapFrames); }
+  void waitForTaps() { t.g.step(AscensionButtonTiming::tapFrames); }
 };
 
 TEST_F(MaxedFloor, FiftyGemsAscendTheFloorAndItsLadderStartsAgain) {
