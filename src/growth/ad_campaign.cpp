@@ -16,17 +16,6 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 
-namespace {
-
-MarketingTem* marketingPanel() { return rt::world().first<MarketingTem>(); }
-
-bool panelWaits() {
-  const MarketingTem* panel = marketingPanel();
-  return panel && panel->State == "Wait";
-}
-
-}  // namespace
-
 void AdCampaignIcons::onCreate() {
   visible = false;
   depth = iconDepth;
@@ -44,7 +33,7 @@ void AdCampaignIcons::onTimer(int slot) {
 
 void AdCampaignIcons::onTap() {
   Controller& c = Co();
-  if (!visible || c.PremiumCampaignOn != 0 || !panelWaits()) return;
+  if (!visible || c.PremiumCampaignOn != 0 || !marketingPanelWaits()) return;
   c.PremiumCampaignType = idd;
   MarketingTem* panel = marketingPanel();
   panel->PercentBonus = campaignPercent(idd);
@@ -80,7 +69,7 @@ void AdCampaignButton::onStep() {
 void AdCampaignButton::priceCampaign() { myPrice = campaignPrice(Co().PremiumCampaignType); }
 
 void AdCampaignButton::onTap() {
-  if (!visible || !panelWaits()) return;
+  if (!visible || !marketingPanelWaits()) return;
   bump_.press();
   Controller& c = Co();
   if (c.Diamonds < myPrice)

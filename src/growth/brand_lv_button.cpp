@@ -25,8 +25,6 @@ constexpr double priceGrowth = 3.85, rateStep = 0.001, fastestRepeat = 1.5;
 constexpr double shrinkBy = 0.15, regrowBy = 0.072, minSize = 0.9;
 constexpr int rankBar = 20, rankGems = 2;
 
-MarketingTem* marketingPanel() { return rt::world().first<MarketingTem>(); }
-
 void refreshGoldPerMinute() {
   if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
 }
@@ -98,10 +96,7 @@ void brandLvButton::testAffordability() {
   sprite_index = canBuy == 1 ? spr_miniUpgradeButton : spr_miniUpgradeButtonLocked;
 }
 
-bool brandLvButton::panelWaits() const {
-  const MarketingTem* panel = marketingPanel();
-  return panel && panel->State == "Wait";
-}
+bool brandLvButton::panelWaits() const { return marketingPanelWaits(); }
 
 void brandLvButton::pressEffect() {
   if (image_xscale > minSize) image_xscale = image_yscale = image_xscale - shrinkBy;

@@ -37,6 +37,13 @@ double heldTo(double v, double lo, double hi) { return std::isfinite(v) ? std::c
 
 }  // namespace
 
+MarketingTem* marketingPanel() { return rt::world().first<MarketingTem>(); }
+
+bool marketingPanelWaits() {
+  const MarketingTem* panel = marketingPanel();
+  return panel && panel->State == "Wait";
+}
+
 void MarketingTem::onCreate() {
   depth = panelDepth;
   State = "Wait";

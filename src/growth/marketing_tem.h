@@ -31,3 +31,7 @@ class MarketingTem : public FocusPanel {
   void drawRank(rt::Draw& d);
   void drawCampaign(rt::Draw& d);
 };
+
+// The open marketing panel, or nullptr; and whether it takes taps.
+MarketingTem* marketingPanel();
+bool marketingPanelWaits();

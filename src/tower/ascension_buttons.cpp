@@ -13,15 +13,6 @@
 #include "tower/ascension.h"
 #include "tower/upgrade_tem.h"
 
-namespace {
-
-bool panelWaiting() {
-  const UpgradeTem* panel = floorPanel();
-  return panel && panel->State == "Wait";
-}
-
-}  // namespace
-
 void AscensionButtonTiming::start(rt::Instance& self) {
   self.depth = -31;
   self.visible = false;
@@ -49,7 +40,7 @@ bool AscensionButtonTiming::onTimer(rt::Instance& self, int slot) {
 }
 
 bool AscensionButtonTiming::press() {
-  if (canTap != 1 || !panelWaiting()) return false;
+  if (canTap != 1 || !floorPanelWaits()) return false;
   bump.press();
   return true;
 }

@@ -85,10 +85,7 @@ void PanelMoneyButton::burstMoney(int count) {
 
 UpgradeTem* PanelMoneyButton::panel() const { return floorPanel(); }
 
-bool PanelMoneyButton::panelWaits() const {
-  const UpgradeTem* p = panel();
-  return p && p->State == "Wait";
-}
+bool PanelMoneyButton::panelWaits() const { return floorPanelWaits(); }
 
 int PanelMoneyButton::floor() const {
   const UpgradeTem* p = panel();

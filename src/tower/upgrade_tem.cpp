@@ -39,6 +39,11 @@ void showAll(bool shown) {
 
 UpgradeTem* floorPanel() { return rt::world().first<UpgradeTem>(); }
 
+bool floorPanelWaits() {
+  const UpgradeTem* panel = floorPanel();
+  return panel && panel->State == "Wait";
+}
+
 void UpgradeTem::onCreate() {
   playEffectSound("snd_comeIn");
   setIconsHidden(true);

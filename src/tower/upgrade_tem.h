@@ -81,6 +81,7 @@ class UpgradeTem : public temParent {
 
 // The panel of the running scene, or nullptr.
 UpgradeTem* floorPanel();
+bool floorPanelWaits();  // the panel is open and takes taps
 
 // The general tab's drawing.
 void scr_drawGeneralUpgradeTem(UpgradeTem& panel, rt::Draw& d);
