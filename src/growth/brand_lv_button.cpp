@@ -25,10 +25,6 @@ constexpr double priceGrowth = 3.85, rateStep = 0.001, fastestRepeat = 1.5;
 constexpr double shrinkBy = 0.15, regrowBy = 0.072, minSize = 0.9;
 constexpr int rankBar = 20, rankGems = 2;
 
-void refreshGoldPerMinute() {
-  if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
-}
-
 // A bar read back damaged counts from empty, so the next rank still comes.
 double soundBar(double bar) { return bar >= 0 && bar < rankBar ? bar : 0; }
 
@@ -138,7 +134,7 @@ void brandLvButton::onTapRelease() {
   }
   buyBrandLevel();
   Co().Saving();
-  refreshGoldPerMinute();
+  raiseRefreshGoldPerMinute();
   const ArtSUK& a = Art();
   emitParticles(a.SnameM33, x, y, a.UpgradeCashDrawP, 5);
   emitParticles(a.SnameM33, x, y, a.UpgradeCoinDrawP, 5);
@@ -166,7 +162,7 @@ void brandLvButton::onGlobalRelease() {
   if (!hold.end()) return;
   disarm(holdRepeat);
   Co().Saving();
-  refreshGoldPerMinute();
+  raiseRefreshGoldPerMinute();
 }
 
 void brandLvButton::onDestroy() {

@@ -162,7 +162,7 @@ void IdleManager::onStep() {
 // The earnings use the booster factor and the advert multiplier as they stood when the
 // player left: the countdowns catch up 20 frames later.
 void IdleManager::startReport() {
-  if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
+  raiseRefreshGoldPerMinute();
   if (!(TotalSecsGone > 0) || !std::isfinite(TotalSecsGone)) TotalSecsGone = 0;
   TotalSecsGoneTimers = TotalSecsGone;
   arm(handOutTimer, 20);

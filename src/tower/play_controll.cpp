@@ -118,6 +118,10 @@ void playControll::skipAbandoned(int f) {
   }
 }
 
+void raiseRefreshGoldPerMinute() {
+  if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
+}
+
 void playControll::refreshGoldPerMinute() {
   Controller& c = Co();
   const int h = tower::liveHotel;

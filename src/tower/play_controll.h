@@ -51,3 +51,6 @@ class playControll : public rt::Instance {
   void skipAbandoned(int f);
   std::vector<int> abandoned_[floors];
 };
+
+// Raises refreshGoldPerMinute on the scene's guest controller, when there is one.
+void raiseRefreshGoldPerMinute();

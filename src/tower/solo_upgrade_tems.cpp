@@ -38,9 +38,6 @@ bool moneyPays(TieredAmount price) {
   return scr_canBuyLoop(c.Money, c.MoneyMonada, price.value, price.tier);
 }
 
-void refreshGoldPerMinute() {
-  if (playControll* pc = rt::world().first<playControll>()) pc->refreshGoldPerMinute();
-}
 }  // namespace
 
 void soloUpgradeTems::onCreate() {
@@ -149,7 +146,7 @@ void soloUpgradeTems::tapBuy() {
   for (int i = 0; i < n; ++i) buyOneLevel();
   tapping_ = false;
   Co().Saving();
-  refreshGoldPerMinute();
+  raiseRefreshGoldPerMinute();
   burstMoney(3);
 }
 
@@ -182,7 +179,7 @@ void soloUpgradeTems::onGlobalRelease() {
   if (hold.end()) {
     disarm(holdRepeat);
     Co().Saving();
-    refreshGoldPerMinute();
+    raiseRefreshGoldPerMinute();
   }
   if (SingleButtonPress == 1) {
     SingleButtonPress = 0;
