@@ -195,8 +195,7 @@ void IdleManager::computeIdleEarnings() {
   if (!priced_) {
     priced_ = true;
     const playControll* pc = rt::world().first<playControll>();
-    TieredAmount pay{pc ? pc->GoldMin * TotalSecsGone / 60 * (c.MultiBadge + c.CurrentAdMultiplier) : 0,
-                     pc ? pc->GoldMinMonada : 0};
+    TieredAmount pay{pc ? pc->GoldMin * TotalSecsGone / 60 : 0, pc ? pc->GoldMinMonada : 0};
     tieredNormaliseUp(pay);
     if (!std::isfinite(pay.value) || pay.value < 0) pay = {};
     myPrice = pay.value;

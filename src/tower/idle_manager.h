@@ -29,7 +29,9 @@ class IdleManager : public FocusPanel {
   void collectIdleMoney();
   void handOutTimeAway();
   // The limit, the seconds cut to it and the limit texts. The earnings are priced once, at
-  // the report, so a manager hired from the panel changes the limit shown, not the pay.
+  // the report, so a manager hired from the panel changes the limit shown, not the pay:
+  // gold per minute for the minutes away, as the game shows it. Gold per minute already
+  // holds the booster factor and the advert multiplier.
   void computeIdleEarnings();
   // Adds k times this report's earnings to the pending offline money (the boosts).
   void addReportEarnings(double k);

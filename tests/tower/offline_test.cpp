@@ -3,6 +3,7 @@
 // countdowns, and clocks that jump.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,12 +36,14 @@ bool stepToOpenReport(GameHarness& g, int maxFrames = 400) {
   return report(g) != nullptr;
 }
 
-// The pay of s seconds at the income of the running play screen, with no booster and no
-// advert multiplier: gold per minute x minutes x 2.
+// The pay of s seconds at the income of the running play screen: gold per minute x minutes.
 double expectedPay(GameHarness& g, double s) {
   const playControll* pc = g.world().first<playControll>();
-  return pc->GoldMin * s / 60 * 2;
+  return pc->GoldMin * s / 60;
 }
+
+// A tiered amount as one number: tier t >= 1 counts in 10^(3t+3).
+double plainAmount(double value, double tier) { return tier == 0 ? value : value * std::pow(10, 3 * tier + 3); }
 
 // A device game on its own data folder: it saves with its last visit at the start time,
 // is closed, and is opened again with the clock moved on, so the absence is seen at the
@@ -293,8 +296,33 @@ TEST_F(OfflineReport, HandsTheTimeAwayToEachCountdownTwentyFramesAfterTheReport)
   EXPECT_EQ(c.CurrentAdMultiplier, 2);
   EXPECT_EQ(c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins,
             cardMins - 300);
-  // The pay used the multiplier that ran while the player was away: (1 + 2) in place of 2.
-  EXPECT_DOUBLE_EQ(report(t.g)->myPrice, expectedPay(t.g, 7200) * 3 / 2);
+  // The pay used the gold per minute of when the player left, the multiplier in it.
+  EXPECT_DOUBLE_EQ(report(t.g)->myPrice, expectedPay(t.g, 7200));
+}
+
+// Gold per minute already holds the booster factor and the advert multiplier: the report
+// pays it for the minutes away and multiplies by neither again.
+TEST_F(OfflineReport, PaysTheIncomePerMinuteTheGameShowsWhateverBoostsRun) {
+  struct Case {
+    const char* name;
+    double badge, advert;
+  };
+  const double base = t.flow().GoldMin;
+  ASSERT_GT(base, 0);
+  for (const Case& k : {Case{"none", 1, 1}, Case{"strongest booster", 2000, 1}, Case{"advert", 1, 3},
+                        Case{"both", 3888, 2}}) {
+    SCOPED_TRACE(k.name);
+    IdleManager& r = open(3600, [&](Controller& c) {
+      c.MultiBadge = k.badge;
+      c.CurrentAdMultiplier = k.advert;
+      c.CurrentAdMultiplierHours = 10;
+    });
+    const playControll& pc = t.flow();
+    const double perMinute = plainAmount(pc.GoldMin, pc.GoldMinMonada);
+    EXPECT_NEAR(perMinute, base * k.badge * k.advert, 1e-9 * perMinute);
+    EXPECT_NEAR(plainAmount(r.myPrice, r.myPriceMonada), perMinute * 60, 1e-9 * perMinute);
+    t.g.tap(closeX, closeY);
+  }
 }
 
 TEST_F(OfflineReport, ElectricityRefillsAtHalfRateForTheCappedTimeUpToItsLimit) {
