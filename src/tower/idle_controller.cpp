@@ -30,22 +30,29 @@ void IdleController::onTimer(int slot) {
     handOffAbsence(away);
     return;
   }
-  Co().LastTimeVisited[tower::liveHotel] = now();
+  keepLatestVisit();
   arm(poll, pollFrames);
 }
 
-// A clock set back behind the stamp counts nothing: the next poll moves the stamp to the
-// new time, so the player neither gains nor has to wait for the old time to come round.
+// A clock set back behind the stamp counts nothing, and the stamp stays where it was:
+// time away counts from the latest time seen, so setting the clock back and forward again
+// pays nothing.
 double IdleController::secondsAway() const {
   const double span = std::round(now() - Co().LastTimeVisited[tower::liveHotel]);
   return std::isfinite(span) && span > 0 ? span : 0;
+}
+
+void IdleController::keepLatestVisit() {
+  double& stamp = Co().LastTimeVisited[tower::liveHotel];
+  const double t = now();
+  if (!std::isfinite(stamp) || stamp < t) stamp = t;
 }
 
 void IdleController::handOffAbsence(double seconds) {
   Controller& c = Co();
   c.IdleManagerHold = 1;
   c.TotalSecsGoneHold = seconds;
-  c.LastTimeVisited[tower::liveHotel] = now();
+  keepLatestVisit();
   c.writeKeysNow({c.LastTimeVisited[tower::liveHotel]});
   rt::world().restartScene();
 }

@@ -18,5 +18,7 @@ class IdleController : public rt::Instance {
  private:
   // Whole seconds since the stamp; 0 when the clock went back or either value is broken.
   double secondsAway() const;
+  // The stamp moves to the clock only forward.
+  void keepLatestVisit();
   void handOffAbsence(double seconds);
 };

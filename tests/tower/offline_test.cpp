@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "shop/ad_button_parent.h"
 #include "shop/instant_shop_tem.h"
 #include "state/amount_text.h"
+#include "state/state_test_support.h"
 #include "tower/income_boost_tem.h"
 #include "tower/idle_manager.h"
 #include "tower_game.h"
@@ -78,6 +80,7 @@ class OfflineAtStart : public ::testing::Test {
     game->bootToPlay();
     return *game;
   }
+  std::map<std::string, std::string> savedKeys() { return fileEntries(game->saveFileText()); }
   std::string dir;
   std::unique_ptr<GameHarness> game;
 };
@@ -155,6 +158,24 @@ TEST_F(OfflineAtStart, OnlyAbsencesOfThirtySecondsOrMoreOpenAReport) {
   }
 }
 
+// The clock set back a day while the game is closed, played on, and set right again, twice:
+// no time passed beyond the latest time seen, so nothing is paid.
+TEST_F(OfflineAtStart, AClockSetBackAndForwardAgainBetweenRunsPaysNothing) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    GameHarness& back = open(-86400);
+    back.step(700);  // past the polls and an autosave
+    EXPECT_EQ(report(back), nullptr);
+    GameHarness& again = open(0);
+    EXPECT_FALSE(stepToOpenReport(again, 60));
+    EXPECT_EQ(Co().IdleMoney, 0);
+    EXPECT_EQ(savedKeys()["LastTimeVisited1"], realText(GameHarness::startTime()));
+  }
+  // Time that passes after the latest time seen still counts.
+  ASSERT_TRUE(stepToOpenReport(open(60), 60));
+  EXPECT_EQ(report(*game)->TotalSecsGoneTimers, 60);
+}
+
 TEST(OfflineDuringPlay, PollsCountAbsencesOfTwoMinutesOrMoreAndIgnoreAClockSetBack) {
   struct Case {
     double away;
@@ -171,8 +192,8 @@ TEST(OfflineDuringPlay, PollsCountAbsencesOfTwoMinutesOrMoreAndIgnoreAClockSetBa
       EXPECT_DOUBLE_EQ(Co().IdleMoney, expectedPay(t.g, k.away));
       continue;
     }
-    // Whatever the clock did, the stamp follows it, so nothing is owed or held back.
-    EXPECT_EQ(Co().LastTimeVisited[1], t.g.clock().now());
+    // The stamp holds the latest time seen: it followed the clock forward, never back.
+    EXPECT_EQ(Co().LastTimeVisited[1], t.g.clock().now() - std::min(k.away, 0.0));
     t.g.advanceClock(100);
     EXPECT_FALSE(stepToOpenReport(t.g, 200));
   }
@@ -189,6 +210,31 @@ TEST(OfflineDuringPlay, AReportDueAfterABattleWaitsForTheFollowingStartOfPlay) {
   t.start();
   ASSERT_TRUE(stepToOpenReport(t.g, 5));
   EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, 600);
+}
+
+// Set back a day and forward again, three times, while playing: no report, and the
+// countdowns that an offline report would hand time to lose none.
+TEST(OfflineDuringPlay, AClockSetBackAndForwardAgainPaysNothingAndMovesNoCountdown) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    c.PrestigeBuilding[1] = 1;
+    c.PrestigeHours[1] = 8;
+    c.PrestigeMins[1] = c.PrestigeSecs[1] = 0;
+    c.CurrentAdMultiplier = 2;
+    c.CurrentAdMultiplierHours = 10;
+  });
+  t.g.step(30);
+  for (int round = 0; round < 3; ++round) {
+    t.g.advanceClock(-86400);
+    t.g.step(200);
+    t.g.advanceClock(86400);
+    EXPECT_FALSE(stepToOpenReport(t.g, 200)) << round;
+  }
+  EXPECT_EQ(Co().IdleMoney, 0);
+  EXPECT_EQ(Co().PrestigeBuilding[1], 1);
+  EXPECT_EQ(Co().PrestigeHours[1], 7);  // 8 hours less the seconds played
+  EXPECT_EQ(Co().CurrentAdMultiplier, 2);
+  EXPECT_EQ(Co().LastTimeVisited[1], t.g.clock().now());
 }
 
 class OfflineReport : public ::testing::Test {
