@@ -131,16 +131,18 @@ void Controller::handleSceneStart() {
   advancePrestigeRestart();
   if (w.sceneName() == "Play") {
     if (IdleManagerHold == 1 && AttackIdleDisable == 0 && IdlePrestigeBlock == 0) {
-      IdleManagerHold = 0;
+      // The hold stays, and stays saved, until the report has paid it in: a close or a
+      // restart before then brings the report again.
       auto* report = w.create<IdleManager>(0, 0, 0);
       report->DisableGlobalTimers = DisableGlobalTimers;
       report->TotalSecsGone = TotalSecsGoneHold;
+      report->paysTheHold = true;
       report->arm(IdleManager::beginIdleReport, 2);
-      TotalSecsGoneHold = 0;
       DisableGlobalTimers = 0;
+    } else if (IdleManagerHold == 1) {
+      // A report blocked by a battle waits for the next start of Play.
+      AttackIdleDisable = 0;
     }
-    // A report blocked by a battle waits for the next start of Play.
-    if (IdleManagerHold == 1) AttackIdleDisable = 0;
     if (StarFXCarry >= 1) {
       StarFXCarryDrawBugFix = StarFXCarry;
       w.create<PvPStarStoreManager>(0, 0, 0)->TotalStarsToThrow = StarFXCarry;

@@ -25,6 +25,9 @@ void GeneralFields::describe(FieldTable& t) {
       num("AdCombo", AdCombo, 0),
       num("IdleMoney", IdleMoney, 0),
       num("IdleMoneyMonada", IdleMoneyMonada, 0),
+      // The offline report held for a later start of Play, kept so that a close loses none of it.
+      num("IdleManagerHold", IdleManagerHold, 0).by(R::holderFields),
+      num("TotalSecsGoneHold", TotalSecsGoneHold, 0).by(R::holderFields),
   });
   t.add(notSaved, scalars(), {
       num("CanRestart", CanRestart, 1),
@@ -65,8 +68,6 @@ void GeneralFields::describe(FieldTable& t) {
       num("Extra5BonusCoins", Extra5BonusCoins, 1),
       num("ExtraCustomersBonus", ExtraCustomersBonus, 1),
       num("ExtraServeBonus", ExtraServeBonus, 1),
-      num("IdleManagerHold", IdleManagerHold, 0),
-      num("TotalSecsGoneHold", TotalSecsGoneHold, 0),
       num("DisableGlobalTimers", DisableGlobalTimers, 0),
       num("JustPrestiged", JustPrestiged, 0),
   });

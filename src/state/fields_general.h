@@ -35,7 +35,7 @@ struct GeneralFields {
   double GreenPoints = 0, ExtraQuestsCurBar = 0;
   Upto<7> EventSkinUnlocked{};
 
-  // Set by the holder at creation, never saved.
+  // Set by the holder at creation; only the held offline report is saved.
   double TheNotchY = 0;
   double MultiSale = 0;
   double Extra5BonusCoins = 0, ExtraCustomersBonus = 0, ExtraServeBonus = 0;

@@ -48,11 +48,14 @@ void IdleController::keepLatestVisit() {
   if (!std::isfinite(stamp) || stamp < t) stamp = t;
 }
 
+// Added to a report still held (a battle blocked it), and written with the stamp in one
+// write, so that a close at any moment neither loses the time nor counts it twice.
 void IdleController::handOffAbsence(double seconds) {
   Controller& c = Co();
+  const double held = c.TotalSecsGoneHold > 0 ? c.TotalSecsGoneHold : 0;  // a damaged value holds none
   c.IdleManagerHold = 1;
-  c.TotalSecsGoneHold = seconds;
+  c.TotalSecsGoneHold = held + seconds;
   keepLatestVisit();
-  c.writeKeysNow({c.LastTimeVisited[tower::liveHotel]});
+  c.writeKeysNow({c.LastTimeVisited[tower::liveHotel], c.IdleManagerHold, c.TotalSecsGoneHold});
   rt::world().restartScene();
 }

@@ -181,6 +181,10 @@ void IdleManager::startReport() {
   rewardText = tieredText(myPrice, myPriceMonada);
   Controller& c = Co();
   scr_addIdleMoney(c.IdleMoney, c.IdleMoneyMonada, myPrice, myPriceMonada);
+  if (paysTheHold) {  // saved below together with the earnings
+    c.IdleManagerHold = 0;
+    c.TotalSecsGoneHold = 0;
+  }
   const double gain = c.ElectricityPerSec * TotalSecsGone * electricityShare;
   if (gain > 0 && c.ElectricPower < c.ElectricLimit)
     c.ElectricPower = std::min(c.ElectricPower + gain, c.ElectricLimit);

@@ -37,6 +37,7 @@ class IdleManager : public FocusPanel {
   void addReportEarnings(double k);
 
   double DisableGlobalTimers = 0;
+  bool paysTheHold = false;        // opened from the holder's held report, which it clears
   double TotalSecsGone = 0;        // the seconds away, cut to the limit by computeIdleEarnings
   double TotalSecsGoneTimers = 0;  // the whole time away
   double LimitSeconds = baseLimitSeconds;

@@ -54,8 +54,12 @@ TEST_F(SceneStart, OfflineReportOpensWithTheHeldSeconds) {
   IdleManager* r = g.world().first<IdleManager>();
   EXPECT_EQ(r->TotalSecsGone, 4000);
   EXPECT_EQ(r->framesLeft(IdleManager::beginIdleReport), 2);
+  // Held until the report has paid it in, 2 frames later.
+  EXPECT_EQ(c.IdleManagerHold, 1);
+  g.step(2);
   EXPECT_EQ(c.IdleManagerHold, 0);
   EXPECT_EQ(c.TotalSecsGoneHold, 0);
+  EXPECT_GT(c.IdleMoney, 0);
 }
 
 TEST_F(SceneStart, AbsenceAfterABattleWaitsForTheFollowingStartOfPlay) {

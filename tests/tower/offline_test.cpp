@@ -176,6 +176,40 @@ TEST_F(OfflineAtStart, AClockSetBackAndForwardAgainBetweenRunsPaysNothing) {
   EXPECT_EQ(report(*game)->TotalSecsGoneTimers, 60);
 }
 
+// A saved report that a battle held back survives a close: the next start opens it, with
+// the time the game was closed added, and pays it once.
+TEST_F(OfflineAtStart, AHeldReportIsSavedAndPaidOnceAfterAClose) {
+  // A close shorter than 30 seconds counts nothing, as at any start.
+  struct Case {
+    double closed, owed;
+  };
+  for (const Case& k : {Case{10, 600}, Case{3600, 4200}}) {
+    SCOPED_TRACE(k.closed);
+    freshSave();
+    Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
+    game->step(30);
+    game->advanceClock(600);
+    EXPECT_FALSE(stepToOpenReport(*game, 200));
+    ASSERT_EQ(Co().IdleManagerHold, 1);
+    EXPECT_EQ(savedKeys()["IdleManagerHold"], "1");
+    EXPECT_EQ(savedKeys()["TotalSecsGoneHold"], "600");
+
+    GameHarness& g = open(600 + k.closed);
+    ASSERT_TRUE(stepToOpenReport(g, 60));
+    EXPECT_EQ(report(g)->TotalSecsGoneTimers, k.owed);
+    const double pay = expectedPay(g, k.owed);
+    EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
+    EXPECT_EQ(savedKeys()["IdleManagerHold"], "0");
+    EXPECT_EQ(savedKeys()["TotalSecsGoneHold"], "0");
+
+    // Closed on the report and opened again: the earnings wait, nothing is added.
+    GameHarness& later = open(600 + k.closed + 10);
+    later.step(60);
+    EXPECT_EQ(report(later), nullptr);
+    EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
+  }
+}
+
 TEST(OfflineDuringPlay, PollsCountAbsencesOfTwoMinutesOrMoreAndIgnoreAClockSetBack) {
   struct Case {
     double away;
@@ -235,6 +269,31 @@ TEST(OfflineDuringPlay, AClockSetBackAndForwardAgainPaysNothingAndMovesNoCountdo
   EXPECT_EQ(Co().PrestigeHours[1], 7);  // 8 hours less the seconds played
   EXPECT_EQ(Co().CurrentAdMultiplier, 2);
   EXPECT_EQ(Co().LastTimeVisited[1], t.g.clock().now());
+}
+
+// A report that a battle holds back keeps its time when the player is away again before it
+// opens; the pay of the two together is capped once.
+TEST(OfflineDuringPlay, ALaterAbsenceAddsToAHeldReportWithinTheLimit) {
+  struct Case {
+    double held, later, paid;
+  };
+  for (const Case& k : {Case{600, 900, 1500}, Case{5000, 5000, 7200}}) {
+    SCOPED_TRACE(k.held);
+    TowerGame t;
+    Co().AttackIdleDisable = 1;
+    t.g.step(30);
+    t.g.advanceClock(k.held);
+    EXPECT_FALSE(stepToOpenReport(t.g, 200));
+    ASSERT_EQ(Co().IdleManagerHold, 1);
+    t.g.step(30);
+    t.g.advanceClock(k.later);
+    ASSERT_TRUE(stepToOpenReport(t.g, 200));
+    EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, k.held + k.later);
+    EXPECT_EQ(report(t.g)->TotalSecsGone, k.paid);
+    EXPECT_DOUBLE_EQ(Co().IdleMoney, expectedPay(t.g, k.paid));
+    EXPECT_EQ(Co().IdleManagerHold, 0);
+    EXPECT_EQ(Co().TotalSecsGoneHold, 0);
+  }
 }
 
 class OfflineReport : public ::testing::Test {
