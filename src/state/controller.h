@@ -91,6 +91,7 @@ class Controller : public rt::Instance,
   void rescheduleNotifications();
   void reportFirstEntry();
   void keepLoadedIndicesSound();
+  void bringWallClockStampsToUtc(SaveFile& f);
   void clampCorruptAmounts();
   uint64_t stateHash(Family family) const;
   uint64_t fullSaveHash() const;

@@ -101,6 +101,7 @@ void TowerFields::describe(FieldTable& t) {
   t.add(nextHotel, hotels(allHotels, allHotels, allHotels), {
       num("LastTimeVisited", LastTimeVisited, D::clockAtStart()).by(R::scr_newHotels),
   });
+  t.add(nextHotel, scalars(), {num("StampsInUTC", StampsInUTC, 1).by(R::scr_newHotels)});
 
   t.routine(R::scr_Ascesion);
   t.add(ascesion, each(floors.first, floors.last), {num("FloorAscesionBonus", FloorAscesionBonus, 1)});

@@ -41,8 +41,10 @@ struct TowerFields {
   PerHotel BuildingHoursMax{}, BuildingMinsMax{}, BuildingSecsMax{};
   PerHotel GeneralBuild{}, BuildTimerLv{}, BuyFloorPrice{}, BuyFloorPriceMonada{};
 
-  // scr_newHotels
+  // scr_newHotels: the last-visit stamps, device-clock seconds in UTC. A save without
+  // StampsInUTC stamped the wall clock and is brought to UTC once as it is read.
   PerHotel LastTimeVisited{};
+  double StampsInUTC = 0;
 
   // scr_Ascesion
   PerFloor FloorAscesionBonus{};

@@ -115,6 +115,7 @@ bool Controller::Saving() {
 void Controller::Loading() {
   SaveFile f;
   for (Family family : loadingOrder) readFamily(f, table_, family);
+  bringWallClockStampsToUtc(f);
   f.close();
   keepLoadedIndicesSound();
 }

@@ -20,9 +20,10 @@ struct Result {
   std::string stdoutOnly;
 };
 
-Result runHotel(const std::string& args, const fs::path& dir) {
+// env: assignments put before the program, such as "TZ=UTC0".
+Result runHotel(const std::string& args, const fs::path& dir, const std::string& env = "") {
   const fs::path err = dir / "stderr.txt";
-  const std::string cmd = std::string(HOTEL_BINARY) + " " + args + " 2>" + err.string();
+  const std::string cmd = env + " " + std::string(HOTEL_BINARY) + " " + args + " 2>" + err.string();
   Result r;
   if (FILE* p = popen(cmd.c_str(), "r")) {
     char buf[4096];
@@ -74,6 +75,20 @@ TEST_F(HeadlessRun, NeverShowsTheTimeServiceKey) {
     std::ifstream in(f.path());
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text.find("K3yN0tForLogs"), std::string::npos) << f.path();
+  }
+}
+
+// The device moved from zone to zone between runs a moment apart: no time passed, so no
+// offline report opens and nothing is earned.
+TEST_F(HeadlessRun, ChangingTheTimeZoneBetweenRunsPaysNoOfflineEarnings) {
+  const std::string args = "--headless --frames 200 --seed 5 --offline --data-dir " + (dir / "data").string();
+  for (const char* tz : {"UTC0", "<+02>-2", "<-05>5", "<+02>-2", "<+14>-14"}) {
+    SCOPED_TRACE(tz);
+    ASSERT_EQ(runHotel(args, dir, std::string("TZ='") + tz + "'").code, 0);
+    std::ifstream in(dir / "data" / "EX1.ini");
+    const std::string save((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(save.find("\nIdleMoney=0\n"), std::string::npos);
+    EXPECT_NE(save.find("\nIdleManagerHold=0\n"), std::string::npos);
   }
 }
 

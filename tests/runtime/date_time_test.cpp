@@ -1,8 +1,11 @@
-// Dates as seconds on a naive calendar: building, splitting, carries and spans.
+// Dates as seconds on a calendar without zones: building, splitting, carries and spans; the
+// device clocks.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/services/clock.h"
 #include "runtime/services/date_time.h"
@@ -100,14 +103,52 @@ TEST(DateTime, SplitFloorsFractionsAndSurvivesDamagedValues) {
   EXPECT_LE(far.month, 12);
 }
 
-// The device clock reads local wall time as naive seconds: UTC seconds plus the zone offset.
-TEST(DeviceClocks, SystemClockIsLocalWallTime) {
-  const double now = SystemClock().now();
-  std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  EXPECT_NEAR(now, static_cast<double>(t) + local.tm_gmtoff, 2.0);
-  EXPECT_EQ(now, std::floor(now));
+namespace {
+
+// What the system clock reads in a child process whose time zone is tz: now and the offset.
+struct ClockReading {
+  double now = 0, offset = 0, utc = 0;
+};
+ClockReading readClockIn(const char* tz) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("TZ", tz, 1);
+    tzset();
+    const SystemClock clock;
+    const ClockReading r{clock.now(), clock.zoneOffset(), static_cast<double>(std::time(nullptr))};
+    const ssize_t n = write(fds[1], &r, sizeof r);
+    _exit(n == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+  }
+  close(fds[1]);
+  ClockReading r;
+  EXPECT_EQ(read(fds[0], &r, sizeof r), static_cast<ssize_t>(sizeof r)) << tz;
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tz;
+  return r;
+}
+
+}  // namespace
+
+// The device clock counts UTC seconds whatever the zone, so moving the device to another
+// zone moves no time; the zone shows only in the offset.
+TEST(DeviceClocks, SystemClockCountsUtcSecondsInEveryZone) {
+  struct Case {
+    const char* tz;
+    double offset;
+  };
+  const ClockReading utc = readClockIn("UTC0");
+  for (const Case& k : {Case{"UTC0", 0}, Case{"<+02>-2", 7200}, Case{"<-05>5", -18000}, Case{"<+0545>-5:45", 20700}}) {
+    SCOPED_TRACE(k.tz);
+    const ClockReading r = readClockIn(k.tz);
+    EXPECT_NEAR(r.now, r.utc, 1.0);
+    EXPECT_NEAR(r.now, utc.now, 5.0);
+    EXPECT_EQ(r.now, std::floor(r.now));
+    EXPECT_EQ(r.offset, k.offset);
+  }
 }
 
 TEST(DeviceClocks, FakeClockMovesOnlyWhenTold) {

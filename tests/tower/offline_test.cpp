@@ -70,13 +70,15 @@ class OfflineAtStart : public ::testing::Test {
     Co().CompletedFirstTutorial = 1;  // the first-play tutorial would take the screen
     Co().Saving();
   }
-  // The game opened again, secondsAway after the start time.
-  GameHarness& open(double secondsAway) {
+  // The game opened again, secondsAway after the start time, on a device whose wall clock
+  // is zone seconds ahead of UTC.
+  GameHarness& open(double secondsAway, double zone = 0) {
     game.reset();
     GameHarness::Options o;
     o.dataDir = dir;
     game = std::make_unique<GameHarness>(o);
     game->advanceClock(secondsAway);
+    game->clock().setZoneOffset(zone);
     game->bootToPlay();
     return *game;
   }
@@ -207,6 +209,40 @@ TEST_F(OfflineAtStart, AHeldReportIsSavedAndPaidOnceAfterAClose) {
     later.step(60);
     EXPECT_EQ(report(later), nullptr);
     EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
+  }
+}
+
+// A save from the days when the stamps held the device's wall time: read once into UTC, so
+// neither the zone nor a second reading pays or loses time.
+TEST_F(OfflineAtStart, AnOldSaveWithWallClockStampsIsBroughtToUtcOnce) {
+  struct Case {
+    double zone, away;
+    bool opens;
+  };
+  for (const Case& k : {Case{7200, 10, false}, Case{-18000, 10, false}, Case{7200, 3600, true},
+                        Case{-18000, 3600, true}}) {
+    SCOPED_TRACE(testing::Message() << "zone " << k.zone << " away " << k.away);
+    freshSave();
+    // The file as the wall-clock stamps wrote it: no marker, every stamp zone seconds on.
+    std::string old;
+    for (auto& [key, value] : savedKeys()) {
+      if (key == "StampsInUTC") continue;
+      old += key + "=" + (key.rfind("LastTimeVisited", 0) == 0 ? realText(std::stod(value) + k.zone) : value) + "\n";
+    }
+    game.reset();
+    writeRawFile(dir + "/EX1.ini", "[EX1]\n" + old);
+
+    GameHarness& g = open(k.away, k.zone);
+    ASSERT_EQ(stepToOpenReport(g, 60), k.opens);
+    if (k.opens) EXPECT_EQ(report(g)->TotalSecsGoneTimers, k.away);
+    g.step(700);  // past an autosave
+    EXPECT_EQ(savedKeys()["StampsInUTC"], "1");
+    EXPECT_EQ(savedKeys()["LastTimeVisited1"], realText(g.clock().now()));
+    EXPECT_EQ(savedKeys()["LastTimeVisited3"], realText(GameHarness::startTime()));
+
+    // Read again an hour later: the stamps are not moved a second time.
+    ASSERT_TRUE(stepToOpenReport(open(k.away + 3600, k.zone), 60));
+    EXPECT_EQ(report(*game)->TotalSecsGoneTimers, 3600);
   }
 }
 

@@ -6,14 +6,16 @@
 
 namespace rt {
 
-// The local wall-clock fields read back as if they were UTC, so that a value is plain
-// seconds on a naive calendar and spans are differences with no time-zone rules.
-DateTimeValue SystemClock::now() const {
-  std::time_t t = std::time(nullptr);
+DateTimeValue SystemClock::now() const { return static_cast<DateTimeValue>(std::time(nullptr)); }
+
+// The local wall-clock fields read back as if they were UTC, less the UTC seconds.
+double SystemClock::zoneOffset() const {
+  const std::time_t t = std::time(nullptr);
   std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return static_cast<DateTimeValue>(t);
-  return makeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                      local.tm_min, local.tm_sec);
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return makeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                      local.tm_sec) -
+         static_cast<DateTimeValue>(t);
 }
 
 FakeClock::FakeClock(DateTimeValue start) : now_(start) {}

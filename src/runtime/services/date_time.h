@@ -1,5 +1,6 @@
 #pragma once
-// Date arithmetic on DateTimeValue (seconds since 1970 in naive local time).
+// Date arithmetic on DateTimeValue: seconds since 1970 on a calendar without zones (UTC for
+// the device clock; the web clock builds its own from the service's fields).
 #include "runtime/services/clock.h"
 
 namespace rt {
