@@ -78,6 +78,9 @@ void buyHotelButton::buyRenovation() {
   tieredNormaliseUp(c.prestigeMoney[h], c.prestigeMoneyMonada[h]);  // scr_LauPrestige
   c.PrestigeBuilding[h] = 1;
   startRenovationTimer();
+  // Saved at once: the countdown soon writes its own family by itself, and a file holding
+  // the running renovation beside the unpaid cash would give it away for nothing.
+  c.Saving();
   if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->showRunningButtons();
   destroy();
 }

@@ -59,23 +59,26 @@ void PrestigeTem::onCreate() {
   else
     showCollectButton();
 
-  const double level = c.PrestigeLevel[h], stars = c.hotelStars[h];
-  const double nextLevel = stars >= 5 ? level + 1 : level;
+  const double level = c.PrestigeLevel[h];
+  const RenovationRank next = rankAfterCollect({level, c.hotelStars[h]});
   RankFrame = renovationRankFrame(level);
-  NextRankFrame = renovationRankFrame(nextLevel);
+  NextRankFrame = renovationRankFrame(next.level);
   RankSize = 0.95 * renovationRankSize(level, false);
-  NextRankSize = 0.95 * renovationRankSize(nextLevel, true);
+  NextRankSize = 0.95 * renovationRankSize(next.level, true);
   RankDrop = renovationRankDrop(level);
-  NextRankDrop = renovationRankDrop(nextLevel);
-  PrestigeStarNumberNext = stars + 1 >= 6 ? 1 : stars + 1;
+  NextRankDrop = renovationRankDrop(next.level);
+  PrestigeStarNumberNext = next.stars;
   previewProfitFactor();
   NextSkinSpr = nextSkinPicture(c.TowerSkin[h]);
   NextSkinDx = c.TowerSkin[h] == 5 ? -10 : 0;
 }
 
+// The factor the coming collect grants: grown with the rank after its star, as the collect
+// grows it.
 void PrestigeTem::previewProfitFactor() {
   const Controller& c = Co();
-  NextPrestigeMultiplier = grownProfitFactor(c.PrestigeProfitGet[h], c.PrestigeLevel[h], c.hotelStars[h]);
+  NextPrestigeMultiplier =
+      grownProfitFactor(c.PrestigeProfitGet[h], rankAfterCollect({c.PrestigeLevel[h], c.hotelStars[h]}));
 }
 
 void PrestigeTem::showRunningButtons() {

@@ -32,14 +32,12 @@ void collectRenovation() {
   // raiseRenovationRequirement, with the rank before the star
   c.PrestigeAchievements[h] += c.PrestigeLevel[h] <= 1 && c.hotelStars[h] <= 0 ? 5 : 10;
   // addRenovationStar
-  c.hotelStars[h] += 1;
-  if (c.hotelStars[h] >= 6) {
-    c.hotelStars[h] = 1;
-    c.PrestigeLevel[h] += 1;
-  }
+  const RenovationRank after = rankAfterCollect({c.PrestigeLevel[h], c.hotelStars[h]});
+  c.PrestigeLevel[h] = after.level;
+  c.hotelStars[h] = after.stars;
   if (c.PrestigeLevel[h] >= 2 || c.hotelStars[h] >= 2) c.UnlockedEpicUpgrades = 1;
   c.PrestigedTimes += 1;
-  c.PrestigeProfitGet[h] = grownProfitFactor(c.PrestigeProfitGet[h], c.PrestigeLevel[h], c.hotelStars[h]);
+  c.PrestigeProfitGet[h] = grownProfitFactor(c.PrestigeProfitGet[h], after);
   growSkinBar(c, h);
   c.scr_prestigeSave();
   c.Saving();

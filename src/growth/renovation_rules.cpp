@@ -38,7 +38,17 @@ RenovationSpan renovationDuration(double level, double stars) {
   return s;
 }
 
-double grownProfitFactor(double factor, double level, double stars) {
+RenovationRank rankAfterCollect(RenovationRank r) {
+  r.stars += 1;
+  if (r.stars >= 6) {
+    r.stars = 1;
+    r.level += 1;
+  }
+  return r;
+}
+
+double grownProfitFactor(double factor, RenovationRank after) {
+  const double level = after.level, stars = after.stars;
   double m = 1.75;
   if (level <= 1 && stars >= 2) m = 1.55;
   if ((level <= 1 && stars >= 4) || level >= 2) m = 1.3;

@@ -12,9 +12,18 @@ struct RenovationSpan {
 // The length of the renovation on sale at a rank (before its purchase) of the live hotel.
 RenovationSpan renovationDuration(double level, double stars);
 
-// The profit factor after one more collect, from the factor and a rank: the first grows to
-// 3, then by 1.55 while the hotel is young and by 1.3 later, rounded to a whole number.
-double grownProfitFactor(double factor, double level, double stars);
+// A renovation rank: its level and the stars within it.
+struct RenovationRank {
+  double level = 1, stars = 0;
+};
+
+// The rank one more collect gives: a star, and at the sixth the first star of the next level.
+RenovationRank rankAfterCollect(RenovationRank r);
+
+// The profit factor a collect grants, from the factor before it and the rank after it: the
+// first grows to 3, then by 1.55 while the hotel is young and by 1.3 later, rounded to a
+// whole number.
+double grownProfitFactor(double factor, RenovationRank after);
 
 // "1h 5m 9s" with each part left out when it is 0, as the purchase button and the
 // renovation button show a span.

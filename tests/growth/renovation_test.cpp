@@ -86,6 +86,11 @@ TEST_F(Renovation, APurchaseChargesThePriceShownAndStartsTheFirstCountdown) {
   for (double f : {c().PrestigeHours[1], c().PrestigeHoursMax[1]}) EXPECT_EQ(f, 0);
   EXPECT_EQ(c().PrestigeMins[1], 4);
   EXPECT_EQ(c().PrestigeSecsMax[1], 59);
+  // Saved at once: a close now keeps the renovation and the price paid for it.
+  EXPECT_EQ(savedValue(t.g, "Money"), 4);
+  EXPECT_EQ(savedValue(t.g, "MoneyMonada"), 4);
+  EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 1);
+  EXPECT_EQ(savedValue(t.g, "prestigeMoneyMonada1"), 5);
   // The running renovation's buttons stand in place of the purchase button.
   EXPECT_EQ(count<buyHotelButton>(), 0);
   EXPECT_EQ(count<PrestigeBuildWIthGems>(), 1);
@@ -125,13 +130,12 @@ TEST_F(Renovation, TheCountdownWritesItselfEveryEleventhTickAndCompletesAfterZer
   t.g.tap(buyX, buyY);
   const long bought = t.g.world().frame() - 1;  // the tap's press
   // The 11th tick after the button's creation writes the renovation family, and every
-  // 11th after it; the purchase itself writes nothing.
-  EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 0);
+  // 11th after it; the purchase wrote the full length.
   for (int tick = 1; tick <= 22; ++tick) {
     t.g.step(tick == 1 ? 1 : 60);
     ASSERT_EQ(c().PrestigeSecs[1], 59 - tick);
     const double written = savedValue(t.g, "PrestigeSecs1");
-    if (tick < 11) EXPECT_EQ(written, 0) << tick;
+    if (tick < 11) EXPECT_EQ(written, 59) << tick;
     if (tick >= 11 && tick < 22) EXPECT_EQ(written, 48) << tick;
     if (tick == 22) EXPECT_EQ(written, 37);
   }
@@ -234,14 +238,14 @@ TEST_F(Renovation, CollectsFollowTheRenovationLadder) {
   EXPECT_EQ(savedValue(t.g, "PrestigedTimes"), 45);
 }
 
-// The preview uses the rank before the star, the collect the rank after it.
+// The panel previews the rank and the factor that the coming collect grants.
 TEST_F(Renovation, ThePanelPreviewsTheNextRankAndFactor) {
   struct Case {
     double level, stars, factor, previewed, nextStars;
     int nextFrame;
     std::string duration;
   };
-  for (const Case& k : {Case{1, 3, 8, 12, 4, 0, "1h 10m "}, Case{1, 5, 13, 17, 1, 1, "1h 30m "},
+  for (const Case& k : {Case{1, 3, 8, 10, 4, 0, "1h 10m "}, Case{1, 5, 13, 17, 1, 1, "1h 30m "},
                         Case{1, 0, 1, 3, 1, 0, "4m 59s"}, Case{3, 1, 100, 130, 2, 2, "2h 30m "}}) {
     SCOPED_TRACE(k.factor);
     start([&](Controller& s) {
@@ -258,13 +262,12 @@ TEST_F(Renovation, ThePanelPreviewsTheNextRankAndFactor) {
     p.closePanel();
     EXPECT_EQ(count<buyHotelButton>(), 0);
     EXPECT_EQ(t.screen().State, "Wait");
+    // The collect grants what the panel showed.
+    c().PrestigeBuilding[1] = 2;
+    collectRenovation();
+    EXPECT_EQ(c().PrestigeProfitGet[1], k.previewed);
+    EXPECT_EQ(c().hotelStars[1], k.nextStars);
   }
-  // Collected at level 1 with 3 stars and factor 8, the grant is x10, not the x12 shown.
-  c().PrestigeProfitGet[1] = 8;
-  c().hotelStars[1] = 3;
-  c().PrestigeLevel[1] = 1;
-  collectRenovation();
-  EXPECT_EQ(c().PrestigeProfitGet[1], 10);
 }
 
 // From the collect tap: the covering screen, the restart 2 frames after the request, the
