@@ -23,7 +23,8 @@ void GoldDraw::onCreate() {
   arm(pulse, 2);
   applyGoldCardState();
   startSuperSale();
-  if (Co().SeasonPassOn == 1) arm(tickSeasonPass, 60);
+  // A start takes nothing off: the first season minute passes a minute into the scene.
+  if (Co().SeasonPassOn == 1) arm(tickSeasonPass, minuteFrames);
 }
 
 void GoldDraw::onTimer(int slot) {

@@ -12,6 +12,9 @@ class GoldDraw : public rt::Instance {
   void onCreate() override;
   void onTimer(int slot) override;
 
+  // The card and the season count play-screen minutes.
+  static constexpr int minuteFrames = 3600;
+
   enum Timer {
     tickSuperSale = 0,
     pulse = 1,

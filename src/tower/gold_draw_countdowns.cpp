@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int secondFrames = 60, minuteFrames = 3600;
+constexpr int secondFrames = 60;
 
 tower::MinuteCountdown goldCard(Controller& c) {
   return {c.GoldCreditCardDays, c.GoldCreditCardHours, c.GoldCreditCardMins};
@@ -69,7 +69,9 @@ void GoldDraw::applyGoldCardState() {
   Controller& c = Co();
   if (c.GoldCreditCardOn == 1) {
     c.CreditCardElectricRegen = 2;
-    arm(tickGoldCard, 1);
+    // Only play time counts: neither a start nor a purchase takes a minute off, and a
+    // minute already running goes on.
+    if (!armed(tickGoldCard)) arm(tickGoldCard, minuteFrames);
     restyleBars(true);
     giveGoldPicture<boostersButton>(spr_shopIconGold);
     giveGoldPicture<BoostingBoothIcon>(spr_boosthBoothIconGold);

@@ -153,7 +153,8 @@ TEST(SuperSale, LockedSaleNeitherStartsNorCounts) {
   EXPECT_EQ(Co().SuperSaleSecs, 30);
 }
 
-// A card bought during the scene turns the bottom bar and the buttons gold.
+// A card bought during the scene turns the bottom bar and the buttons gold; its first
+// minute passes a full minute after the purchase, and buying again does not start it over.
 TEST(GoldCard, BoughtInTheSceneTurnsTheBarAndButtonsGold) {
   TowerGame t;
   t.start([](Controller& c) { c.GoldCreditCardOn = 0; });
@@ -167,9 +168,16 @@ TEST(GoldCard, BoughtInTheSceneTurnsTheBarAndButtonsGold) {
   EXPECT_EQ(w.first<boostersButton>()->sprite_index, spr_shopIconGold);
   EXPECT_EQ(w.first<AchievementIcon>()->sprite_index, spr_achievementsIconGold);
   EXPECT_EQ(w.first<PrestigeButton>()->sprite_index, spr_prestigeIconGold);
+  t.g.step(minute / 2);
+  hud(t).applyGoldCardState();
+  t.g.step(minute / 2 - 1);
+  EXPECT_EQ(card(), (Dhm{29, 23, 59}));
+  t.g.step();
+  EXPECT_EQ(card(), (Dhm{29, 23, 58}));
 }
 
-// A start with the card on takes a minute off at once; 0:00:00 left runs one more minute.
+// A start takes nothing off: the first minute passes a minute into the scene; 0:00:00 left
+// runs one more minute.
 TEST(GoldCard, RunsWhileOnAndEndsAMinuteAfterZeroLeft) {
   TowerGame t;
   t.start([](Controller& c) {
@@ -178,6 +186,8 @@ TEST(GoldCard, RunsWhileOnAndEndsAMinuteAfterZeroLeft) {
   });
   rt::World& w = t.g.world();
   EXPECT_EQ(w.particles().type(Art().BottomUI).picture, spr_bottomBarGold);
+  t.g.step(minute - 1);
+  EXPECT_EQ(card(), (Dhm{0, 0, 2}));
   t.g.step();
   EXPECT_EQ(card(), (Dhm{0, 0, 1}));
   t.g.step(minute);
@@ -222,7 +232,7 @@ TEST(GoldCard, CatchUpTakesWholeMinutesOfTheTimeAway) {
     TowerGame t;
     t.start([&](Controller& c) {
       c.GoldCreditCardOn = 1;
-      setCard(c, {k.before.d, k.before.h, k.before.m + 1});  // the start takes one off
+      setCard(c, k.before);
     });
     t.g.step();
     ASSERT_EQ(card(), k.before);
@@ -258,25 +268,40 @@ TEST(SeasonPass, CatchUpEndsTheSeasonLikeTheCardAndStartsANewOne) {
   }
 }
 
-// One season minute 60 frames into every start, then one a minute; 40 returns take 40.
-TEST(SeasonPass, TicksASecondIntoEveryStartThenEveryMinute) {
+// One season minute a minute into the scene, then one a minute.
+TEST(SeasonPass, TicksAMinuteIntoTheSceneThenEveryMinute) {
   TowerGame t;
   t.start([](Controller& c) {
     c.SeasonPassOn = 1;
     setSeason(c, {1, 0, 0});
   });
-  t.g.step(59);
+  t.g.step(minute - 1);
   EXPECT_EQ(seasonLeft(), (Dhm{1, 0, 0}));
   t.g.step();
   EXPECT_EQ(seasonLeft(), (Dhm{0, 23, 59}));
   t.g.step(minute);
   EXPECT_EQ(seasonLeft(), (Dhm{0, 23, 58}));
+}
 
-  for (int i = 0; i < 40; ++i) {
+// Coming back to the play screen again and again (a battle, a renovation, a restart) takes
+// nothing off a bought card or the season: only play time that passed counts.
+TEST(GlobalCountdowns, StartsOfThePlayScreenTakeNothingOff) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    c.GoldCreditCardOn = 1;
+    setCard(c, {29, 23, 59});
+    c.SeasonPassOn = 1;
+    setSeason(c, {1, 23, 59});
+  });
+  for (int i = 0; i < 11; ++i) {
     t.start();
     t.g.step(60);
   }
-  EXPECT_EQ(seasonLeft(), (Dhm{0, 23, 18}));
+  EXPECT_EQ(card(), (Dhm{29, 23, 59}));
+  EXPECT_EQ(seasonLeft(), (Dhm{1, 23, 59}));
+  t.g.step(minute - 60);
+  EXPECT_EQ(card(), (Dhm{29, 23, 58}));
+  EXPECT_EQ(seasonLeft(), (Dhm{1, 23, 58}));
 }
 
 // A season that ends while its panel is open closes the panel, drops a gold-card offer
@@ -293,7 +318,7 @@ TEST(SeasonPass, NewSeasonClosesAnOpenSeasonPanel) {
   w.create<seasonPassTem>(0, 0, -50);
   w.create<CreditCardPopUp>(0, 0, -57);
   const rt::InstanceId oldButton = w.first<SeasonRewardsButton>()->id;
-  t.g.step(60);
+  t.g.step(minute);
   EXPECT_EQ(seasonLeft(), (Dhm{1, 23, 59}));
   EXPECT_EQ(Co().TotalSeasonStars, 0);
   EXPECT_EQ(Co().RewardTiersUnlocked, 1);

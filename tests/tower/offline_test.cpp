@@ -423,7 +423,7 @@ TEST_F(OfflineReport, HandsTheTimeAwayToEachCountdownTwentyFramesAfterTheReport)
   t.g.advanceClock(hours5 + 30);
   for (int i = 0; i < 200 && !report(t.g); ++i) t.g.step();
   ASSERT_NE(report(t.g), nullptr);
-  t.g.step(2);  // the card's countdown takes its minute at the start of play
+  t.g.step(2);  // into the report, before its hand-out
   c.BuildingHours[1] = 5;
   c.BuildingMins[1] = c.BuildingSecs[1] = 0;
   t.g.world().create<BuildingDraw>(0, 0, 0);
