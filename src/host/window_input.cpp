@@ -18,6 +18,7 @@ void WindowInput::toDesign(rt::World& world, int mx, int my) {
 void WindowInput::handle(const SDL_Event& e, rt::World& world) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_RIGHT) world.rightPress();
       if (e.button.button != SDL_BUTTON_LEFT || down_) break;
       toDesign(world, e.button.x, e.button.y);
       down_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Mouse and keyboard of the window, turned into the world's finger and key events:
-// the left button is the finger, its motion is coalesced to one move per frame.
+// the left button is the finger, its motion is coalesced to one move per frame; the right
+// button is a press of its own for the developer builds.
 #include <SDL.h>
 
 namespace rt { class World; }

@@ -47,6 +47,9 @@ class Controller : public rt::Instance,
   // them: until its answer arrives every developer key waits.
   void onKeyPress(int key) override;
   void onDialogReply(const rt::DialogReply& r) override;
+  // The developer right press: the renovation on sale is bought at once, without the
+  // panel's focus, enable delay, cash and achievement tests.
+  void onGlobalRightTap() override;
 
   // Renovation restart: 1 arms the restart, 2 (at its scene start) brings the fade-in.
   void advancePrestigeRestart();

@@ -1,11 +1,13 @@
-// The state holder's developer keys: layout offsets typed into a prompt, restarts, and
-// shortcuts that hand out money, cards and stars or open panels without playing for them.
+// The state holder's developer keys and right press: layout offsets typed into a prompt,
+// restarts, and shortcuts that hand out money, cards and stars, open panels or buy a
+// renovation without playing for them.
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
 
 #include "attack/got_attacked_tem.h"
+#include "growth/buy_hotel_button.h"
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
@@ -150,4 +152,9 @@ void Controller::onDialogReply(const rt::DialogReply& r) {
   if (!devPromptOpen_ || r.id != devPromptId_) return;
   devPromptOpen_ = false;
   if (const std::optional<double> v = promptNumber(r)) this->*devPromptVar_ = *v;
+}
+
+void Controller::onGlobalRightTap() {
+  if (TestMode != 1) return;
+  if (buyHotelButton* b = rt::world().first<buyHotelButton>()) b->buyRenovation();
 }

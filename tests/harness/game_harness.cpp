@@ -90,6 +90,11 @@ void GameHarness::drag(double x0, double y0, double x1, double y1, int frames) {
   release(x1, y1);
 }
 
+void GameHarness::rightPress() {
+  world_->rightPress();
+  step();
+}
+
 rt::FakeClock& GameHarness::clock() { return static_cast<rt::FakeClock&>(*platform_.clock); }
 rt::FakeWebGetRequest& GameHarness::web() { return static_cast<rt::FakeWebGetRequest&>(*platform_.web); }
 rt::FakeRewardedVideo& GameHarness::video() { return static_cast<rt::FakeRewardedVideo&>(*platform_.video); }

@@ -33,6 +33,7 @@ class GameHarness {
   void tap(double x, double y);      // press then release
   void hold(double x, double y, int frames);
   void drag(double x0, double y0, double x1, double y1, int frames);  // release at the end
+  void rightPress();  // the right mouse button of a desktop build, one frame
 
   void advanceClock(double seconds);
   void answerWeb(int status, const std::string& body);

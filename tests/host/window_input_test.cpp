@@ -17,6 +17,7 @@ struct Probe : rt::Instance {
   void onDragMove(const rt::Gesture&) override { seen.push_back(at("dragMove")); }
   void onGlobalRelease() override { seen.push_back(at("release")); }
   void onKeyPress(int key) override { seen.push_back("key " + std::string(1, char(key))); }
+  void onGlobalRightTap() override { seen.push_back("right"); }
   std::string at(const char* what) const {
     const rt::World& w = rt::world();
     return std::string(what) + " " + std::to_string(int(w.fingerX())) + "," + std::to_string(int(w.fingerY()));
@@ -80,10 +81,12 @@ TEST_F(WindowInputTest, MotionIsOneMovePerFrameAtItsLatestPoint) {
                                                    "release 190,250"}));
 }
 
+// The right button is a press of its own: no finger goes down or up with it.
 TEST_F(WindowInputTest, OnlyTheLeftButtonIsTheFingerAndMotionWithoutItIsIgnored) {
   frame({motion(10, 10), button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)});
   frame({button(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_RIGHT)});
-  EXPECT_TRUE(probe->seen.empty());
+  EXPECT_EQ(probe->seen, (std::vector<std::string>{"right"}));
+  EXPECT_FALSE(world.fingerIsDown());
 }
 
 TEST_F(WindowInputTest, ShakeAndViewSizeMapThePoint) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "attack/got_attacked_tem.h"
+#include "growth/buy_hotel_button.h"
+#include "growth/finish_gem_buttons.h"
+#include "growth/prestige_tem.h"
 #include "harness/game_harness.h"
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"
@@ -298,6 +301,36 @@ TEST(DeveloperKeys, RRestartsTheSceneAndTStartsANewRunWithANewHolder) {
   EXPECT_EQ(g.world().count<Vegas>(), 1);
   key(g, 'Z');  // the new holder answers the keys
   EXPECT_EQ(Co().Diamonds, 1500);
+}
+
+// The right press buys the renovation on sale at once, past every test of the panel: here
+// the panel is covered, its purchase button was made this frame, and the cash and the
+// achievements fall short. On a device it does nothing.
+TEST(DeveloperRightPress, BuysTheRenovationOnSaleAtOnce) {
+  struct Case {
+    const char* what;
+    GameHarness::Options opt;
+    bool bought;
+  };
+  for (const Case& k : {Case{"desktop", desktop(), true}, Case{"device", {}, false}}) {
+    SCOPED_TRACE(k.what);
+    GameHarness g(k.opt);
+    g.bootToPlay();
+    Controller& c = Co();
+    c.Money = 5;
+    c.MoneyMonada = 0;
+    c.AchievementsUnlocked = 0;
+    openRenovationPanel()->State = "Busy";
+    g.rightPress();
+    EXPECT_EQ(c.PrestigeBuilding[1], k.bought ? 1 : 0);
+    EXPECT_EQ(g.world().count<buyHotelButton>(), k.bought ? 0 : 1);
+    EXPECT_EQ(g.world().count<PrestigeBuildWIthGems>(), k.bought ? 1 : 0);
+    EXPECT_EQ(c.PrestigeMins[1], k.bought ? 4 : 0);
+    EXPECT_EQ(c.prestigeMoneyMonada[1], k.bought ? 5 : 4);
+    // With the purchase button gone a further press buys nothing more.
+    g.rightPress();
+    EXPECT_EQ(c.prestigeMoneyMonada[1], k.bought ? 5 : 4);
+  }
 }
 
 // --- The hidden tester objects ---

@@ -52,6 +52,7 @@ class Instance {
   virtual void onDragMove(const Gesture&) {}
   virtual void onDragEnd(const Gesture&) {}
   virtual void onKeyPress(int /*key*/) {}
+  virtual void onGlobalRightTap() {}  // the right mouse button of desktop builds, anywhere
   virtual void onSceneStart() {}
   virtual void onAnimationEnd() {}
   virtual void onPathEnd() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/core/motion.h"
 #include "runtime/draw/sprite_bank.h"
@@ -118,6 +119,8 @@ void World::queueFinger(FingerEvent e) { fingerQueue_.push_back(e); }
 
 void World::keyPress(int key) { keyQueue_.push_back(key); }
 
+void World::rightPress() { ++rightPresses_; }
+
 void World::runInput() {
   std::vector<FingerEvent> events;
   events.swap(fingerQueue_);
@@ -172,6 +175,7 @@ void World::runInput() {
   std::vector<int> keys;
   keys.swap(keyQueue_);
   for (int k : keys) eachActive([k](Instance& in) { in.onKeyPress(k); });
+  for (int n = std::exchange(rightPresses_, 0); n > 0; --n) eachActive([](Instance& in) { in.onGlobalRightTap(); });
 
   if (fingerDown_) {
     eachActive([this](Instance& in) {

@@ -107,6 +107,7 @@ class World {
   void fingerMove(double x, double y) { queueFinger({FingerEvent::move, x, y}); }
   void fingerUp(double x, double y) { queueFinger({FingerEvent::up, x, y}); }
   void keyPress(int key);
+  void rightPress();  // the right mouse button: no finger, only onGlobalRightTap
   bool fingerIsDown() const { return fingerDown_; }
   double fingerX() const { return fingerX_; }
   double fingerY() const { return fingerY_; }
@@ -156,6 +157,7 @@ class World {
 
   std::vector<FingerEvent> fingerQueue_;
   std::vector<int> keyQueue_;
+  int rightPresses_ = 0;
   bool fingerDown_ = false, dragging_ = false;
   double fingerX_ = 0, fingerY_ = 0, pressX_ = 0, pressY_ = 0;
   Gesture gesture_;
