@@ -14,6 +14,7 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "state/tiered_routines.h"
+#include "tower/diamond.h"
 #include "tower/play_controll.h"
 #include "tower/tower_geometry.h"
 
@@ -35,7 +36,7 @@ void rankUp(Controller& c) {
   c.BrandImageBarLv[h] = 0;
   scr_walkPath("Market Rank " + telemetryText(c.MarketingRank[h]) + " Reached");
   scr_fireStoreSend("MarketingRank", c.MarketingRank[h]);
-  c.Diamonds += rankGems;  // Stand-in: no flying gem kind yet
+  grantFlyingGems(rankGems, 405, 441, rankGems);
 }
 
 }  // namespace

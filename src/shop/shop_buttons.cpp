@@ -1,10 +1,15 @@
 #include "shop/shop_buttons.h"
 
+#include <algorithm>
+
+#include "presentation/art_suk.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "tower/chance.h"
+#include "tower/diamond.h"
 #include "tower/gold_draw.h"
 #include "tower/vegas.h"
 
@@ -28,10 +33,32 @@ void ShopButton::onCreate() {
 }
 
 void ShopButton::onTimer(int slot) {
+  if (slot == bounceGemCounter) {
+    shrinkGemIcon();
+    return;
+  }
   if (slot != spinRays) return;
   rot += 1;
   rot2 -= 1;
   arm(spinRays, 2);
+}
+
+void ShopButton::gemLanded() {
+  CashSize += 0.15;
+  CashShrink += 0.06;
+  arm(bounceGemCounter, 5);
+}
+
+void ShopButton::shrinkGemIcon() {
+  if (CashSize > 1) {
+    CashSize -= CashShrink;
+    arm(bounceGemCounter, 2);
+    return;
+  }
+  CashSize = 1;
+  CashShrink = 0;
+  for (int i = 0; i < 4; ++i)
+    emitParticles(Art().SnameM33, x + tower::uniform(-100, 100), tower::uniform(20, y + 100), Art().ShinesP);
 }
 
 void ShopButton::onDraw(rt::Draw& d) {
@@ -42,6 +69,9 @@ void ShopButton::onDraw(rt::Draw& d) {
   d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, x + uix, y + bump, size, 1, 0, rt::white, 0.75);
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
-  draw_outlineSoft(d, x + uix + (v ? v->GemTextX : 0), y - 14 + bump, groupedWholeText(Co().Diamonds));
-  d.sprite(spr_Diamond, 0, x - 80 + (v ? v->ActualGemX : 0), y - 2 + bump, 0.8, 0.8);
+  // The gems still flying are not in the box yet: the count rises as they land.
+  const double shown = std::max(0.0, Co().Diamonds - gemsInFlight());
+  draw_outlineSoft(d, x + uix + (v ? v->GemTextX : 0), y - 14 + bump, groupedWholeText(shown));
+  const double icon = 0.8 * CashSize;
+  d.sprite(spr_Diamond, 0, x - 80 + (v ? v->ActualGemX : 0), y - 2 + bump, icon, icon);
 }

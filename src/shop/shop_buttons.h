@@ -12,14 +12,21 @@ class boostersButton : public rt::Instance {
   void onCreate() override;
 };
 
-// Stand-in: the shop work adds the instant gem shop a tap opens and the gem bounce; until
-// then it shows the gems in the top bar's gem box and turns the shared ray angles.
+// Stand-in: the shop work adds the instant gem shop a tap opens; until then it shows the
+// gems in the top bar's gem box, bounces as flying gems land and turns the shared ray angles.
 class ShopButton : public rt::Instance {
  public:
   void onCreate() override;
   void onDraw(rt::Draw& d) override;
   void onTimer(int slot) override;
-  enum Timer { spinRays = 1 };
+  enum Timer { bounceGemCounter = 0, spinRays = 1 };
+  // A flying gem landed: the gem icon pops, bounceGemCounter shrinks it back every 2
+  // frames, then it sparkles.
+  void gemLanded();
   double ExtraPosX = 0;  // 27 while the compact top bar makes room for the shield box
   double rot = 0, rot2 = 0;  // degrees; the ray pictures of the main screen turn with them
+  double CashSize = 1, CashShrink = 0;
+
+ private:
+  void shrinkGemIcon();
 };

@@ -75,6 +75,7 @@ void Controller::onTimer(int slot) {
       saveIfChanged();
       arm(autoSave, autoSaveFrames);
       break;
+    case saveNextFrame: saveIfChanged(); break;
     default: break;
   }
 }

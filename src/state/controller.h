@@ -38,6 +38,7 @@ class Controller : public rt::Instance,
   static constexpr int tickCasualClock = 3;
   static constexpr int autoSave = 4;  // saves what changed since the last full save
   static constexpr int autoSaveFrames = 600;
+  static constexpr int saveNextFrame = 5;  // saveSoon's full save, once whatever runs now is done
 
   void onCreate() override;  // switches, the defaults routines, then scr_gameStart
   void onTimer(int slot) override;
@@ -86,6 +87,9 @@ class Controller : public rt::Instance,
   // A full save when any value of the full save changed since the last one, and the
   // booster family when it changed; run every autoSaveFrames and when the host quits.
   bool saveIfChanged();
+  // A full save at the start of the next frame, before any further input: for a grant made
+  // inside a purchase that saves only when it is complete, or not before the finger lifts.
+  void saveSoon();
 
   const FieldTable& fieldTable() const { return table_; }
 

@@ -215,3 +215,5 @@ bool Controller::saveIfChanged() {
   if (stateHash(Family::boostingBooth) != savedBoosterHash_) ok = scr_boostingBoothSave() && ok;
   return ok;
 }
+
+void Controller::saveSoon() { arm(saveNextFrame, 1); }

@@ -11,6 +11,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
+#include "tower/diamond.h"
 #include "tower/early_ranks_showcase.h"
 #include "tower/gold_draw.h"
 #include "tower/level_ladder.h"
@@ -63,9 +64,9 @@ void star(soloUpgradeTems& b, UpgradeTem& p, int f) {
   }
   p.restartPops();
   addScreenShake(b.MultiSaling == 1 ? 1.15 : 1.85);
-  c.Diamonds += 1;
+  grantFlyingGems(1, 675, 752, 1);
   c.TotalGemsGained += 1;
-  scr_fireStoreSend("Total Gems Gained", c.TotalGemsGained);  // Stand-in: no flying gem kind yet
+  scr_fireStoreSend("Total Gems Gained", c.TotalGemsGained);
   showStarMessages();
   playEffectSound("snd_gotStar");
   c.StructuresFloorBar[h][f] = 0;

@@ -12,6 +12,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
+#include "tower/diamond.h"
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
 
@@ -101,7 +102,7 @@ void soloUpgradeTems2::speedStep() {
     addScreenShake(1.5);
     c.DurationRank[h][f] += 1;
     c.DurationBar[h][f] = 0;
-    c.Diamonds += 1;  // not counted as gained. Stand-in: no flying gem kind yet
+    grantFlyingGems(1, 310, (panel() ? panel()->y : y) - 123, 2);  // not counted as gained
   }
   tieredNormaliseUp(c.DurationPrice[h][f], c.DurationPriceMonada[h][f]);
   reloadPrice();
