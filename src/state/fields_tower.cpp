@@ -77,6 +77,7 @@ void TowerFields::describe(FieldTable& t) {
       num("FloorStructureWaitGain", FloorStructureWaitGain, 0.002),
       num("StructureAmount", StructureAmount, 1),
       num("FeeMultiplier", FeeMultiplier, 1),
+      num("FeeMultiplierMonada", FeeMultiplierMonada, 0),
   });
   t.add(notSaved, each(floors.first, floors.last), {
       num("FloorLoadingBarMax", FloorLoadingBarMax, D::byIndex(floorLoadingBarMax)),

@@ -33,7 +33,9 @@ struct TowerFields {
   PerHotelFloor SeatPrice{}, SeatPriceMonada{};
   PerHotelFloor FloorStructureFee{}, FloorStructureFeeMonada{};
   PerHotelFloor FloorStructureWait{}, FloorStructureWaitGain{}, StructureAmount{};
-  PerFloor FeeMultiplier{};
+  // The stars' income factor outgrows a double after a few climbs to the cap, so it carries
+  // a tier like an amount.
+  PerFloor FeeMultiplier{}, FeeMultiplierMonada{};
   PerFloor FloorLoadingBarMax{}, FloorLoadingBarGain{};
 
   // scr_createBuidling

@@ -92,6 +92,12 @@ bool tieredCanBuy(double h, double th, double p, double tp) {
   return false;
 }
 
+double tieredProductTier(double ta, double tb) { return ta == 0 ? tb : tb == 0 ? ta : ta + tb + 1; }
+
+TieredAmount tieredProduct(TieredAmount a, TieredAmount b) {
+  return {a.value * b.value, tieredProductTier(a.tier, b.tier)};
+}
+
 bool tieredClampLoaded(double& v, double& t) {
   const double oldV = v, oldT = t;
   if (!finite(v, t)) {

@@ -41,6 +41,13 @@ void tieredNormaliseDown(double& v, double& t);
 // half means no.
 bool tieredCanBuy(double h, double th, double p, double tp);
 
+// The product of two amounts, (a x b) at the tier their scales add up to: a tier-0 side
+// keeps the other's tier; two sides at tier 1 or above give ta + tb + 1, since each tier
+// above 0 carries 10^3 more than its number says. Not normalised; callers that may meet
+// large values bring each side to normal form first, so the product stays finite.
+TieredAmount tieredProduct(TieredAmount a, TieredAmount b);
+double tieredProductTier(double ta, double tb);
+
 // Brings a pair read back from the save file to normal form: a non-finite half gives 0 at
 // tier 0, a tier below 0 becomes 0 (the value counted as units), a fractional tier is
 // floored. Returns true when the pair changed.

@@ -49,7 +49,7 @@ void tierUp(soloUpgradeTems& b, UpgradeTem& p, int f) {
     c.EarlyRanksTutorial = 0;
     rt::world().create<EarlyRanksShowcase>(0, 0, 0);
   }
-  c.FeeMultiplier[f] *= tierUpFactor(c.BronzeTemLevel[h][f]);
+  raiseFeeMultiplier(f, tierUpFactor(c.BronzeTemLevel[h][f]));
   if (const GoldDraw* gd = rt::world().first<GoldDraw>())
     if (upgradeButton* fb = rt::world().find<upgradeButton>(gd->UpgradeButtonID[f])) fb->refreshFloorButtonTier();
 }
@@ -80,7 +80,7 @@ void star(soloUpgradeTems& b, UpgradeTem& p, int f) {
   if (stars > ladder::starsPerTier) {
     tierUp(b, p, f);
   } else {
-    c.FeeMultiplier[f] *= starGrowthFactor(c.BronzeTemLevel[h][f]);
+    raiseFeeMultiplier(f, starGrowthFactor(c.BronzeTemLevel[h][f]));
     emitParticles(a.SnameM33, 130, p.y - 430, a.ShineCircleP);
   }
   c.TotalStarsGain += 1;

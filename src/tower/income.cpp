@@ -4,11 +4,16 @@
 #include "tower/customer.h"
 #include "tower/tower_geometry.h"
 
-double scr_floorMulti(int f) {
+TieredAmount scr_floorMulti(int f) {
   Controller& c = Co();
   const int h = tower::liveHotel;
-  return c.FloorAscesionBonus[f] * c.EpicUpgradeMoneyBoost[h][f] * c.Card_ProdBonus[f] *
-         c.FeeMultiplier[f];
+  // Brought to normal form first: a save from before the tier kept the whole factor.
+  TieredAmount stars{c.FeeMultiplier[f], c.FeeMultiplierMonada[f]};
+  tieredNormaliseUp(stars);
+  TieredAmount m{c.FloorAscesionBonus[f] * c.EpicUpgradeMoneyBoost[h][f] * c.Card_ProdBonus[f] * stars.value,
+                 stars.tier};
+  tieredNormaliseUp(m);
+  return m;
 }
 
 double scr_totalMulti() {
@@ -21,8 +26,9 @@ double scr_totalMulti() {
 TieredAmount floorPayment(int f) {
   Controller& c = Co();
   const int h = tower::liveHotel;
-  TieredAmount pay{c.FloorStructureFee[h][f] * (scr_floorMulti(f) * scr_totalMulti()),
-                   c.FloorStructureFeeMonada[h][f]};
+  const TieredAmount floor = scr_floorMulti(f);
+  TieredAmount pay = tieredProduct({c.FloorStructureFee[h][f], c.FloorStructureFeeMonada[h][f]},
+                                   {floor.value * scr_totalMulti(), floor.tier});
   tieredNormaliseUp(pay);
   return pay;
 }

@@ -73,3 +73,13 @@ double tierUpFactor(double newTier) {
   if (newTier == 5) return 29;
   return 1;
 }
+
+void raiseFeeMultiplier(int floor, double factor) {
+  if (!validFloor(floor)) return;
+  Controller& c = Co();
+  double& v = c.FeeMultiplier[floor];
+  double& t = c.FeeMultiplierMonada[floor];
+  tieredNormaliseUp(v, t);  // a save from before the tier may hold the whole factor
+  v *= factor;
+  tieredNormaliseUp(v, t);
+}

@@ -27,3 +27,5 @@ void advanceStarLadder(double& limit, double& next);
 // FeeMultiplier growth at a star within a tier, and the factor of reaching a new tier.
 double starGrowthFactor(double tier);
 double tierUpFactor(double newTier);
+// Multiplies the floor's FeeMultiplier, moving what outgrows normal form into its tier.
+void raiseFeeMultiplier(int floor, double factor);

@@ -131,10 +131,11 @@ void playControll::refreshGoldPerMinute() {
   const double total = scr_totalMulti();
   const int top = std::min(int(c.curFloors[h]), tower::trueMaxFloors);
   for (int f = 0; f <= top; ++f) {
+    const TieredAmount floor = scr_floorMulti(f);
     AverageFloorMoney[f] = g * c.FloorStructureFee[h][f] * c.IdleCashMultiplier * c.Card_IdleBoost *
-                           scr_floorMulti(f) * total;
-    scr_addGoldMin(AllFloorsMoney, AllFloorsMoneyMonada, AverageFloorMoney[f],
-                   c.FloorStructureFeeMonada[h][f]);
+                           floor.value * total;
+    AverageFloorMoneyMonada[f] = tieredProductTier(c.FloorStructureFeeMonada[h][f], floor.tier);
+    scr_addGoldMin(AllFloorsMoney, AllFloorsMoneyMonada, AverageFloorMoney[f], AverageFloorMoneyMonada[f]);
   }
   scr_allFloorsMoneyLaunder(AllFloorsMoney, AllFloorsMoneyMonada, GoldMin, GoldMinMonada, GoldMinDraw,
                             GoldMinMonadaDraw);

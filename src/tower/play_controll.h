@@ -32,7 +32,9 @@ class playControll : public rt::Instance {
   // Income per minute (GoldMinRefresh) and per second.
   double GoldMin = 0, GoldMinMonada = 0;
   double AllFloorsMoney = 0, AllFloorsMoneyMonada = 0;
-  double AverageFloorMoney[floors] = {};
+  // A floor's last income per minute, not normalised, at its fee's tier raised by the
+  // tier of the floor's income factor.
+  double AverageFloorMoney[floors] = {}, AverageFloorMoneyMonada[floors] = {};
   double GoldMinDraw = 0, GoldMinMonadaDraw = 0;
   void refreshGoldPerMinute();
 

@@ -96,8 +96,7 @@ void soloUpgradeTems::refreshLevelPrice() {
   if (!p) return;
   const Controller& c = Co();
   const int f = floor();
-  TieredAmount revenue{c.FloorStructureFee[h][f] * scr_floorMulti(f) * scr_totalMulti(), c.FloorStructureFeeMonada[h][f]};
-  tieredNormaliseUp(revenue);
+  const TieredAmount revenue = floorPayment(f);
   p->rewardText = tieredText(revenue.value, revenue.tier);
   const bool boosted = c.EpicUpgradeMoneyBoost[h][f] > 1 || c.MultiBadge > 1 || c.Extra5BonusCoins > 1 ||
                        c.CurrentAdMultiplier > 1;

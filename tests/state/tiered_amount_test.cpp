@@ -167,6 +167,27 @@ TEST(TieredCanBuy, HigherTierWinsEqualTiersCompare) {
   }
 }
 
+// The tier of a product is where the scales of both sides add up: each tier above 0
+// carries 10^(3t+3).
+TEST(TieredProduct, TiersAddUpToTheScaleOfTheProduct) {
+  const PairCase cases[] = {
+      {"plain units", {5, 0}, {300, 0}, {1500, 0}},
+      {"units times millions", {5, 0}, {2, 1}, {10, 1}},
+      {"millions times units", {2, 1}, {5, 0}, {10, 1}},
+      {"millions times millions are 10^12", {2, 1}, {3, 1}, {6, 3}},
+      {"billions times 10^12 are 10^21", {2, 2}, {4, 3}, {8, 6}},
+      {"a factor at its own high tier", {1100, 0}, {30.3, 9}, {33330, 9}},
+  };
+  for (const auto& c : cases) expectPair(tieredProduct(c.holder, c.other), c.expected, c.name);
+  // The largest double times itself, both in normal form first, stays finite.
+  TieredAmount big{std::numeric_limits<double>::max(), 0};
+  tieredNormaliseUp(big);
+  TieredAmount square = tieredProduct(big, big);
+  tieredNormaliseUp(square);
+  EXPECT_TRUE(std::isfinite(square.value));
+  EXPECT_EQ(square.tier, 204);  // 10^616: 32.3 x 10^(3 x 204 + 3)
+}
+
 // A non-finite half never reaches a holder, and no loop spins on one. A hang here would
 // show as the test timing out.
 TEST(TieredFaults, NonFiniteInputsLeaveTheHolderAlone) {

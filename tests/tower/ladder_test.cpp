@@ -123,7 +123,8 @@ TEST(LevelButton, BundlesClimbAFloorToTheCapAtTierFiveWithFiveStars) {
   EXPECT_EQ(c.FloorStars[h][0], 5);
   EXPECT_EQ(c.StructuresFloorBar[h][0], 99);
   EXPECT_EQ(c.StructuresFloorBarLimit[h][0], 100);
-  EXPECT_NEAR(c.FeeMultiplier[0] / 3.03e31, 1, 0.005);
+  EXPECT_NEAR(units({c.FeeMultiplier[0], c.FeeMultiplierMonada[0]}) / 3.03e31, 1, 0.005);
+  EXPECT_LT(c.FeeMultiplier[0], 1000) << "the factor is carried in normal form";
   EXPECT_EQ(p.t.g.world().count<soloUpgradeTems>(), 0);
   EXPECT_EQ(p.t.g.world().count<ascesionPayButton>(), 1);
 }
