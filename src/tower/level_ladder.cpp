@@ -1,5 +1,7 @@
 #include "tower/level_ladder.h"
 
+#include <algorithm>
+
 #include "state/controller.h"
 #include "state/tiered_routines.h"
 #include "tower/tower_geometry.h"
@@ -12,7 +14,6 @@ bool validFloor(int f) { return f >= 0 && f <= tower::trueMaxFloors; }
 }  // namespace
 
 double scr_priceFormula(int) { return 1.035; }
-double scr_mainUpgradePriceIn() { return 1.025; }
 
 TieredAmount revenueStep(int floor) { return validFloor(floor) ? revenueSteps[floor] : TieredAmount{}; }
 
@@ -39,6 +40,21 @@ TieredAmount bundlePrice(TieredAmount p, double ratio, int n) {
   TieredAmount out{sum, p.tier};
   tieredNormaliseUp(out);
   return out;
+}
+
+int levelsToBuy(int floor, int amount) {
+  if (!validFloor(floor)) return 1;
+  const double left = ladder::levelCap - Co().FloorTotalLevel[h][floor];
+  return int(std::clamp(left, 1.0, double(std::max(amount, 1))));
+}
+
+TieredAmount levelsPrice(int floor, int levels) {
+  if (!validFloor(floor)) return {};
+  const Controller& c = Co();
+  TieredAmount p{c.MainUpgradePrice[h][floor], c.MainUpgradePriceMonada[h][floor]};
+  if (levels > 1) return bundlePrice(p, scr_priceFormula(floor), levels);
+  tieredNormaliseUp(p);
+  return p;
 }
 
 void advanceStarLadder(double& limit, double& next) {

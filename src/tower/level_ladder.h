@@ -8,10 +8,8 @@ constexpr double levelCap = 2549;  // a floor at this level is maxed
 constexpr double starsPerTier = 5;
 }  // namespace ladder
 
-// Growth of the level price per level (every floor), and the cheaper growth the level
-// button's bundle label is computed with.
+// Growth of the level price per level (every floor).
 double scr_priceFormula(int floor);
-double scr_mainUpgradePriceIn();
 
 // What one level adds to the floor's fee.
 TieredAmount revenueStep(int floor);
@@ -21,6 +19,13 @@ void scr_IncPrice(int floor);    // level price x 1.035, normal form
 // p and n further terms, each the last times ratio, summed and brought to normal form:
 // the price of n levels bought at once (n + 1 terms by design).
 TieredAmount bundlePrice(TieredAmount p, double ratio, int n);
+
+// The levels a tap with buy amount `amount` gets on the floor: the amount, or only those
+// left below the cap, and always at least one.
+int levelsToBuy(int floor, int amount);
+// What those levels cost at the floor's level price: the price itself for one level, the
+// bundle sum at the price growth for more. The label shows it and the tap charges it.
+TieredAmount levelsPrice(int floor, int levels);
 
 // One step of the star ladder on (levels per star, level of the next star).
 void advanceStarLadder(double& limit, double& next);

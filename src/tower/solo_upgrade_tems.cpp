@@ -88,8 +88,9 @@ upgradeButton* soloUpgradeTems::floorButton() const {
 
 void soloUpgradeTems::refreshLevelPrice() {
   const int n = buyAmount();
-  TieredAmount shown{myPrice, myPriceMonada};
-  if (n > 1) shown = bundlePrice(shown, scr_mainUpgradePriceIn(), n);
+  // A bundle shows the very price its tap charges.
+  const TieredAmount shown =
+      n > 1 ? levelsPrice(floor(), levelsToBuy(floor(), n)) : TieredAmount{myPrice, myPriceMonada};
   rewardText = tieredText(shown.value, shown.tier);
 
   UpgradeTem* p = panel();
@@ -138,11 +139,13 @@ void soloUpgradeTems::tapBuy() {
   sprite_index = canBuy == 1 ? spr_soloUpgradeButton : spr_soloUpgradeButtonLocked;
   const int f = floor();
   if (canBuy != 1 || Co().FloorTotalLevel[h][f] >= ladder::levelCap) return;
+  // The price was made for the levels left below the cap, so a bundle stops there.
+  const int levels = levelsToBuy(f, n);
   SingleButtonPress = 1;
-  if (n > 1) MultiSaling = 1;
+  if (levels > 1) MultiSaling = 1;
   Co().scr_payMoney(price.value, price.tier);
   tapping_ = true;
-  for (int i = 0; i < n; ++i) buyOneLevel();
+  for (int i = 0; i < levels; ++i) buyOneLevel();
   tapping_ = false;
   Co().Saving();
   raiseRefreshGoldPerMinute();

@@ -91,30 +91,27 @@ void upgradeButton::refreshBundlePrices() {
 }
 
 namespace {
-TieredAmount levelPrice(int f) {
-  const Controller& c = Co();
-  return {c.MainUpgradePrice[h][heldFloor(f)], c.MainUpgradePriceMonada[h][heldFloor(f)]};
-}
+// What a tap with that buy amount would charge now.
+TieredAmount tapPrice(int f, int amount) { return levelsPrice(heldFloor(f), levelsToBuy(heldFloor(f), amount)); }
 }  // namespace
 
 void upgradeButton::scr_addictionArrow1() {
-  TieredAmount p = levelPrice(idd);
-  tieredNormaliseUp(p);
+  const TieredAmount p = tapPrice(idd, 1);
   ArrowPrice1 = p.value;
   ArrowPriceMonada1 = p.tier;
 }
 void upgradeButton::scr_addictionArrow2() {
-  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 10);
+  const TieredAmount p = tapPrice(idd, 10);
   ArrowPrice2 = p.value;
   ArrowPriceMonada2 = p.tier;
 }
 void upgradeButton::scr_addictionArrow3() {
-  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 50);
+  const TieredAmount p = tapPrice(idd, 50);
   ArrowPrice3 = p.value;
   ArrowPriceMonada3 = p.tier;
 }
 void upgradeButton::scr_addictionArrow4() {
-  const TieredAmount p = bundlePrice(levelPrice(idd), scr_priceFormula(idd), 250);
+  const TieredAmount p = tapPrice(idd, 250);
   ArrowPrice4 = p.value;
   ArrowPriceMonada4 = p.tier;
 }

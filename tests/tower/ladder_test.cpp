@@ -129,7 +129,7 @@ TEST(LevelButton, BundlesClimbAFloorToTheCapAtTierFiveWithFiveStars) {
   EXPECT_EQ(p.t.g.world().count<ascesionPayButton>(), 1);
 }
 
-TEST(LevelButton, A250BundleNearTheCapIsChargedInFullAndKeepsAddingSteps) {
+TEST(LevelButton, A250BundleNearTheCapStopsThereAndChargesOnlyItsLevels) {
   PanelGame p([](Controller& c) {
     TowerGame::openFloors(c, 2);
     PanelGame::placeAtLevel(c, 0, 2400, 50, 100, 2450, 4, 5);
@@ -139,22 +139,45 @@ TEST(LevelButton, A250BundleNearTheCapIsChargedInFullAndKeepsAddingSteps) {
     c.Money = 900;
     c.MoneyMonada = 2;
     c.MultiSale = 250;
+    c.UpgradeButtonPresses = 0;
+    c.AchFloorUpgradeAch[0] = 0;
   });
   p.open();
-  const TieredAmount price = bundlePrice({10000, 0}, 1.035, 250);
-  EXPECT_NEAR(price.value, 1.60650662944, 1e-9);
-  EXPECT_EQ(price.tier, 2);
+  // 149 levels are left below the cap: the bundle sum of 149 levels.
+  const TieredAmount price = bundlePrice({10000, 0}, 1.035, 149);
+  EXPECT_EQ(price.tier, 1);
+  EXPECT_TRUE(p.drew(tieredText(price.value, price.tier))) << "the label shows what the tap charges";
   p.tapLevel();
   Controller& c = p.c();
   EXPECT_NEAR(units(p.money()), 900e9 - units(price), 1e3);
   EXPECT_EQ(c.FloorTotalLevel[h][0], 2549);
   EXPECT_EQ(c.FloorMaxed[h][0], 1);
-  EXPECT_EQ(c.FloorStructureFee[h][0], 5 + 250);
-  EXPECT_NEAR(units({c.MainUpgradePrice[h][0], c.MainUpgradePriceMonada[h][0]}), 10000 * std::pow(1.035, 250),
-              1e-6 * 10000 * std::pow(1.035, 250));
+  EXPECT_EQ(c.FloorStructureFee[h][0], 5 + 149);
+  EXPECT_EQ(c.UpgradeButtonPresses, 149);
+  EXPECT_EQ(c.AchFloorUpgradeAch[0], 149);
+  EXPECT_NEAR(units({c.MainUpgradePrice[h][0], c.MainUpgradePriceMonada[h][0]}), 10000 * std::pow(1.035, 149),
+              1e-6 * 10000 * std::pow(1.035, 149));
 }
 
-TEST(LevelButton, TheToggleStepsOncePerTenFramesAndTheLabelUsesTheCheaperSum) {
+// A bundle with fewer levels left than its size is priced for those levels.
+TEST(LevelButton, TheFloorButtonPricesEachBundleForTheLevelsLeft) {
+  PanelGame p([](Controller& c) {
+    TowerGame::openFloors(c, 2);
+    PanelGame::placeAtLevel(c, 0, 2540, 90, 100, 2550, 5, 5);
+    c.MainUpgradePrice[h][0] = 1000;
+    c.MainUpgradePriceMonada[h][0] = 0;
+  });
+  p.t.g.step(5);
+  const upgradeButton& b = *p.floorButton(0);
+  const TieredAmount nine = bundlePrice({1000, 0}, 1.035, 9);
+  for (int amount : {10, 50, 250}) {
+    EXPECT_DOUBLE_EQ(b.bundlePriceFor(amount).value, nine.value) << amount;
+    EXPECT_EQ(b.bundlePriceFor(amount).tier, nine.tier) << amount;
+  }
+  EXPECT_EQ(b.bundlePriceFor(1).value, 1000);
+}
+
+TEST(LevelButton, TheToggleStepsOncePerTenFramesAndItsChoiceOutlivesThePanel) {
   PanelGame p([](Controller& c) {
     TowerGame::openFloors(c, 2);
     groundFloor(1000, 900000)(c);
@@ -164,15 +187,8 @@ TEST(LevelButton, TheToggleStepsOncePerTenFramesAndTheLabelUsesTheCheaperSum) {
   p.tapToggle();
   EXPECT_EQ(p.first<MultiSaleButton>()->MultiSale, 10);
   EXPECT_EQ(p.c().MultiSale, 10);
-  const TieredAmount shown = bundlePrice({1000, 0}, 1.025, 10);
-  const TieredAmount charged = bundlePrice({1000, 0}, 1.035, 10);
-  EXPECT_TRUE(p.drew(tieredText(shown.value, shown.tier)));
-  EXPECT_TRUE(p.t.g.drewText("x10"));
-  p.tapLevel();
-  EXPECT_EQ(p.c().FloorTotalLevel[h][0], 11);
-  EXPECT_NEAR(p.c().Money, 900000 - charged.value, 1e-6);
+  EXPECT_TRUE(p.drew("x10"));
 
-  // The choice outlives the panel: the next one starts at it.
   p.t.g.step(10);
   p.tapToggle();
   p.t.g.step(11);
@@ -183,6 +199,40 @@ TEST(LevelButton, TheToggleStepsOncePerTenFramesAndTheLabelUsesTheCheaperSum) {
   p.open();
   EXPECT_EQ(p.first<MultiSaleButton>()->MultiSale, 250);
 }
+
+struct BundleCase {
+  const char* name;
+  int amount;
+};
+
+class BundleLabel : public testing::TestWithParam<BundleCase> {};
+
+// The label and the charge come from one price: n levels cost the level price and n
+// further terms, each 3.5 % above the last.
+TEST_P(BundleLabel, ShowsThePriceTheTapCharges) {
+  const int n = GetParam().amount;
+  PanelGame p([&](Controller& c) {
+    TowerGame::openFloors(c, 2);
+    c.MainUpgradePrice[h][0] = 1000;
+    c.MainUpgradePriceMonada[h][0] = 0;
+    c.Money = 900;  // a tier above the smaller bundles, so they are paid in full
+    c.MoneyMonada = 1;
+    c.MultiSale = n;
+  });
+  p.open();
+  const TieredAmount price = bundlePrice({1000, 0}, 1.035, n);
+  EXPECT_TRUE(p.drew(tieredText(price.value, price.tier)));
+  EXPECT_EQ(p.first<soloUpgradeTems>()->rewardText, tieredText(price.value, price.tier));
+  const double before = units(p.money());
+  p.tapLevel();
+  EXPECT_EQ(p.c().FloorTotalLevel[h][0], 1 + n);
+  EXPECT_NEAR(before - units(p.money()), units(price), 1e-9 * units(price));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tower, BundleLabel,
+                         testing::Values(BundleCase{"ten", 10}, BundleCase{"fifty", 50},
+                                         BundleCase{"twoHundredFifty", 250}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelButton, HoldingBuysTheFirstLevelAfterTwentyFiveFramesThenFaster) {
   PanelGame p(groundFloor(1, 1e9));
