@@ -56,6 +56,10 @@ void ascendFloor(int f) {
     if (upgradeButton* b = rt::world().find<upgradeButton>(gd->UpgradeButtonID[f])) {
       b->refreshAscensionMark();
       b->refreshFloorButtonTier();
+      // The stored bundle prices were those of the maxed floor; the glow and the new level
+      // button's affordability judge by them.
+      b->refreshBundlePrices();
+      b->refreshGlow();
     }
   c.Saving();
 }

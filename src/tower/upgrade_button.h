@@ -30,6 +30,8 @@ class upgradeButton : public rt::Instance {
   void scr_addictionArrow4();
   // The stored price of a buy amount (1, 10, 50, 250).
   TieredAmount bundlePriceFor(int amount) const;
+  // The glow by how many levels the cash buys at the stored prices.
+  void refreshGlow();
 
   int idd = 0;  // the floor, set by the creator
   double ArrowPrice1 = 0, ArrowPriceMonada1 = 0, ArrowPrice2 = 0, ArrowPriceMonada2 = 0;
@@ -46,7 +48,6 @@ class upgradeButton : public rt::Instance {
   static constexpr double sizeGet = 0.072, sizeDec = 0.15, minSize = 0.9;
 
  private:
-  void refreshGlow();
   void openPanel(bool epicWalk);
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "presentation/sprite_table.h"
 #include "shop/instant_shop_tem.h"
 #include "tower/ascension.h"
 #include "tower/gem_upgrades.h"
@@ -350,6 +351,23 @@ TEST_F(MaxedFloor, TwoAscensionsGiveTheFloorAHundredAndEveryFloorOnePointTwoOne)
   EXPECT_EQ(c.FloorAscesionBonus[7], 100);
   EXPECT_NEAR(c.GlobalAscesionBonus, 1.21, 1e-12);
   EXPECT_EQ(c.FloorAscesionBonus[6], 1);
+}
+
+// The maxed floor's bundle prices stood far above the cash; the ascended floor's are cheap.
+TEST_F(MaxedFloor, AfterAnAscensionTheLevelAndFloorButtonsJudgeByTheNewPrices) {
+  openPanel(7);
+  waitForTaps();
+  const upgradeButton* floorButton = t.g.world().find<upgradeButton>(panel()->UpgradeButtonID);
+  ASSERT_NE(floorButton, nullptr);
+  EXPECT_EQ(floorButton->ArrowsImg, 0);
+  tapPay();
+  t.g.step(6);  // the new level button's first affordability test
+  const soloUpgradeTems* level = t.g.world().first<soloUpgradeTems>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->canBuy, 1);
+  EXPECT_EQ(level->sprite_index, spr_soloUpgradeButton);
+  EXPECT_EQ(floorButton->bundlePriceFor(1).value, 150);
+  EXPECT_EQ(floorButton->ArrowsImg, 3) << "the cash buys a bundle of 50 at the new price";
 }
 
 TEST_F(MaxedFloor, ThePayButtonWaitsFiftyFramesAndNeedsFiftyGems) {
