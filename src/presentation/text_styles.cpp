@@ -8,15 +8,21 @@ namespace {
 
 constexpr int black = 0, white = 16777215;
 
+// The shadow offsets below are those of lettering this tall; ours is smaller, and a shadow
+// offset as far as theirs stands clear of its letters and reads as a second caption.
+constexpr double shadowLetterSize = 64;
+double shadowScale(const rt::Draw& d) { return rt::fontFace(d.font()).size / shadowLetterSize; }
+
 struct ShadowStyle {
   double dx, dy, alpha;
 };
 constexpr ShadowStyle sh2{-3, 3, 0.2}, sh2X{0, 3, 0.4}, sh3{-1.5, 1.5, 0.3};
 
 void shadowed(rt::Draw& d, const ShadowStyle& s, double x, double y, const std::string& text, int colour) {
+  const double k = shadowScale(d);
   d.setColour(black);
   d.setAlpha(s.alpha);
-  d.text(x + s.dx, y + s.dy, text);
+  d.text(x + s.dx * k, y + s.dy * k, text);
   d.setColour(colour);
   d.setAlpha(1);
   d.text(x, y, text);
@@ -32,9 +38,10 @@ constexpr double ring[8][2] = {{2, 2}, {-2, -2}, {0, 2}, {2, 0}, {0, -2}, {-2, 0
 
 void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw, int colour) {
   const std::string text = hashToLineBreaks(raw);
+  const double k = shadowScale(d);
   d.setColour(black);
   d.setAlpha(s.shadowAlpha);
-  d.text(x + s.shadowDx, y + s.shadowDy, text);
+  d.text(x + s.shadowDx * k, y + s.shadowDy * k, text);
   d.setAlpha(s.outlineAlpha);
   for (const auto& o : ring) d.text(x + o[0], y + o[1], text);
   d.setColour(colour);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "presentation/popup_veil.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/recording_canvas.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr int black = 0, white = 16777215, red = 255;
+// Shadow offsets are the styles' own for 64-point lettering, scaled to the font's size.
+constexpr double atFont35 = 35.0 / 64;
 
 class TextStyles : public ::testing::Test {
  protected:
@@ -65,8 +70,8 @@ TEST_F(TextStyles, OutlinesDrawShadowRingThenTextAndLeaveTheTextColour) {
     d.setAlpha(0.5);
     k.draw(d, 100, 200, "Gold");
     ASSERT_EQ(c.texts.size(), 10u);
-    EXPECT_EQ(c.texts[0].x, 100 + k.shadowDx);
-    EXPECT_EQ(c.texts[0].y, 200 + k.shadowDy);
+    EXPECT_DOUBLE_EQ(c.texts[0].x, 100 + k.shadowDx * atFont35);
+    EXPECT_DOUBLE_EQ(c.texts[0].y, 200 + k.shadowDy * atFont35);
     EXPECT_EQ(c.texts[0].alpha, k.shadowAlpha);
     EXPECT_EQ(c.texts[0].colour, black);
     for (int i = 0; i < 8; ++i) {
@@ -99,8 +104,8 @@ TEST_F(TextStyles, ShadowsSitBelowAndLeaveTheirColour) {
     c.beginFrame(rt::View{});
     k.draw(d, 50, 60, "12:00", 65535);
     ASSERT_EQ(c.texts.size(), 2u);
-    EXPECT_EQ(c.texts[0].x, 50 + k.dx);
-    EXPECT_EQ(c.texts[0].y, 60 + k.dy);
+    EXPECT_DOUBLE_EQ(c.texts[0].x, 50 + k.dx * atFont35);
+    EXPECT_DOUBLE_EQ(c.texts[0].y, 60 + k.dy * atFont35);
     EXPECT_EQ(c.texts[0].alpha, k.alpha);
     EXPECT_EQ(c.texts[0].colour, black);
     EXPECT_EQ(c.texts[1].colour, 65535);
@@ -108,6 +113,30 @@ TEST_F(TextStyles, ShadowsSitBelowAndLeaveTheirColour) {
     EXPECT_EQ(d.colour(), 65535);
     EXPECT_EQ(d.alpha(), 1);
     expectFontAndAlignKept();
+  }
+}
+
+// A shadow further from its letters than their stroke and outline stands clear of them and
+// reads as a second caption; at every size of ours it must touch the letters it shades.
+TEST_F(TextStyles, EveryShadowTouchesItsCaptionAtEveryFontSize) {
+  constexpr double outline = 2, strokeShare = 0.16;  // DejaVu Sans Bold's stems, in ems
+  void (*const styles[])(rt::Draw&, double, double, const std::string&) = {
+      draw_outline, draw_outlineSoft, outline2Red,
+      [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2(d, x, y, s, red); },
+      [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2X(d, x, y, s, red); },
+      [](rt::Draw& d, double x, double y, const std::string& s) { drawSh3(d, x, y, s, red); }};
+  for (rt::Font f : {rt::Font::font14, rt::Font::font16, rt::Font::font18, rt::Font::font23, rt::Font::font27,
+                     rt::Font::font35, rt::Font::font42}) {
+    d.setFont(f);
+    const double size = rt::fontFace(f).size;
+    for (auto* style : styles) {
+      c.beginFrame(rt::View{});
+      style(d, 100, 200, "Gold");
+      const auto& shadow = c.texts.front();
+      const double reach = std::max(std::abs(shadow.x - 100), std::abs(shadow.y - 200));
+      EXPECT_LE(reach, outline + strokeShare * size) << rt::fontFace(f).name;
+      EXPECT_GT(reach, 0) << rt::fontFace(f).name;
+    }
   }
 }
 
