@@ -13,7 +13,8 @@ class BuildingDraw : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { tick = 0, createOffers = 1 };
-  static constexpr double homeX = 360, homeDepth = -10, aboveBaseLine = 109;
+  // Low enough in its slot that the time stands below the roof's sign.
+  static constexpr double homeX = 360, homeDepth = -10, aboveBaseLine = 135;
   static constexpr int tickFrames = 60, offersFrames = 3, ticksBetweenSaves = 5;
 
   int idd = 0;               // the floor under construction, set by the creator

@@ -16,7 +16,9 @@ class greenBuildTab : public rt::Instance {
   void onDestroy() override;
 
   enum Timer { affordability = 0, setup = 1 };
-  static constexpr double homeX = 360, homeDepth = -25, aboveBaseLine = 3;
+  // The tab stands in the middle of its empty slot: at the slot's top edge it would cover the
+  // roof's sign, and with two floors it would rest under the top bar where taps are ignored.
+  static constexpr double homeX = 360, homeDepth = -25, aboveBaseLine = 105;
   static constexpr double topBarBottom = 250;
   static constexpr int affordabilityEvery = 180, setupFrames = 2;
 

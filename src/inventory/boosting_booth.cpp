@@ -1,13 +1,15 @@
 #include "inventory/boosting_booth.h"
 
 #include "presentation/sprite_table.h"
+#include "state/controller.h"
 #include "tower/tower_geometry.h"
 
 void boostingBooth::onCreate() {
   sprite_index = spr_boostingBooth;
-  x = 620;
+  x = roofX;
   depth = -10;
   onStep();
 }
 
-void boostingBooth::onStep() { y = tower::floorBaseLine(0) + 200; }
+// The kiosk stands on the roof, at its left end: the floors' buttons hold the right side.
+void boostingBooth::onStep() { y = tower::roofLine(Co().totalFloors[tower::liveHotel]) + standsAtRoof; }

@@ -302,6 +302,6 @@ void Customer::onDraw(rt::Draw& d) {
     const double full = Co().FloorLoadingBarMax[CurrentFloor];
     const double share = full > 0 ? std::clamp(LoadTimer / full, 0.0, 1.0) : 1.0;
     d.sprite(spr_LoadingBar, 0, x - 53, y - 55);
-    d.spriteStretched(spr_LoadingBar, 1, x - 53, y - 62, 107 * share, 14);
+    d.spriteStretched(spr_LoadingBar, 1, x - 53, y - 55, 107 * share, 14);  // the fill lies in its trough
   }
 }

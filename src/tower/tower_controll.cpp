@@ -20,11 +20,7 @@ constexpr int h = tower::liveHotel;
 int topSlot() { return std::min(int(Co().totalFloors[h]) + 1, tower::trueMaxFloors); }
 int openedFloors() { return int(Co().curFloors[h]); }
 
-// The roof line: two slots above the last floor, or just over floor 8 when all are built.
-double roofLine() {
-  const int floors = int(Co().totalFloors[h]);
-  return floors == tower::trueMaxFloors ? tower::floorBaseLine(8) + 10 : tower::floorBaseLine(floors + 2);
-}
+double roofLine() { return tower::roofLine(int(Co().totalFloors[h])); }
 
 // Floors and the hotel earn at most five stars; a damaged save must not flood the layer.
 int starCount(double stars) { return stars >= 5 ? 5 : stars > 0 ? int(stars) : 0; }

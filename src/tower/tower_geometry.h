@@ -17,4 +17,10 @@ constexpr int liveHotel = 1;      // curHotel never changes
 // The base line of floor f on the screen.
 inline double floorBaseLine(double f) { return massY + totalHeight - BotHeight - floorH * f; }
 
+// The roof line of a tower of that many floors above the ground: two slots above the last
+// floor, or just over floor 8 when all are built. The roof is drawn 192 below it.
+inline double roofLine(double floors) {
+  return floors == trueMaxFloors ? floorBaseLine(8) + 10 : floorBaseLine(floors + 2);
+}
+
 }  // namespace tower

@@ -30,6 +30,10 @@ constexpr int buttonPictures[5] = {spr_mainUpgradeButton, spr_mainUpgradeButton2
                                    spr_mainUpgradeButton4, spr_mainUpgradeButton5};
 constexpr int glowFirst = 6, glowEvery = 150;
 constexpr double topBarEnd = 135, bottomBarStart = 1135;
+// Inside the button: the business icon at its left end, the level right of it.
+constexpr double businessIconDx = -80, businessIconShare = 0.6, levelDx = 35;
+// The tier plate with the floor icon, on the floor's own plate under the stars.
+constexpr double plateBelow = 45;
 
 int heldFloor(int f) { return std::clamp(f, 0, tower::trueMaxFloors); }
 }  // namespace
@@ -207,6 +211,9 @@ void upgradeButton::onDestroy() {
   if (rt::Instance* f = rt::world().find(FlashID)) f->destroy();
 }
 
+// The floor's row: the rank badge stands at the left end of the floor (x 120), so the business
+// icon sits inside the button, left of the level, and the tier plate with the floor icon and
+// the ascension mark on the floor's own plate below the stars, not on the floor above.
 void upgradeButton::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   const int f = heldFloor(idd);
@@ -219,11 +226,12 @@ void upgradeButton::onDraw(rt::Draw& d) {
   const double level = c.FloorTotalLevel[h][f];
   d.setFont(rt::Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
-  d.sprite(MainBusinessIconSpr, 0, 120, y - 9, 0.825 * BusinessSize * image_xscale, 0.825 * BusinessSize * image_yscale);
-  d.sprite(spr_miniFloorBack, MiniFloorBack, 280, y - 222);
-  d.sprite(spr_miniFloorIcon, MiniFloorIcon, 280, y - 222);
-  if (c.FloorAscesionLevel[h][f] >= 2 && AscesionMarkSpr >= 0) d.sprite(spr_ascesionMark, AscesionMarkSpr, 140, y - 223);
+  draw_outline(d, x + levelDx * image_xscale, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
+  const double icon = businessIconShare * BusinessSize;
+  d.sprite(MainBusinessIconSpr, 0, x + businessIconDx * image_xscale, y - 2, icon * image_xscale, icon * image_yscale);
+  d.sprite(spr_miniFloorBack, MiniFloorBack, 280, y + plateBelow);
+  d.sprite(spr_miniFloorIcon, MiniFloorIcon, 280, y + plateBelow);
+  if (c.FloorAscesionLevel[h][f] >= 2 && AscesionMarkSpr >= 0) d.sprite(spr_ascesionMark, AscesionMarkSpr, 190, y + plateBelow);
 }
 
 void mainUpgradeButtonFlash::onCreate() {

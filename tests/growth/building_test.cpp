@@ -253,7 +253,7 @@ TEST_F(Building, TabsIgnoreTapsUnderTheTopBarAndWhileTheScreenIsBusy) {
   tapTab();
   EXPECT_EQ(first<buildWindow>(), nullptr);
   t.screen().State = "Wait";
-  t.screen().y = 100;  // the tab under the top bar
+  t.screen().y = 150 - (tower::floorBaseLine(3) - massY) - greenBuildTab::aboveBaseLine;  // the tab under the top bar
   g().step(2);
   ASSERT_LT(first<greenBuildTab>()->y, greenBuildTab::topBarBottom);
   tapTab();

@@ -9,12 +9,16 @@ namespace rt {
 
 class RecordingCanvas : public Canvas {
  public:
+  // How a sprite call placed its picture: around its origin at a scale, or stretched (or
+  // cut) into a box whose top-left corner is (x, y) and whose size is xs by ys.
+  enum class Placed { atOrigin, inBox };
   struct SpriteCall {
     int spr, frame;
     double x, y, xs, ys, angle;
     int blend;
     double alpha;
     bool additive;
+    Placed placed = Placed::atOrigin;
   };
   struct TextCall {
     double x, y;
@@ -45,11 +49,11 @@ class RecordingCanvas : public Canvas {
   }
   void spriteStretched(int spr, int frame, double x, double y, double w, double h, int blend,
                        double alpha) override {
-    sprites.push_back({spr, frame, x, y, w, h, 0, blend, alpha, false});
+    sprites.push_back({spr, frame, x, y, w, h, 0, blend, alpha, false, Placed::inBox});
   }
   void spritePart(int spr, int frame, double, double, double w, double h, double x, double y, double xs,
                   double ys, int blend, double alpha) override {
-    sprites.push_back({spr, frame, x, y, w * xs, h * ys, 0, blend, alpha, false});
+    sprites.push_back({spr, frame, x, y, w * xs, h * ys, 0, blend, alpha, false, Placed::inBox});
   }
   void rect(double x1, double y1, double x2, double y2, int colour, double alpha) override {
     rects.push_back({x1, y1, x2, y2, colour, alpha});
