@@ -1,6 +1,13 @@
 #pragma once
 // The attack button of the bottom bar.
+#include <algorithm>
+#include <string>
+
 #include "attack/leaderboard_ranking.h"
+#include "presentation/text_styles.h"
+#include "runtime/draw/draw.h"
+#include "state/amount_text.h"
+#include "tower/tower_geometry.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/instance.h"
 #include "runtime/core/world.h"
@@ -15,6 +22,17 @@ class AttackModeButton : public rt::Instance {
     y = 1200;
     depth = -28;
     refreshAttackButton();
+  }
+  // A locked button says what opens attack mode: a second floor, then levels bought there.
+  void onDraw(rt::Draw& d) override {
+    drawSelf(d);
+    if (Co().AttackLocked != 1) return;
+    const Controller& c = Co();
+    d.setFont(rt::Font::font16);
+    d.setHalign(rt::HAlign::center);
+    draw_outline(d, x, y - 92, "Requires:");
+    draw_outline(d, x, y - 72, c.curFloors[tower::liveHotel] < 1 ? std::string("2 floors")
+                                                                  : realText(std::max(c.AttackTutorialButtonPresses, 1.0)) + " levels");
   }
   // The locked or unlocked picture, from AttackLocked.
   void refreshAttackButton() {

@@ -2,6 +2,7 @@
 
 #include "growth/marketing_tem.h"
 #include "journey/achievement_icon.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -175,5 +176,5 @@ void brandLvButton::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(rt::Font::font18);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, priceX, priceY, rewardText);
+  draw_outline(d, drawCountIcon(d, Counts::cash, priceX, priceY, rewardText), priceY, rewardText);
 }

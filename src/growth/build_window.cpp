@@ -2,6 +2,7 @@
 
 #include "growth/building_draw.h"
 #include "growth/green_build_tab.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sound.h"
@@ -64,12 +65,14 @@ void buildWindow::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, x, y, Size, Size, 0, white, Alpha);
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::left);
-  drawSh2(d, 435, y + 31, realText(c.curFloors[h] + 1) + "/" + realText(tower::trueMaxFloors + 1), black);
+  const std::string floors = realText(c.curFloors[h] + 1) + "/" + realText(tower::trueMaxFloors + 1);
+  drawSh2(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors, black);
   d.setHalign(rt::HAlign::center);
-  draw_outlineSoft(d, 407, y - 29, rewardText);
+  draw_outlineSoft(d, drawCountIcon(d, Counts::cash, 407, y - 29, rewardText), y - 29, rewardText);
   d.setFont(rt::Font::font23);
   d.setHalign(rt::HAlign::left);
-  draw_outline2(d, 387, y - 99, constructionTimeText(constructionTime()), white);
+  const std::string time = constructionTimeText(constructionTime());
+  draw_outline2(d, drawCountIcon(d, Counts::time, 387, y - 99, time), y - 99, time, white);
   d.setHalign(rt::HAlign::center);
 }
 

@@ -4,6 +4,7 @@
 #include "growth/prestige_button.h"
 #include "growth/prestige_tem.h"
 #include "growth/renovation_rules.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -97,7 +98,8 @@ void buyHotelButton::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(rt::Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x + priceDx, y, rewardText);
+  draw_outline(d, drawCountIcon(d, Counts::cash, x + priceDx, y, rewardText), y, rewardText);
   d.setFont(rt::Font::font27);
-  drawSh2(d, 360, timeY, renovationSpanText({DrawHours, DrawMins, DrawSecs}), 0);
+  const std::string span = renovationSpanText({DrawHours, DrawMins, DrawSecs});
+  drawSh2(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span, 0);
 }

@@ -3,6 +3,7 @@
 #include "growth/finish_confirm_popups.h"
 #include "growth/gem_finish_price.h"
 #include "growth/prestige_tem.h"
+#include "presentation/count_icons.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -87,7 +88,8 @@ void BuildFloorWithGems::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y - 16, realText(Price));
+  const std::string price = realText(Price);
+  draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 16, price), y - 16, price);
 }
 
 void PrestigeBuildWIthGems::onCreate() {

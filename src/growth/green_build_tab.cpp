@@ -3,6 +3,7 @@
 #include "growth/build_window.h"
 #include "growth/building_draw.h"
 #include "growth/floor_build_state.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/screen_shake.h"
@@ -27,6 +28,9 @@ constexpr int smallIcons[tower::trueMaxFloors + 1] = {
     spr_businessCoffee, spr_businessFood, spr_businessClothing, spr_businessGym,
     spr_businessElectronics, spr_businessJewelry, spr_businessClub, spr_businessCasino};
 constexpr double smallIconSize = 0.5, waitingIconSize = smallIconSize * 1.8;
+// On the price tab the icon stands at its left end and the price in the rest; on the wider
+// yellow tab the icon stands left of its word.
+constexpr double smallIconX = 255, priceX = 385, waitingIconX = 205;
 constexpr int burstCoins = 7;
 constexpr double openShake = 4;
 }  // namespace
@@ -95,15 +99,16 @@ void greenBuildTab::onDraw(rt::Draw& d) {
   if (!visible) return;
   switch (floorBuildState(idd)) {
     case FloorBuildState::notBuilt:
+      // The next floor's business at the tab's left end, then the price with its coin.
       d.sprite(sprite_index, 0, homeX, y);
-      d.sprite(SmallIconSpr, 0, 290, y - 37, smallIconSize, smallIconSize);
+      d.sprite(SmallIconSpr, 0, smallIconX, y, smallIconSize, smallIconSize);
       d.setFont(rt::Font::font23);
       d.setHalign(rt::HAlign::center);
-      draw_outline(d, 395, y + 1, rewardText);
+      draw_outline(d, drawCountIcon(d, Counts::cash, priceX, y - 14, rewardText), y - 14, rewardText);
       break;
     case FloorBuildState::builtWaiting:
       d.sprite(spr_buildButtonYellow, 0, homeX, y);
-      d.sprite(SmallIconSpr, 0, 255, y - 8, waitingIconSize, waitingIconSize);
+      d.sprite(SmallIconSpr, 0, waitingIconX, y - 4, waitingIconSize, waitingIconSize);
       break;
     default:
       break;

@@ -4,7 +4,9 @@
 
 class ManagerHireButton : public rt::Instance {
  public:
-  static constexpr double homeX = 570, homeY = 1020, homeDepth = -32;
+  // Below the manager tab and inside the report's sheet: at (570, 1020) it covered the tab's
+  // corner and stood past the sheet's right edge.
+  static constexpr double homeX = 500, homeY = 1016, homeDepth = -32;
   enum Timer { refresh = 0 };
   void onCreate() override;
   void onTimer(int slot) override;

@@ -6,6 +6,7 @@
 #include "growth/ad_campaign.h"
 #include "growth/brand_lv_button.h"
 #include "growth/campaign_kind.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -106,10 +107,11 @@ void MarketingTem::onDraw(rt::Draw& d) {
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
   const std::string rate = realText(CustomersPerMinDraw) + "/min";
+  const double rateX = drawCountIcon(d, Counts::guests, 579, 243, rate);
   if (CustomerTextColor == yellow)
-    draw_outline2(d, 579, 243, rate, yellow);
+    draw_outline2(d, rateX, 243, rate, yellow);
   else
-    drawSh3(d, 579, 243, rate, black);
+    drawSh3(d, rateX, 243, rate, black);
   drawRank(d);
   drawCampaign(d);
 }

@@ -27,7 +27,18 @@ void FloorClimbTutorial1::onGlobalTap() {
   destroy();
 }
 
+// The picture shows what it teaches: a guest pays on the ground floor and climbs to the
+// floor above, where it pays again.
 void FloorClimbTutorial1::onDraw(rt::Draw& d) {
   PopupVeil(d, 1, veil::standard);
   drawSelf(d);
+  constexpr double roomScale = 0.38, roomX = 300;
+  const double upper = y - 20, lower = y + 75;  // room centres
+  d.sprite(spr_floorInterior1, 0, roomX, upper + 145 * roomScale - 107 * roomScale, roomScale, roomScale);
+  d.sprite(spr_floorInterior0, 0, roomX, lower + 145 * roomScale - 107 * roomScale, roomScale, roomScale);
+  d.sprite(spr_Customer3, 0, roomX + 60, lower + 8, 0.55, 0.55);
+  d.sprite(spr_Customer3, 0, roomX + 60, upper + 8, 0.55, 0.55, 0, rt::white, 0.55);
+  d.sprite(spr_upgradeArrow, 0, roomX + 150, y + 28, 0.9, -0.9);
+  d.sprite(spr_coinIcon, 0, roomX + 230, upper, 1.1, 1.1);
+  d.sprite(spr_coinIcon, 0, roomX + 230, lower, 1.1, 1.1);
 }

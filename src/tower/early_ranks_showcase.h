@@ -8,7 +8,14 @@ class EarlyRanksShowcase : public rt::Instance {
   void onCreate() override;
   void onTimer(int slot) override;
   void onGlobalTap() override;
+  void onStep() override { ++shownFrames_; }
+  // What the showcase announces, over its picture: the silver badge, the climb from the
+  // bronze to the silver plate, and the income factor that tier brings.
+  void onDraw(rt::Draw& d) override;
 
   enum Timer { stampPicture = 0, allowClosing = 1 };
   int CanDestroy = 0;  // 1 from 90 frames after it appeared
+
+ private:
+  int shownFrames_ = 0;
 };

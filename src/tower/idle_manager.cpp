@@ -9,6 +9,7 @@
 #include "inventory/boosting_booth.h"
 #include "journey/left_side_icons.h"
 #include "journey/tutorial_controll.h"
+#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/bottom_icons.h"
 #include "presentation/sprite_table.h"
@@ -279,7 +280,7 @@ void IdleManager::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
-  drawSh2(d, 365, 392, rewardText, black);
+  drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, black);
   d.setHalign(rt::HAlign::left);
   draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), magenta);
   d.setFont(rt::Font::font18);

@@ -5,6 +5,7 @@
 #include "presentation/art_suk.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"
+#include "presentation/count_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "attack/artifact_icon.h"
@@ -277,7 +278,10 @@ void soloUpgradeTems::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(rt::Font::font18);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x + 15, y, isMaxed(floor()) ? "Maxed" : rewardText);
+  if (isMaxed(floor()))
+    draw_outline(d, x + 15, y, "Maxed");
+  else
+    draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
   if (image_xscale == 1 && rt::world().first<MultiSaleButton>()) {
     d.sprite(spr_multiSaleBadge, 0, x + 93, y - 32);
     draw_outline(d, x + 95, y - 47, "x" + std::to_string(buyAmount()));

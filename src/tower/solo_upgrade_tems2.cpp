@@ -4,6 +4,7 @@
 
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
+#include "presentation/count_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "presentation/toasts.h"
@@ -155,7 +156,7 @@ void soloUpgradeTems2::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   if (levelMeetsRequirement()) {
     drawSelf(d);
-    draw_outline(d, x + 15, y, rewardText);
+    draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
     return;
   }
   d.sprite(spr_levelLockButton, 0, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);

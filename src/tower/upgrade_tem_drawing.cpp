@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/count_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -83,7 +84,8 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     d.setHalign(rt::HAlign::center);
     drawGemSign(d, spr_DiamondPlusOne, 620, Y - 610);
     d.setFont(rt::Font::font23);
-    draw_outline2(d, 360, Y - 545, p.rewardText, p.RevenueTextColor);
+    draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 545, p.rewardText), Y - 545, p.rewardText,
+                  p.RevenueTextColor);
   } else {
     d.sprite(spr_ascesionFloorInfo, 0, 360, Y - 600);
   }
@@ -107,9 +109,17 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   for (int i = 0; i < std::clamp(p.rewardText3, 0, 8); ++i)
     d.sprite(spr_seatsDot, 0, 520 + 26 * (i % 4), Y - 232 + (i >= 4 ? 26 : 0));
 
+  // A locked section says the level that opens it, as a level-locked button does.
   const double lock = c.UpgradeTemLock[h][f];
-  if (lock == 2) d.sprite(spr_generalTemLock1, 0, 180, Y - 180, 0.55, 1.2);
-  if (lock == 1 || lock == 2) d.sprite(spr_generalTemLock2, 0, 540, Y - 180, 0.55, 1.2);
+  const auto cover = [&](int picture, double cx, double level) {
+    d.sprite(picture, 0, cx, Y - 180, 0.55, 1.2);
+    d.setFont(rt::Font::font18);
+    d.setHalign(rt::HAlign::center);
+    draw_outline(d, cx, Y - 138, "Requires:");
+    draw_outline(d, cx, Y - 114, "Lv " + realText(level));
+  };
+  if (lock == 2) cover(spr_generalTemLock1, 180, c.DurationLvUnlockReq);
+  if (lock == 1 || lock == 2) cover(spr_generalTemLock2, 540, c.CapacityLvUnlockReq);
 }
 
 void UpgradeTem::drawGemsTab(rt::Draw& d) {

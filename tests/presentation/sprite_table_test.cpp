@@ -84,8 +84,15 @@ TEST(SpriteTable, FloorButtonFitsOnItsFloor) {
 
 TEST(SpriteTable, EmblemsAreKnownAndEveryBusinessHasItsOwn) {
   for (int i = 0; i < sprCount; ++i) {
-    SCOPED_TRACE(table().info(i).name);
-    EXPECT_NE(rt::labelEmblem(table().info(i).label), rt::Emblem::unknown) << "misspelt emblem";
+    const rt::SpriteInfo& s = table().info(i);
+    SCOPED_TRACE(s.name);
+    for (int f = 0; f < s.frames; ++f) {
+      const std::string_view part = rt::framePart(s.label, f);
+      if (s.look == rt::Look::goods)
+        EXPECT_TRUE(rt::knownGoods(part.substr(0, part.find('/')))) << "frame " << f << " sells " << part;
+      else
+        EXPECT_NE(rt::labelEmblem(part), rt::Emblem::unknown) << "misspelt emblem in frame " << f;
+    }
   }
   std::set<rt::Emblem> seen;
   for (int spr = spr_floorInterior0; spr <= spr_floorInterior7; ++spr) {

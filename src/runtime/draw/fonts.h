@@ -1,5 +1,6 @@
 #pragma once
 // The game's named fonts; each maps to a DejaVu face at a point size.
+#include <string>
 
 namespace rt {
 
@@ -12,5 +13,11 @@ struct FontFace {
 };
 
 const FontFace& fontFace(Font f);
+
+// The width in design points of the widest line of a text drawn in the font, and the
+// height of its lines, as the window and the screenshot canvases lay it out; layouts use
+// them to place a picture beside a caption whatever its length.
+double textWidth(Font f, const std::string& text);
+double lineHeight(Font f);
 
 }  // namespace rt

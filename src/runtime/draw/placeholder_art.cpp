@@ -17,15 +17,21 @@ const Colour white{1, 1, 1, 1};
 
 // "a|b|c" gives one part per frame (cycling); "{n}" becomes the frame number from 1.
 // The emblem named after a '#' is not part of the text.
-std::string frameLabel(const std::string& label, int frame) {
-  std::vector<std::string> parts{""};
-  for (char ch : labelText(label)) {
-    if (ch == '|') parts.emplace_back();
-    else parts.back() += ch;
-  }
-  std::string s = parts[size_t(frame) % parts.size()];
+std::string frameLabel(std::string_view part, int frame) {
+  std::string s{labelText(part)};
   if (const size_t at = s.find("{n}"); at != std::string::npos) s.replace(at, 3, std::to_string(frame + 1));
   return s;
+}
+
+// A goods part: its name, and its tint after a '/' as RRGGBB (else the sprite's colour).
+void goods(Painter& p, Area a, std::string_view part, Colour fallback) {
+  const size_t slash = part.find('/');
+  Colour tint = fallback;
+  if (slash != std::string_view::npos && part.size() >= slash + 7)
+    tint = fromArgb(0xFF000000u | uint32_t(std::stoul(std::string(part.substr(slash + 1, 6)), nullptr, 16)));
+  const std::string_view name = part.substr(0, slash);
+  // A few goods are the emblems of their shop (a burger, a shirt, dice).
+  if (!drawGoods(p, a.inset(0.04f), name, tint)) drawEmblem(p, a.inset(0.1f), labelEmblem("#" + std::string(name)), tint);
 }
 
 // Frames that are variants of one picture differ by hue (golden-angle steps spread them).
@@ -65,8 +71,11 @@ void panel(const Art& t) {
   t.p.fill(roundBox(e, e, w - e, h - e, std::max(r - e, 1.0f)), vertical(lighter(c, 0.18f), darker(c, 0.08f), e, h - e));
   t.p.stroke(roundBox(e + 1, e + 1, w - e - 1, h - e - 1, std::max(r - e - 1, 1.0f)), std::max(1.0f, e * 0.35f), withAlpha(t.a, 0.45f));
   if (h >= 300 && w > 160) {
-    // Big sheets carry their name on a title strip.
-    const Shape strip = roundBox(w * 0.12f, e * 2, w * 0.88f, e * 2 + std::min(h * 0.14f, 56.0f), r * 0.6f);
+    // Big sheets carry their name on a title strip; a full-screen sheet carries it at its top
+    // left, beside the head-up money and gem boxes that stay drawn over it.
+    const bool fullScreen = w >= 700 && h >= 1200;
+    const Shape strip = fullScreen ? roundBox(w * 0.02f, e * 2, w * 0.37f, e * 2 + 56.0f, r * 0.6f)
+                                   : roundBox(w * 0.12f, e * 2, w * 0.88f, e * 2 + std::min(h * 0.14f, 56.0f), r * 0.6f);
     t.p.fill(strip, darker(c, 0.25f));
     drawLabel(t.p, t.label, Area{strip.box}.inset(0.06f), darker(c, 0.25f));
   } else {
@@ -121,14 +130,21 @@ void floorInterior(const Art& t) {
   // The counter stands left of the middle, where the floor's button leaves the room free; its
   // name sits high on the front, above the stars along the tier plate's edge.
   const float cx0 = w * 0.16f, cx1 = w * 0.56f, ctop = h * 0.5f, nameBottom = h * 0.72f;
-  // The business's emblem on a disc above the counter; frames vary its colour.
+  // The business's emblem on a disc above the counter; frames vary its colour. A room with
+  // no name is still being built: its emblem hangs at the left, out of the way of the
+  // countdown and the offers drawn over the slot, and it has no counter.
   const Colour mark = variant(trim, t.frame);
-  const float ex = (cx0 + cx1) / 2, ey = h * 0.28f, er = std::min(h * 0.17f, w * 0.12f);
+  const bool site = t.label.empty();
+  const float ex = site ? w * 0.1f : (cx0 + cx1) / 2, ey = h * 0.28f, er = std::min(h * 0.17f, w * 0.12f);
   t.p.soft(circle(ex, ey, er * 1.25f), er * 0.5f, withAlpha(white, 0.5f));
   t.p.fill(circle(ex, ey, er), vertical(lighter(mark, 0.3f), darker(mark, 0.2f), ey - er, ey + er));
   t.p.stroke(circle(ex, ey, er), std::max(1.5f, er * 0.1f), lighter(mark, 0.6f));
   const float ir = er * 0.68f;
   drawEmblem(t.p, Area{{ex - ir, ey - ir, ex + ir, ey + ir}}, t.emblem, mark);
+  if (site) {
+    for (float x : {0.0f, w - w * 0.035f}) t.p.fill(roundBox(x, 0, x + w * 0.035f, h, 0), vertical(darker(trim, 0.1f), darker(trim, 0.5f), 0, h));
+    return;
+  }
   // The counter, with the business's name on its front.
   t.p.fill(roundBox(cx0 - w * 0.02f, ctop - h * 0.04f, cx1 + w * 0.02f, ctop + h * 0.01f, 2), lighter(trim, 0.35f));
   const Shape front = roundBox(cx0, ctop, cx1, floorTop + h * 0.02f, 2);
@@ -173,8 +189,11 @@ void roof(const Art& t) {
   const Shape face = roundBox(w * 0.03f, h * 0.38f, w * 0.97f, h, 0);
   t.p.fill(face, vertical(c, darker(c, 0.35f), h * 0.38f, h));
   for (float x = w * 0.05f; x < w * 0.95f; x += std::max(10.0f, w / 20)) t.p.fill(roundBox(x, h * 0.38f, x + std::max(5.0f, w / 40), h * 0.46f, 1), darker(c, 0.3f));
-  const Shape sign = roundBox(w * 0.2f, h * 0.52f, w * 0.8f, h * 0.9f, std::min(h * 0.1f, 8.0f));
-  t.p.fill(sign, vertical(lighter(t.a, 0.2f), darker(t.a, 0.2f), h * 0.52f, h * 0.9f));
+  // The sign hangs low on the left of the face: there it stays in sight beside and below the
+  // head-up boxes when the roof's upper part is under them, and above the top floor's room,
+  // which covers the face's last tenth.
+  const Shape sign = roundBox(w * 0.06f, h * 0.62f, w * 0.36f, h * 0.86f, std::min(h * 0.06f, 8.0f));
+  t.p.fill(sign, vertical(lighter(t.a, 0.2f), darker(t.a, 0.2f), h * 0.62f, h * 0.86f));
   t.p.stroke(sign, 1.5f, darker(t.a, 0.55f));
   drawLabel(t.p, t.label, Area{sign.box}.inset(0.08f), t.a);
 }
@@ -348,8 +367,9 @@ Image renderPlaceholder(const SpriteInfo& info, int frame) {
   Painter p(img);
   const int frames = std::max(info.frames, 1);
   frame = ((frame % frames) + frames) % frames;
+  const std::string_view part = framePart(info.label, frame);
   const Art t{p, Area{{0, 0, float(img.width), float(img.height)}}, fromArgb(info.colour), fromArgb(info.accent),
-              frame, frames, frameLabel(info.label, frame), labelEmblem(info.label), info};
+              frame, frames, frameLabel(part, frame), labelEmblem(part), info};
   const Colour c = variant(t.c, frame);
   const float turn = 72.0f * phase(frame, frames);
   switch (info.look) {
@@ -403,6 +423,7 @@ Image renderPlaceholder(const SpriteInfo& info, int frame) {
     case Look::cup: symbolWithLabel(t, [&](Area a) { drawCup(p, a, c, t.a); }, c); break;
     case Look::medal: symbolWithLabel(t, [&](Area a) { drawMedal(p, a, c, t.a); }, c); break;
     case Look::piggy: symbolWithLabel(t, [&](Area a) { drawPiggy(p, a, c, t.a); }, c); break;
+    case Look::goods: goods(p, t.all, part, t.c); break;
   }
   return img;
 }

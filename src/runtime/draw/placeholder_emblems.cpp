@@ -13,6 +13,9 @@ constexpr std::pair<std::string_view, Emblem> emblemNames[] = {
     {"star", Emblem::star},     {"gem", Emblem::gem},         {"hammer", Emblem::hammer}, {"mug", Emblem::mug},
     {"burger", Emblem::burger}, {"shirt", Emblem::shirt},     {"dumbbell", Emblem::dumbbell},
     {"screen", Emblem::screen}, {"note", Emblem::note},       {"dice", Emblem::dice},
+    {"clock", Emblem::clock},   {"tower", Emblem::tower},     {"lock", Emblem::lock},
+    {"stars0", Emblem::stars0}, {"stars1", Emblem::stars1},   {"stars2", Emblem::stars2},
+    {"stars3", Emblem::stars3}, {"stars4", Emblem::stars4},   {"stars5", Emblem::stars5},
 };
 
 }  // namespace
@@ -27,6 +30,16 @@ Emblem labelEmblem(std::string_view label) {
 }
 
 std::string_view labelText(std::string_view label) { return label.substr(0, label.rfind('#')); }
+
+std::string_view framePart(std::string_view label, int frame) {
+  int parts = 1;
+  for (char ch : label) parts += ch == '|';
+  int wanted = frame % parts;
+  size_t start = 0;
+  while (wanted-- > 0) start = label.find('|', start) + 1;
+  const size_t end = label.find('|', start);
+  return label.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
 
 namespace placeholder {
 
@@ -134,6 +147,48 @@ void dice(Painter& p, Area a) {
   pips(p, front, 5, ink);
 }
 
+void clock(Painter& p, Area a) {
+  const float cx = a.X(0.5f), cy = a.Y(0.5f), r = a.m() * 0.44f;
+  inked(p, a, circle(cx, cy, r), vertical(white, Colour{0.86f, 0.88f, 0.92f, 1}, cy - r, cy + r));
+  for (int i = 0; i < 12; i += 3) {
+    const float t = float(i) * float(M_PI) / 6;
+    p.fill(circle(cx + std::sin(t) * r * 0.78f, cy - std::cos(t) * r * 0.78f, r * 0.08f), ink);
+  }
+  p.fill(segment({cx, cy}, {cx, cy - r * 0.62f}, r * 0.09f), ink);
+  p.fill(segment({cx, cy}, {cx + r * 0.42f, cy + r * 0.12f}, r * 0.09f), ink);
+  p.fill(circle(cx, cy, r * 0.1f), Colour{0.85f, 0.15f, 0.18f, 1});
+}
+
+void tower(Painter& p, Area a) {
+  const Colour brick{0.78f, 0.36f, 0.28f, 1}, glass{1, 0.9f, 0.55f, 1};
+  inked(p, a, roundBox(a.X(0.2f), a.Y(0.2f), a.X(0.8f), a.Y(0.94f), a.m() * 0.03f), vertical(lighter(brick, 0.2f), darker(brick, 0.2f), a.Y(0.2f), a.Y(0.94f)));
+  inked(p, a, roundBox(a.X(0.12f), a.Y(0.08f), a.X(0.88f), a.Y(0.22f), a.m() * 0.03f), flat(darker(brick, 0.3f)));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col) {
+      const float x0 = 0.3f + 0.24f * float(col), y0 = 0.3f + 0.2f * float(row);
+      p.fill(roundBox(a.X(x0), a.Y(y0), a.X(x0 + 0.16f), a.Y(y0 + 0.12f), 1), glass);
+    }
+}
+
+// A rank badge's stars: up to five along an arc, or one hollow star for none yet.
+void rankStars(Painter& p, Area a, int count) {
+  const Colour gold{1, 0.86f, 0.3f, 1};
+  if (count == 0) {
+    p.stroke(polygon(starPoints(a.X(0.5f), a.Y(0.52f), a.m() * 0.36f, a.m() * 0.16f, 5, 0)), line(a) * 1.2f, withAlpha(white, 0.85f));
+    return;
+  }
+  const float r = a.m() * (count <= 2 ? 0.24f : count <= 3 ? 0.2f : 0.17f);
+  for (int i = 0; i < count; ++i) {
+    const float t = count == 1 ? 0 : (float(i) / float(count - 1) - 0.5f) * 1.9f;
+    const float cx = a.X(0.5f + 0.36f * std::sin(t)), cy = a.Y(0.58f - 0.24f * std::cos(t));
+    const Shape s = polygon(starPoints(cx, cy, r, r * 0.45f, 5, 0));
+    p.fill(s, gold);
+    p.stroke(s, line(a) * 0.8f, ink);
+  }
+}
+
+void padlock(Painter& p, Area a) { drawLock(p, a, Colour{0.95f, 0.78f, 0.25f, 1}, Colour{0.82f, 0.84f, 0.88f, 1}); }
+
 }  // namespace
 
 void drawEmblem(Painter& p, Area a, Emblem e, Colour disc) {
@@ -151,6 +206,11 @@ void drawEmblem(Painter& p, Area a, Emblem e, Colour disc) {
     case Emblem::screen: screen(p, a); break;
     case Emblem::note: note(p, a); break;
     case Emblem::dice: dice(p, a); break;
+    case Emblem::clock: clock(p, a); break;
+    case Emblem::tower: tower(p, a); break;
+    case Emblem::lock: padlock(p, a); break;
+    case Emblem::stars0: case Emblem::stars1: case Emblem::stars2: case Emblem::stars3: case Emblem::stars4:
+    case Emblem::stars5: rankStars(p, a, int(e) - int(Emblem::stars0)); break;
   }
 }
 

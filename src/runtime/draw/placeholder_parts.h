@@ -51,6 +51,9 @@ void drawPiggy(Painter& p, Area a, Colour c, Colour accent);
 // The emblem centred in its area, light shapes with dark outlines so it reads on any disc.
 void drawEmblem(Painter& p, Area a, Emblem e, Colour disc);
 void drawPerson(Painter& p, Area a, Colour shirt, Colour skin, Colour hair);
+// A thing a shop sells by its name ("cup", "pizza", "ring" ...) in the tint; false when the
+// name is not one of them.
+bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint);
 void drawArm(Painter& p, Area a, Colour sleeve, Colour skin);
 
 }  // namespace rt::placeholder

@@ -44,6 +44,7 @@ enum class Look {
   cup,        // trophy cup
   medal,      // medal on a ribbon
   piggy,      // piggy bank
+  goods,      // a thing a shop sells, named per frame: "cup/7A4A2A|pizza/E04848" (tint optional)
 };
 
 // Generic shapes a placeholder can carry as its emblem, named after a '#' at the end of its
@@ -51,12 +52,17 @@ enum class Look {
 enum class Emblem {
   none,      // no '#' in the label
   unknown,   // a name not listed here
-  star, gem, hammer, mug, burger, shirt, dumbbell, screen, note, dice,
+  star, gem, hammer, mug, burger, shirt, dumbbell, screen, note, dice, clock, tower, lock,
+  stars0, stars1, stars2, stars3, stars4, stars5,  // a rank badge's stars
 };
 
-// The emblem a label names; the text before the '#' is what gets drawn.
+// The emblem a label names; the text before the '#' is what gets drawn. A label of several
+// frames ("a#x|b#y") names one emblem per frame: framePart picks the frame's part first.
 Emblem labelEmblem(std::string_view label);
 std::string_view labelText(std::string_view label);
+std::string_view framePart(std::string_view label, int frame);
+// Whether a goods picture's part names a thing the placeholders can draw.
+bool knownGoods(std::string_view name);
 
 struct SpriteInfo {
   std::string name;
