@@ -1,0 +1,362 @@
+// The gallery's screens: one row each, a name and the steps that bring a game there. A new
+// screen is one more function and one more row.
+#include "gallery/gallery_game.h"
+
+#include "growth/ad_campaign.h"
+#include "growth/build_window.h"
+#include "growth/building_draw.h"
+#include "growth/finish_confirm_popups.h"
+#include "growth/finish_gem_buttons.h"
+#include "growth/green_build_tab.h"
+#include "growth/manager_hire_button.h"
+#include "growth/manager_tem.h"
+#include "growth/marketing_tem.h"
+#include "growth/not_enough_achievements_msg.h"
+#include "growth/prestige_successful_msg.h"
+#include "growth/prestige_tem.h"
+#include "growth/prestiging.h"
+#include "journey/build_timer_rate_ad_tem.h"
+#include "journey/floor_climb_tutorial.h"
+#include "presentation/sprite_table.h"
+#include "presentation/toasts.h"
+#include "shop/build_timer_ad.h"
+#include "shop/instant_shop_tem.h"
+#include "tower/customer.h"
+#include "tower/gold_draw.h"
+#include "tower/early_ranks_showcase.h"
+#include "tower/idle_manager.h"
+#include "tower/income_boost_tem.h"
+#include "tower/star_messages.h"
+#include "tower/tower_geometry.h"
+#include "tower/upgrade_button.h"
+#include "tower/upgrade_tem.h"
+
+namespace {
+
+constexpr int h = tower::liveHotel;
+constexpr double bottomBarY = 1210, marketingX = 250, renovationX = 569;
+
+// A floor's ladder at a level whose bar, limit and next star agree with the ladder.
+void placeFloor(Controller& c, int f, double level, double bar, double limit, double next, double stars,
+                double tier) {
+  c.FloorTotalLevel[h][f] = level;
+  c.StructuresFloorBar[h][f] = bar;
+  c.StructuresFloorBarLimit[h][f] = limit;
+  c.FloorTotalLevelNext[h][f] = next;
+  c.FloorStars[h][f] = stars;
+  c.BronzeTemLevel[h][f] = tier;
+}
+
+// Floors 0..top opened, the tower as tall as they are.
+void openFloors(Controller& c, int top) {
+  c.curFloors[h] = top;
+  c.totalFloors[h] = top;
+  for (int f = 0; f <= top; ++f) c.BuildableFloor[h][f] = 1;
+}
+
+// Three floors: the coffee shop at silver with two stars, food at gold with four, the
+// clothing shop at bronze with one; serve speed and seats bought on the ground floor.
+void threeFloors(Controller& c) {
+  openFloors(c, 2);
+  placeFloor(c, 0, 310, 60, 100, 350, 2, 2);
+  placeFloor(c, 1, 1000, 50, 100, 1050, 4, 3);
+  placeFloor(c, 2, 30, 5, 25, 50, 2, 1);
+  c.UpgradeTemLock[h][0] = 0;
+  c.UpgradeTemLock[h][1] = 0;
+  c.TotalSpot[h][0] = 3;
+  c.EpicServeLevel[h][0] = 2;
+  c.EpicServeLevel[h][1] = 1;
+  c.UnlockedEpicUpgrades = 1;
+  c.Money = 250;
+  c.MoneyMonada = 3;
+}
+
+// Steps until a guest sits at its seat being served.
+void waitForAServedGuest(GalleryGame& g) {
+  g.stepUntil(
+      [&] {
+        bool served = false;
+        g.world().forEach<Customer>([&](Customer& k) { served |= k.GetingServed == 1 && k.LoadTimer > 1; });
+        return served;
+      },
+      4000, "a guest being served");
+}
+
+// The floor's button, scrolled to mid-screen and tapped; steps until the panel's buttons stand.
+void openFloorPanel(GalleryGame& g, int floor) {
+  g.screen().y = 700 - (tower::totalHeight - tower::BotHeight + 160) + floor * tower::floorH;
+  g.step(2);
+  GoldDraw& gd = g.need<GoldDraw>("head-up holder");
+  upgradeButton* b = g.world().find<upgradeButton>(gd.UpgradeButtonID[floor]);
+  if (!b) throw std::runtime_error("no floor button");
+  g.tap(b->x, b->y);
+  g.stepUntil([&] { return floorPanel() && floorPanel()->State == "Wait"; }, 60, "the floor panel");
+  g.step(20);
+}
+
+void freshTower(GalleryGame& g) {
+  g.start();
+  waitForAServedGuest(g);
+}
+
+void threeFloorTower(GalleryGame& g) {
+  g.start(threeFloors);
+  waitForAServedGuest(g);
+}
+
+void floorPanelGeneral(GalleryGame& g) {
+  g.start(threeFloors);
+  openFloorPanel(g, 0);
+}
+
+void floorPanelLocked(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    placeFloor(c, 2, 30, 5, 25, 50, 2, 1);
+    c.UpgradeTemLock[h][2] = 2;
+  });
+  openFloorPanel(g, 2);
+}
+
+void floorPanelGems(GalleryGame& g) {
+  g.start(threeFloors);
+  openFloorPanel(g, 1);
+  g.tap(465, 515);
+  g.step(5);
+}
+
+void floorPanelMaxed(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    placeFloor(c, 1, 2549, 99, 100, 2550, 5, 5);
+    c.FloorMaxed[h][1] = 1;
+  });
+  openFloorPanel(g, 1);
+}
+
+void buildWindowScreen(GalleryGame& g) {
+  g.start([](Controller& c) { c.Money = 1e5; });
+  greenBuildTab& tab = g.need<greenBuildTab>("build tab");
+  g.tap(tab.x, tab.y);
+  g.stepUntil([&] { return g.first<BuildButton>() && g.first<BuildButton>()->visible; }, 120, "the build window");
+  g.step(10);
+}
+
+// Floors 0 and 1 open, floor 2 under construction with most of its time left.
+void underConstruction(Controller& c) {
+  openFloors(c, 1);
+  c.isBuilding[h][2] = 1;
+  c.GeneralBuild[h] = 1;
+  c.BuildingHours[h] = 0, c.BuildingMins[h] = 12, c.BuildingSecs[h] = 30;
+  c.BuildingHoursMax[h] = 0, c.BuildingMinsMax[h] = 15, c.BuildingSecsMax[h] = 0;
+  c.BuildTimerLv[h] = 3;
+}
+
+void construction(GalleryGame& g) {
+  g.start(underConstruction);
+  g.need<BuildFloorWithGems>("the gem finish button");
+}
+
+void constructionFinishConfirm(GalleryGame& g) {
+  g.start(underConstruction);
+  BuildFloorWithGems& b = g.need<BuildFloorWithGems>("the gem finish button");
+  g.tap(b.x, b.y);
+  g.stepUntil([&] { return g.first<ConfirmPurchaseBuildFloor>() && g.first<ConfirmPurchaseBuildFloor>()->Phase == 4; },
+              60, "the confirm popup");
+  g.step(5);
+}
+
+void constructionDone(GalleryGame& g) {
+  g.start([](Controller& c) {
+    openFloors(c, 1);
+    c.BuildableFloor[h][2] = 1;
+  });
+}
+
+void marketingCampaign(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.MarketingLock = 2;
+    c.MarketingRank[h] = 3;
+    c.BrandImageBarLv[h] = 7;
+    c.BrandLvPrice[h] = 12.5;
+    c.BrandLvPriceMonada[h] = 2;
+    c.PremiumCampaignType = 3;
+  });
+  g.tap(marketingX, bottomBarY);
+  g.step(16);
+  g.need<MarketingTem>("the marketing panel");
+  g.tap(AdCampaignButton::placeX, AdCampaignButton::placeY);
+  g.step(70);
+}
+
+void offlineReport(GalleryGame& g) {
+  g.start(threeFloors);
+  g.t.g.advanceClock(5 * 3600);
+  g.stepUntil([&] { return g.first<IdleManager>() != nullptr; }, 400, "the offline report");
+  g.step(30);
+}
+
+void managerPanel(GalleryGame& g) {
+  offlineReport(g);
+  g.tap(ManagerHireButton::homeX, ManagerHireButton::homeY);
+  g.step(5);
+  g.need<ManagerTem>("the manager panel");
+}
+
+void incomeBoosted(GalleryGame& g) {
+  offlineReport(g);
+  g.tap(485, 570);
+  g.stepUntil([&] { return g.first<IncomeBoostTem>() && g.first<IncomeBoostTem>()->Phase == 4; }, 120,
+              "the income boost panel");
+  g.step(5);
+}
+
+// Rich enough and with the achievements for a renovation.
+void readyToRenovate(Controller& c) {
+  threeFloors(c);
+  c.Money = 5;
+  c.MoneyMonada = 4;
+  c.AchievementsUnlocked = 15;
+  c.PrestigeButtonTutorial = 2;
+}
+
+void openRenovation(GalleryGame& g) {
+  g.tap(renovationX, bottomBarY);
+  g.step(20);
+  g.need<PrestigeTem>("the renovation panel");
+}
+
+void renovationIdle(GalleryGame& g) {
+  g.start(readyToRenovate);
+  openRenovation(g);
+}
+
+void renovationRunning(GalleryGame& g) {
+  g.start([](Controller& c) {
+    readyToRenovate(c);
+    c.PrestigeBuilding[h] = 1;
+    c.PrestigeHours[h] = 0, c.PrestigeMins[h] = 3, c.PrestigeSecs[h] = 20;
+    c.PrestigeHoursMax[h] = 0, c.PrestigeMinsMax[h] = 4, c.PrestigeSecsMax[h] = 59;
+  });
+  openRenovation(g);
+}
+
+void renovationDone(GalleryGame& g) {
+  g.start([](Controller& c) {
+    readyToRenovate(c);
+    c.PrestigeBuilding[h] = 2;
+  });
+  openRenovation(g);
+}
+
+void renovationCover(GalleryGame& g) {
+  renovationDone(g);
+  g.tap(360, 1032);
+  g.step(20);
+  g.need<Prestiging>("the renovation cover");
+}
+
+void renovationResult(GalleryGame& g) {
+  renovationDone(g);
+  g.tap(360, 1032);
+  g.stepUntil([&] { return g.first<PrestigeSuccessfulMsg>() != nullptr; }, 400, "the renovation result");
+  g.step(40);
+}
+
+void rankShowcase(GalleryGame& g) {
+  g.start(threeFloors);
+  openFloorPanel(g, 0);
+  g.create<EarlyRanksShowcase>();
+  g.step(40);
+}
+
+void starMessages(GalleryGame& g) {
+  g.start(threeFloors);
+  openFloorPanel(g, 2);
+  g.create<IncomeBoostMsg>(360, 245, -35);
+  g.create<GemGetMsg>(360, 345, -35);
+  g.step(50);
+}
+
+void floorClimbTutorial(GalleryGame& g) {
+  g.start([](Controller& c) { openFloors(c, 1); });
+  g.create<FloorClimbTutorial1>();
+  g.step(20);
+}
+
+void ratePrompt(GalleryGame& g) {
+  g.start([](Controller& c) { openFloors(c, 3); });
+  g.create<BuildTimerRateAdTem>();
+  g.step(30);
+}
+
+void buildSkipOffer(GalleryGame& g) {
+  g.start(underConstruction);
+  BuildTimerAd& ad = g.need<BuildTimerAd>("the build skip offer");
+  g.tap(ad.x, ad.y);
+  g.step(30);
+}
+
+void instantShop(GalleryGame& g) {
+  g.start(threeFloors);
+  g.create<InstantShopTem>();
+  g.step(30);
+}
+
+template <class T>
+void toast(GalleryGame& g) {
+  g.start(threeFloors);
+  if (!showToast<T>()) throw std::runtime_error("toast not shown");
+  g.step(25);
+}
+
+void achievementsToast(GalleryGame& g) {
+  g.start(threeFloors);
+  g.create<NotEnoughAchievementsMsg>();
+  g.step(25);
+}
+
+const GalleryScreen screens[] = {
+    {"tower_fresh", freshTower},
+    {"tower_three_floors", threeFloorTower},
+    {"floor_panel_general", floorPanelGeneral},
+    {"floor_panel_locked", floorPanelLocked},
+    {"floor_panel_gems", floorPanelGems},
+    {"floor_panel_maxed", floorPanelMaxed},
+    {"build_window", buildWindowScreen},
+    {"construction", construction},
+    {"construction_finish_confirm", constructionFinishConfirm},
+    {"construction_skip_offer", buildSkipOffer},
+    {"construction_done", constructionDone},
+    {"marketing_campaign", marketingCampaign},
+    {"offline_report", offlineReport},
+    {"offline_income_boosted", incomeBoosted},
+    {"manager_panel", managerPanel},
+    {"renovation_idle", renovationIdle},
+    {"renovation_running", renovationRunning},
+    {"renovation_done", renovationDone},
+    {"renovation_cover", renovationCover},
+    {"renovation_result", renovationResult},
+    {"popup_new_rank", rankShowcase},
+    {"popup_star_messages", starMessages},
+    {"popup_guests_climb_up", floorClimbTutorial},
+    {"popup_rate_game", ratePrompt},
+    {"popup_instant_shop", instantShop},
+    {"toast_not_enough_cash", toast<NotEnoughCashUI>},
+    {"toast_booster_added", toast<BoosterAddedInvUI>},
+    {"toast_hotel_unlocked", toast<hotelUnlockedUI>},
+    {"toast_gold_chest", toast<GoldChestInventory>},
+    {"toast_all_items_added", toast<AllItemsAdded>},
+    {"toast_gift_chest", toast<GiftChestInventory>},
+    {"toast_connection_error", toast<ConnectionErrorUI>},
+    {"toast_no_electricity", toast<NotEnoughGemsElectricity>},
+    {"toast_not_enough_achievements", achievementsToast},
+};
+
+}  // namespace
+
+const GalleryScreen* galleryScreens(int& count) {
+  count = int(std::size(screens));
+  return screens;
+}
