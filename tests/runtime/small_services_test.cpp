@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "runtime/services/platform.h"
 
@@ -32,6 +33,17 @@ TEST(RecordedAudio, LoopsPlayUntilStoppedAndRepeatsAreKept) {
   EXPECT_FALSE(audio.isPlaying("snd_tapSound"));
   audio.stopSound("snd_lobbySound");
   EXPECT_FALSE(audio.isPlaying("snd_lobbySound"));
+}
+
+TEST(RecordedAudio, KeepsTheLatestSoundsOldestFirstAndLoopsRegardless) {
+  RecordingAudio audio;
+  audio.playSound("snd_lobbySound", true);
+  for (int i = 0; i < 5000; ++i) audio.playSound("s" + std::to_string(i), false);
+  ASSERT_GE(audio.played.size(), RecordingAudio::keptSounds / 2);
+  ASSERT_LE(audio.played.size(), RecordingAudio::keptSounds);
+  const int first = 5000 - static_cast<int>(audio.played.size());
+  for (size_t k = 0; k < audio.played.size(); ++k) EXPECT_EQ(audio.played[k], "s" + std::to_string(first + k));
+  EXPECT_TRUE(audio.isPlaying("snd_lobbySound"));
 }
 
 TEST(DeviceLog, KeepsLinesAndEchoesOnlyWhenAsked) {

@@ -1,5 +1,6 @@
 #pragma once
 // Sounds by name: play once or looping, stop. Callers check the sound switch themselves.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@ class Audio {
   virtual bool isPlaying(const std::string& name) const = 0;
 };
 
-// For tests and silent runs: records what was asked.
+// For tests and silent runs: records what was asked. Only the latest one-shot sounds are
+// kept, so a long headless run does not grow without end.
 class RecordingAudio : public Audio {
  public:
+  // Between keptSounds / 2 and keptSounds of the latest, oldest first.
+  static constexpr size_t keptSounds = 512;
   std::vector<std::string> played;
   std::vector<std::string> looping;
   void playSound(const std::string& name, bool loop) override;

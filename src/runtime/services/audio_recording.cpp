@@ -6,6 +6,7 @@ namespace rt {
 
 // A one-shot sound is over as soon as it is recorded; only loops stay playing.
 void RecordingAudio::playSound(const std::string& name, bool loop) {
+  if (played.size() >= keptSounds) played.erase(played.begin(), played.begin() + keptSounds / 2);
   played.push_back(name);
   if (loop && !isPlaying(name)) looping.push_back(name);
 }
