@@ -164,6 +164,24 @@ TEST_F(CurlWeb, FailuresArriveWithANonzeroStatusAndNoBody) {
   EXPECT_EQ(got[2].body, "");
 }
 
+// The time is all that is fetched: a body past 16 KB fails instead of growing.
+TEST_F(CurlWeb, ABodyLongerThan16KBFails) {
+  const std::string fits(maxWebReplyBytes, 'x');
+  LoopbackServer fitting(httpResponse("200 OK", fits));
+  LoopbackServer tooLong(httpResponse("200 OK", fits + "x"));
+  CurlWebGetRequest web(world);
+  web.get(fitting.url("/time"));
+  waitFor(1);
+  web.get(tooLong.url("/time"));
+  waitFor(2);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(maxWebReplyBytes, 16u * 1024);
+  EXPECT_EQ(got[0].status, 0);
+  EXPECT_EQ(got[0].body.size(), maxWebReplyBytes);
+  EXPECT_NE(got[1].status, 0);
+  EXPECT_EQ(got[1].body, "");
+}
+
 // A request the server never answers must not hold up shutdown until its time-out,
 // and nothing reaches the world after the service is gone.
 TEST_F(CurlWeb, DestroyingStopsARequestInFlight) {

@@ -6,15 +6,13 @@ namespace rt {
 
 namespace {
 
-// A time reply is well under a kilobyte; these bounds keep a hostile body from costing
-// memory or recursion depth when its fields are turned back into text.
-constexpr size_t maxBodyBytes = 1 << 20;
+// Keeps a hostile body from costing recursion depth when its fields are turned back into text.
 constexpr int maxDepth = 32;
 
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> NlohmannJsonDecoder::decode(const std::string& body) const {
-  if (body.size() > maxBodyBytes) return std::nullopt;
+  if (body.size() > maxWebReplyBytes) return std::nullopt;
   try {
     bool tooDeep = false;
     auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {

@@ -1,5 +1,6 @@
 #pragma once
 // HTTP GET with the reply posted to the main loop, and JSON decoding.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 namespace rt {
 
 class World;
+
+// The only thing fetched is the time, a reply well under a kilobyte; anything longer is
+// refused, so a hostile server costs neither memory nor parsing.
+constexpr size_t maxWebReplyBytes = 16 * 1024;
 
 class WebGetRequest {
  public:

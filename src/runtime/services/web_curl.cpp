@@ -14,7 +14,6 @@ namespace rt {
 namespace {
 
 constexpr long timeoutSeconds = 10;
-constexpr size_t maxBodyBytes = 1 << 20;  // a time reply is well under a kilobyte
 constexpr size_t maxRunning = 4;
 constexpr size_t maxWaiting = 16;  // the game polls every 10 s; more than this means the net is gone
 
@@ -29,7 +28,7 @@ struct Transfer {
 size_t collect(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
-  if (t->body.size() + n > maxBodyBytes) return 0;  // aborts the transfer
+  if (t->body.size() + n > maxWebReplyBytes) return 0;  // aborts the transfer
   t->body.append(data, n);
   return n;
 }
