@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include "state/time_service.h"
+
 namespace host {
 
 namespace {
@@ -31,7 +33,9 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   app.add_option("--os", os, "System kind the game sees")->check(CLI::IsMember({"android", "ios", "windows", "macos"}));
   auto* seed = app.add_option("--seed", out.seed, "Seed of the random generator");
   app.add_flag("--offline", out.offline, "No network: the device is offline and no request is sent");
-  app.add_option("--time-service-address", out.timeServiceAddress, "Web time service, e.g. https://host");
+  app.add_option("--time-service-address", out.timeServiceAddress,
+                 "Web time service over https, e.g. https://host (plain http only to this machine)")
+      ->check(timeServiceAddressProblem);
   app.add_option("--time-service-key", out.timeServiceKey, "Key of the web time service");
   app.add_option("--scale", out.scale, "Window scale of the 720 x 1280 screen (default: fit the display)")
       ->check(CLI::Range(0.1, 4.0));

@@ -53,11 +53,43 @@ bool plausible(const WebTime& t) {
          t.world_minute <= 59 && t.world_second <= 59;
 }
 
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The host of an address after its scheme: up to the port, path, query or fragment.
+// Nothing when the address names a user (user@host), which could dress one host as another.
+std::optional<std::string> hostOf(const std::string& rest) {
+  const std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
+  if (authority.find('@') != std::string::npos) return std::nullopt;
+  if (!authority.empty() && authority[0] == '[') {
+    const size_t close = authority.find(']');
+    if (close == std::string::npos) return std::nullopt;
+    return lowered(authority.substr(0, close + 1));
+  }
+  return lowered(authority.substr(0, authority.find(':')));
+}
+
+bool loopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+
 }  // namespace
+
+std::string timeServiceAddressProblem(const std::string& address) {
+  if (address.empty()) return {};
+  const size_t sep = address.find("://");
+  const auto host = sep == std::string::npos ? std::nullopt : hostOf(address.substr(sep + 3));
+  if (!host || host->empty()) return "the time service address must have the form https://host";
+  const std::string scheme = lowered(address.substr(0, sep));
+  if (scheme == "https" || (scheme == "http" && loopbackHost(*host))) return {};
+  return "the time service is reached over https only (plain http only to this machine); " + scheme + "://" +
+         *host + " refused";
+}
 
 std::string timeServiceUrl(const rt::Settings& settings) {
   std::string address = settings.timeServiceAddress;
   if (address.empty() || settings.timeServiceKey.empty()) return {};
+  if (!timeServiceAddressProblem(address).empty()) return {};
   while (!address.empty() && address.back() == '/') address.pop_back();
   return address + path + "?key=" + queryValue(settings.timeServiceKey) + "&format=json&by=zone&zone=" + zone;
 }

@@ -8,7 +8,12 @@
 #include "runtime/services/web.h"
 #include "state/web_time.h"
 
-// The request's address with its query; empty when the address or the key is not set.
+// What is wrong with a time-service address, or "" when it may be used: the key travels
+// in the query, so only https is allowed, and plain http only to this machine (tests).
+std::string timeServiceAddressProblem(const std::string& address);
+
+// The request's address with its query; empty when the address or the key is not set, or
+// the address may not be used.
 std::string timeServiceUrl(const rt::Settings& settings);
 
 // The web time of an answer, or nothing when the answer does not count: a failed request,

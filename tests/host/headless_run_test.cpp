@@ -92,6 +92,25 @@ TEST_F(HeadlessRun, ChangingTheTimeZoneBetweenRunsPaysNoOfflineEarnings) {
   }
 }
 
+// The key travels in the query, so the time service is reached over https; plain http
+// only to this machine, where the tests' own servers listen.
+TEST_F(HeadlessRun, APlainHttpTimeServiceIsRefusedAtStart) {
+  const std::string data = " --headless --frames 3 --offline --time-service-key K3yN0tForLogs --data-dir " +
+                           (dir / "data").string();
+  for (const char* address : {"http://time.example", "HTTP://time.example:80/", "http://127.0.0.1@time.example",
+                              "ftp://time.example", "time.example"}) {
+    const Result r = runHotel(std::string("--time-service-address ") + address + data, dir);
+    EXPECT_NE(r.code, 0) << address;
+    EXPECT_NE(r.out.find("https"), std::string::npos) << address << ": " << r.out;
+    EXPECT_TRUE(r.stdoutOnly.empty()) << address;
+    EXPECT_EQ(r.out.find("K3yN0tForLogs"), std::string::npos) << address;
+  }
+  for (const char* address : {"https://time.example", "http://127.0.0.1:9", "http://localhost:9"}) {
+    const Result r = runHotel(std::string("--time-service-address ") + address + data, dir);
+    EXPECT_EQ(r.code, 0) << address << ": " << r.out;
+  }
+}
+
 TEST_F(HeadlessRun, BadArgumentsFailWithAMessage) {
   std::ofstream(dir / "file") << "x";
   const std::string cases[] = {"--headless --os beos", "--headless --frames 0", "--headless --nonsense",

@@ -89,6 +89,26 @@ TEST(WebClockRequest, NothingIsSentWithoutAnAddressOrAKey) {
   }
 }
 
+// The key travels in the query: it goes over https only, or plain http to this machine.
+TEST(WebClockRequest, NothingIsSentOverPlainHttpToAnotherMachine) {
+  struct Case {
+    const char* address;
+    bool sent;
+  };
+  const std::vector<Case> cases = {{"http://time.example", false},         {"http://127.0.0.1.time.example", false},
+                                   {"http://localhost@time.example", false}, {"https://time.example", true},
+                                   {"HTTPS://time.example", true},           {"http://127.0.0.1:8080", true},
+                                   {"http://[::1]:8080", true}};
+  for (const Case& k : cases) {
+    GameHarness g;
+    g.platform().settings.timeServiceAddress = k.address;
+    g.platform().settings.timeServiceKey = key;
+    g.bootToPlay();
+    g.step(700);
+    EXPECT_EQ(g.web().requests.empty(), !k.sent) << k.address;
+  }
+}
+
 TEST(WebClockRequest, PollsOnlyWhileOnlineAndKeepsPolling) {
   WebClockGame w(rt::osAndroid, /*online=*/false);
   w.g.step(1300);
