@@ -1,5 +1,9 @@
 #include "state/daily_master.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "journey/daily_rewards_draw.h"
 #include "attack/shield_sync.h"
 #include "runtime/core/world.h"
@@ -14,11 +18,36 @@ namespace {
 rt::Platform& platform() { return rt::world().platform(); }
 bool online() { return platform().device->isOnline(); }
 
-// A reward date is due once the web time is later; a saved date further ahead than any
-// claim can set cannot be real, and is due too, so a damaged file cannot hold it back.
-bool due(const WebTime& now, rt::DateTimeValue next) {
-  constexpr double furthestAhead = 86400;
-  return rt::compareDateTime(now.CurDateTime, next) >= 1 || next - now.CurDateTime > furthestAhead;
+// The furthest ahead of the web time a claim sets each date: the daily reward 11:59:59,
+// the free chest 59 minutes. A saved date further ahead is damaged, or came from a bad
+// answer of an older game, and is held to this so it cannot keep the reward back for good.
+constexpr double dailyRewardReach = 12 * 3600.0;
+constexpr double freeChestReach = 3600.0;
+
+bool beyondReach(rt::DateTimeValue date, const WebTime& now, double reach) {
+  return !std::isfinite(date) || date > now.CurDateTime + reach;
+}
+
+rt::DateFields heldDate(const WebTime& now, double reach) {
+  return rt::splitDateTime(now.CurDateTime + reach);
+}
+
+std::string dateText(const WebTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.world_year, t.world_month, t.world_day,
+                t.world_hour, t.world_minute, t.world_second);
+  return buf;
+}
+
+const char* reasonText(WebTimeVerdict why) {
+  switch (why) {
+    case WebTimeVerdict::behindLastGood: return "earlier than the last good answer";
+    case WebTimeVerdict::behindSavedStamp: return "earlier than the saved web time";
+    case WebTimeVerdict::tooFarAhead: return "further ahead than the time passed or the device clock allows";
+    case WebTimeVerdict::plausible:
+    case WebTimeVerdict::late: break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -47,12 +76,39 @@ void DailyMaster::GetTheTime() {
 }
 
 void DailyMaster::onWebReply(const rt::WebReply& reply) {
-  if (const auto answer = readTimeServiceReply(reply, *platform().json)) onWebTimeReply(*answer);
+  const auto answer = readTimeServiceReply(reply, *platform().json);
+  if (!answer) return;
+  const WebTimeVerdict verdict = judgeWebTime(answer->CurDateTime, evidence());
+  if (verdict == WebTimeVerdict::plausible)
+    onWebTimeReply(*answer);
+  else
+    ignoreImplausible(*answer, verdict);
+}
+
+WebTimeEvidence DailyMaster::evidence() const {
+  const rt::World& w = rt::world();
+  WebTimeEvidence e;
+  e.lastGood = CurDateTime;
+  e.framesSecondsSince = double(w.frame() - frameOfLastGood_) / w.frameRate();
+  e.deviceNow = platform().clock->now();
+  e.deviceSecondsSince = e.deviceNow - deviceAtLastGood_;
+  e.savedStamp = Co().TotalSaveDate;
+  return e;
+}
+
+// Nothing of the answer is kept or saved; the log says so once per clock, however often
+// the service repeats it. An answer overtaken by a later one in flight is only late.
+void DailyMaster::ignoreImplausible(const WebTime& answer, WebTimeVerdict why) {
+  if (why == WebTimeVerdict::late || loggedImplausible_) return;
+  loggedImplausible_ = true;
+  platform().device->debugLog("web time " + dateText(answer) + " ignored: " + reasonText(why));
 }
 
 void DailyMaster::onWebTimeReply(const WebTime& answer) {
   Controller& c = Co();
   static_cast<WebTime&>(*this) = answer;
+  frameOfLastGood_ = rt::world().frame();
+  deviceAtLastGood_ = platform().clock->now();
   setNextDailyRewardDate();
   if (c.ShopUnlocked != 0) updateFreeChestCountdown();
   CanDraw = 1;
@@ -91,13 +147,17 @@ void DailyMaster::setNextDailyRewardDate() {
 }
 
 void DailyMaster::updateDailyRewardCountdown() {
+  if (beyondReach(NextRewardDate, *this, dailyRewardReach)) {
+    setRewardDate(heldDate(*this, dailyRewardReach));
+    NextRewardDate = CurDateTime + dailyRewardReach;
+  }
   ClockCountdown left = countdownTo(*this, wholeField(Rhour), wholeField(Rminute), wholeField(Rsecond));
   if (left.hours < 0) left.hours += 24;
   DrawHours = left.hours;
   DrawMins = left.minutes;
   DrawSecs = left.seconds;
   Controller& c = Co();
-  if (!due(*this, NextRewardDate) || c.CountdownIsLive != 1) return;
+  if (rt::compareDateTime(CurDateTime, NextRewardDate) < 1 || c.CountdownIsLive != 1) return;
   c.CountdownIsLive = 0;
   c.CanReceiveDailyReward = 1;
   rt::World& w = rt::world();
@@ -124,13 +184,17 @@ void DailyMaster::updateFreeChestCountdown() {
     refreshFreeChestCards();
     return;
   }
+  if (beyondReach(c.FreeTreasureChestNextDate, *this, freeChestReach)) {
+    setChestDate(heldDate(*this, freeChestReach));
+    c.FreeTreasureChestNextDate = CurDateTime + freeChestReach;
+  }
   ClockCountdown left = countdownTo(*this, wholeField(Thour), wholeField(Tminute), wholeField(Tsecond));
   if (left.hours < 0) left.hours = 0;
   DrawTHours = left.hours;
   DrawTMins = left.minutes;
   DrawTSecs = left.seconds;
   refreshFreeChestCards();
-  if (due(*this, c.FreeTreasureChestNextDate) && c.FreeTChestCountdownIsLive == 1) {
+  if (rt::compareDateTime(CurDateTime, c.FreeTreasureChestNextDate) >= 1 && c.FreeTChestCountdownIsLive == 1) {
     c.FreeTChestCountdownIsLive = 0;
     c.CanReceiveTreasureChest = 1;
     refreshFreeChestCards();

@@ -7,6 +7,7 @@
 #include "runtime/core/instance.h"
 #include "state/reward_dates.h"
 #include "state/web_time.h"
+#include "state/web_time_check.h"
 
 class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
  public:
@@ -25,6 +26,10 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
   int CanDrawTreasureChestTime = 1;  // the free-chest card may draw its time left
   int GotAttackedCheck = 1;          // 1 until the first good answer has counted the raids
 
+  // What an answer's time is judged by: the last good answer, when it came by the frames
+  // and the device clock, and the saved stamp of earlier clocks.
+  WebTimeEvidence evidence() const;
+
   // One request for the time, fire and forget; nothing when the service is not set.
   void GetTheTime();
   // Each good answer, whole, in the game's order.
@@ -42,9 +47,14 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
   bool saveRewardDates();  // "NextRewardDate" and the daily-reward family with the dates
 
  private:
+  void ignoreImplausible(const WebTime& answer, WebTimeVerdict why);
   void setRewardDate(const rt::DateFields& f);
   void setChestDate(const rt::DateFields& f);
   void refreshFreeChestCards();
+
+  long frameOfLastGood_ = 0;
+  rt::DateTimeValue deviceAtLastGood_ = 0;
+  bool loggedImplausible_ = false;  // one line in the developer log per clock
 };
 
 // Raids while away: the whole raid periods in the minutes since the last answer, the

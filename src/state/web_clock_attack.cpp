@@ -35,14 +35,22 @@ int awayRaidCount(double minutesAway, int period) {
 
 void DailyMaster::PvPLeaderboardGrowth() {
   Controller& c = Co();
-  double m = rt::minuteSpan(c.ScalePvPLeaderboardLastDate, CurDateTime);
+  rt::World& w = rt::world();
+  const rt::DateTimeValue stamp = c.ScalePvPLeaderboardLastDate;
+  // Web time only moves forward, so a stamp later than it is damaged or came from a bad
+  // answer of an older game; it is stamped anew without growth, or it would stop the
+  // growth until its date.
+  if (!std::isfinite(stamp) || stamp > CurDateTime) {
+    w.forEach<AttackModeButton>([](AttackModeButton& b) { b.rerankPvPLeaderboard(); });
+    return;
+  }
+  double m = rt::minuteSpan(stamp, CurDateTime);
   if (m >= maxGrowthMinutes) m = maxGrowthMinutes;
   m = rt::roundNearest(m);
   if (!(m >= 1)) return;  // the stamp stays, so the minutes add up
   const double place = c.PvpLeaderboardActualRanking[0];
   const int last = std::clamp(wholeField(c.TotalPvPNames), 0, lastLeaderboardRow);
   for (int i = 1; i <= last; ++i) c.PvPLeaderboardCrowns[i] += opponentCrownRate(place) * m;
-  rt::World& w = rt::world();
   w.forEach<AttackModeButton>([](AttackModeButton& b) { b.rerankPvPLeaderboard(); });
   w.forEach<AttackModeTem>([](AttackModeTem& panel) { panel.rebuildLeaderboardPlates(); });
 }

@@ -22,6 +22,11 @@ struct ShieldGame {
     g.bootToPlay();
   }
   void answer(const std::string& formatted) { g.answerWeb(0, R"({"formatted":")" + formatted + R"("})"); }
+  // Time passes on the device as on the web, so a later answer is believed.
+  void answerAfter(double seconds, const std::string& formatted) {
+    g.advanceClockInPlay(seconds);
+    answer(formatted);
+  }
   // What a purchase of kind k marks.
   static void buy(Controller& c, int kind, int days) {
     c.ShieldDaysAddition += days;
@@ -50,16 +55,16 @@ TEST(ShieldSync, APurchaseBecomesAnEndAndACooldownAtTheNextAnswer) {
             std::vector<double>({2024, 4, 2, 14, 20}));
   EXPECT_EQ(c.ShieldBuyCooldownEndDate[1], at(2024, 4, 2, 14, 20, 5));
 
-  s.answer("2024-03-31 14:20:05");  // equal is not later
+  s.answerAfter(86400, "2024-03-31 14:20:05");  // equal is not later
   EXPECT_EQ(c.ActiveShield, 1);
-  s.answer("2024-03-31 14:20:06");
+  s.answerAfter(1, "2024-03-31 14:20:06");
   EXPECT_EQ(c.ActiveShield, 0);
 
   auto* row = s.g.world().create<ShieldBuyButton>(0, 0, 0);
   row->idd = 1;
   row->refreshShieldBuyButton();
   EXPECT_EQ(row->sprite_index, spr_shieldBuyButton_Cooldown);
-  s.answer("2024-04-02 14:20:06");
+  s.answerAfter(2 * 86400, "2024-04-02 14:20:06");
   EXPECT_EQ(c.ShieldBuyIsOnCooldown[1], 0);
   EXPECT_EQ(row->sprite_index, spr_shieldBuyButton);
 }
@@ -117,7 +122,7 @@ TEST(ShieldSync, TimeLeftIsCountedFromTheAnswerAfter) {
   s.answer("2023-11-28 09:30:10");
   EXPECT_EQ(c.DrawShieldCD_Days[3], 35);
   EXPECT_EQ(c.DrawShieldCD_Hours[3], 0);
-  s.answer("2023-11-29 10:30:10");
+  s.answerAfter(86400 + 3600, "2023-11-29 10:30:10");
   EXPECT_EQ(c.DrawShieldCD_Days[3], 33);
   EXPECT_EQ(c.DrawShieldCD_Hours[3], 23);
   EXPECT_EQ(std::vector<double>({c.DrawShield_Days, c.DrawShield_Hours, c.DrawShield_Mins}),

@@ -8,6 +8,8 @@
 
 #include "host/game_setup.h"
 #include "runtime/services/date_time.h"
+#include "state/controller.h"
+#include "tower/tower_geometry.h"
 
 namespace fs = std::filesystem;
 
@@ -105,6 +107,11 @@ rt::RecordingTelemetry& GameHarness::telemetry() {
 rt::SimpleDevice& GameHarness::device() { return static_cast<rt::SimpleDevice&>(*platform_.device); }
 
 void GameHarness::advanceClock(double seconds) { clock().advance(seconds); }
+
+void GameHarness::advanceClockInPlay(double seconds) {
+  clock().advance(seconds);
+  Co().LastTimeVisited[tower::liveHotel] = clock().now();
+}
 
 void GameHarness::answerWeb(int status, const std::string& body) {
   world_->post([status, body](rt::World& w) { w.broadcastWebReply({status, body}); });

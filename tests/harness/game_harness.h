@@ -36,6 +36,9 @@ class GameHarness {
   void rightPress();  // the right mouse button of a desktop build, one frame
 
   void advanceClock(double seconds);
+  // The device clock moves on while the game stays in play, as if that time's frames had
+  // run: the away detector sees no absence.
+  void advanceClockInPlay(double seconds);
   void answerWeb(int status, const std::string& body);
   void finishAdvert();
   void answerDialog(int id, bool confirmed, const std::string& text);

@@ -6,53 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "harness/game_harness.h"
 #include "journey/daily_rewards_draw.h"
 #include "journey/left_side_icons.h"
 #include "shop/free_treasure_chest.h"
 #include "state/controller.h"
 #include "state/daily_master.h"
 #include "state/state_test_support.h"
+#include "state/web_clock_game.h"
 #include "tower/gold_draw.h"
 
 namespace {
-
-constexpr const char* address = "https://time.example";
-constexpr const char* key = "K3Y4TESTS123";
-constexpr const char* expectedUrl =
-    "https://time.example/v2.1/get-time-zone?key=K3Y4TESTS123&format=json&by=zone&zone=America/Chicago";
-
-std::string reply(const std::string& formatted) {
-  return R"({"status":"OK","zoneName":"America/Chicago","gmtOffset":-21600,"formatted":")" + formatted + R"("})";
-}
-
-rt::DateTimeValue at(int y, int mo, int d, int h, int mi, int s) { return rt::makeDateTime(y, mo, d, h, mi, s); }
-
-struct WebClockGame {
-  explicit WebClockGame(int osKind = rt::osAndroid, bool online = true) : g(options(osKind, online)) {
-    g.platform().settings.timeServiceAddress = address;
-    g.platform().settings.timeServiceKey = key;
-    g.bootToPlay();
-  }
-  DailyMaster& clock() { return *g.world().first<DailyMaster>(); }
-  // Restarts Play after the test has shaped the state holder; a new web clock comes with it.
-  void restartPlay() {
-    g.world().restartScene();
-    g.step();
-  }
-  void answer(const std::string& formatted) { g.answerWeb(0, reply(formatted)); }
-  std::vector<std::string>& requests() { return g.web().requests; }
-
-  GameHarness g;
-
- private:
-  static GameHarness::Options options(int osKind, bool online) {
-    GameHarness::Options o;
-    o.osKind = osKind;
-    o.online = online;
-    return o;
-  }
-};
 
 // ---- Requests
 
@@ -255,16 +218,16 @@ TEST(WebClockAnswer, TheRewardAndTheChestComeBackOnceTheirDatesPass) {
   w.answer("2024-12-31 23:30:15");
   EXPECT_EQ(w.g.world().first<FreeTreasureChest>()->text, "59m ");
 
-  w.answer("2025-01-01 00:29:15");  // equal is not later
+  w.answerAfter(59 * 60, "2025-01-01 00:29:15");  // equal is not later
   EXPECT_EQ(co.CanReceiveTreasureChest, 0);
-  w.answer("2025-01-01 00:29:16");
+  w.answerAfter(1, "2025-01-01 00:29:16");
   EXPECT_EQ(co.CanReceiveTreasureChest, 1);
   EXPECT_EQ(co.FreeTChestCountdownIsLive, 0);
   EXPECT_EQ(w.g.world().first<FreeTreasureChest>()->text, "Free");
   EXPECT_EQ(co.CanReceiveDailyReward, 0);
   EXPECT_EQ(w.g.world().count<DailyRewardClaimButton>(), 0);
 
-  w.answer("2025-01-01 11:30:15");
+  w.answerAfter(11 * 3600 + 59, "2025-01-01 11:30:15");
   EXPECT_EQ(co.CanReceiveDailyReward, 1);
   EXPECT_EQ(co.CountdownIsLive, 0);
   ASSERT_EQ(w.g.world().count<DailyRewardClaimButton>(), 1);
@@ -285,20 +248,44 @@ TEST(WebClockAnswer, TheRebuiltLeftSideRowHoldsEachIconOnce) {
   ASSERT_EQ(w.g.world().count<GoldCreditCardMiniAd>(), 1);
   w.clock().restartDailyRewardCooldown();
   w.answer("2024-06-01 08:00:00");
-  w.answer("2024-06-01 20:00:00");
+  w.answerAfter(12 * 3600, "2024-06-01 20:00:00");
   w.g.step(30);
   EXPECT_EQ(w.g.world().count<GoldCreditCardMiniAd>(), 1);
   EXPECT_EQ(w.g.world().count<MasterDailysIcon>(), 1);
 }
 
-TEST(WebClockAnswer, ADamagedSavedRewardDateFarAheadCannotHoldTheRewardBack) {
-  WebClockGame w;
-  Co().DailyRewardsUnlocked = 1;
-  Co().CountdownIsLive = 1;
-  w.clock().NextRewardDate = 1e15;
-  w.clock().Rhour = 1e300;
-  w.answer("2024-06-01 08:00:00");
-  EXPECT_EQ(Co().CanReceiveDailyReward, 1);
+// A saved date further ahead than a claim sets is held to that reach: it neither opens the
+// reward at once nor keeps it shut for good.
+TEST(WebClockAnswer, ADamagedSavedDateFarAheadIsHeldToWhatAClaimSets) {
+  for (const double damaged : {1e15, double(NAN), double(INFINITY)}) {
+    WebClockGame w;
+    Controller& co = Co();
+    co.DailyRewardsUnlocked = 1;
+    co.CountdownIsLive = 1;
+    co.ShopUnlocked = 1;
+    co.CanReceiveTreasureChest = 0;  // taken, its next date damaged
+    co.FreeTChestCountdownIsLive = 1;
+    co.FreeTreasureChestNextDate = damaged;
+    w.clock().NextRewardDate = damaged;
+    w.clock().Rhour = 1e300;
+    w.answer("2024-06-01 08:00:00");
+    const DailyMaster& c = w.clock();
+    EXPECT_EQ(co.CanReceiveDailyReward, 0) << damaged;
+    EXPECT_EQ(c.NextRewardDate, at(2024, 6, 1, 20, 0, 0)) << damaged;
+    EXPECT_EQ(std::vector<int>({c.DrawHours, c.DrawMins, c.DrawSecs}), std::vector<int>({12, 0, 0})) << damaged;
+    EXPECT_EQ(co.CanReceiveTreasureChest, 0) << damaged;
+    EXPECT_EQ(co.FreeTreasureChestNextDate, at(2024, 6, 1, 9, 0, 0)) << damaged;
+    EXPECT_EQ(std::vector<int>({c.DrawTHours, c.DrawTMins, c.DrawTSecs}), std::vector<int>({1, 0, 0})) << damaged;
+    auto file = fileEntries(w.g.saveFileText());
+    EXPECT_EQ(std::stod(file["NextRewardDate"]), at(2024, 6, 1, 20, 0, 0)) << damaged;
+    EXPECT_EQ(file["Rhour"], "20") << damaged;
+
+    w.answerAfter(3601, "2024-06-01 09:00:01");
+    EXPECT_EQ(co.CanReceiveTreasureChest, 1) << damaged;
+    EXPECT_EQ(co.CanReceiveDailyReward, 0) << damaged;
+    w.answerAfter(11 * 3600, "2024-06-01 20:00:01");
+    EXPECT_EQ(co.CanReceiveDailyReward, 1) << damaged;
+  }
 }
 
 // ---- Countdowns and dates
@@ -316,10 +303,10 @@ TEST(WebClockCountdown, DailyAndChestCountdownsBorrowAndFoldTheirHours) {
       {"2024-03-09 23:45:00", 0, 29, 15, 0, 44, 15, true}, // after midnight: hours held at 0
       {"2024-03-09 10:00:00", 9, 0, 0, 0, 0, 0, true},
   };
-  WebClockGame w;
-  Co().DailyRewardsUnlocked = 1;
-  Co().ShopUnlocked = 1;
   for (const Case& k : cases) {
+    WebClockGame w;  // each its own first answer: web time does not run back
+    Co().DailyRewardsUnlocked = 1;
+    Co().ShopUnlocked = 1;
     DailyMaster& c = w.clock();
     (k.chest ? c.Thour : c.Rhour) = k.h;
     (k.chest ? c.Tminute : c.Rminute) = k.m;
@@ -397,7 +384,7 @@ TEST(WebClockLeaderboard, OpponentsGainCrownsByThePlayersPlace) {
     hour += 1;
     const rt::DateTimeValue now = at(2024, 5, 1, hour, 0, 0);
     co.ScalePvPLeaderboardLastDate = now - 3 * 60;  // three minutes' worth
-    w.answer("2024-05-01 " + std::string(hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00");
+    w.answerAfter(3600, "2024-05-01 " + std::string(hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00");
     for (int i = 1; i <= lastLeaderboardRow; ++i) {
       EXPECT_GE(co.PvPLeaderboardCrowns[i], 3 * k.lo) << "place " << k.place << " row " << i;
       EXPECT_LE(co.PvPLeaderboardCrowns[i], 3 * k.hi) << "place " << k.place << " row " << i;
@@ -441,6 +428,26 @@ TEST(WebClockLeaderboard, NoGrowthBeforeTheFirstRanking) {
   EXPECT_EQ(Co().ScalePvPLeaderboardLastDate, at(2024, 5, 1, 9, 0, 0));
 }
 
+// Web time only moves forward: a stamp later than it (a damaged file, or a bad answer an
+// older game believed) would stop the growth until its date, so it is stamped anew.
+TEST(WebClockLeaderboard, AStampLaterThanTheWebTimeIsStampedAnewWithoutGrowth) {
+  for (const double stamp : {at(9999, 12, 31, 23, 59, 59), double(NAN)}) {
+    WebClockGame w;
+    Controller& co = Co();
+    co.TotalBattlesPlayed = 1;
+    co.PvPLeaderboardNameSort = 0;
+    co.PvpLeaderboardActualRanking[0] = 1;
+    co.ScalePvPLeaderboardLastDate = stamp;
+    w.answer("2024-05-01 12:00:00");
+    EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2024, 5, 1, 12, 0, 0)) << stamp;
+    EXPECT_EQ(co.PvPLeaderboardCrowns[1], 0) << stamp;
+    EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["ScalePvPLeaderboardLastDate"]), at(2024, 5, 1, 12, 0, 0));
+    co.PvpLeaderboardActualRanking[0] = 1;
+    w.answerAfter(3 * 60, "2024-05-01 12:03:00");
+    EXPECT_GE(co.PvPLeaderboardCrowns[1], 3 * 32) << stamp;
+  }
+}
+
 // ---- Raids while away
 
 TEST(WebClockRaids, WholePeriodsInTheMinutesAway) {
@@ -467,7 +474,7 @@ TEST(WebClockRaids, CountedOnceAtTheFirstAnswerAndStampedAtEvery) {
   EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["TotalSaveDate"]), at(2024, 5, 1, 12, 0, 0));
 
   const double counted = hud.GotAttacked_TotalAttackers;
-  w.answer("2024-05-01 14:00:00");
+  w.answerAfter(2 * 3600, "2024-05-01 14:00:00");
   EXPECT_EQ(hud.GotAttacked_TotalAttackers, counted);
   EXPECT_EQ(Co().TotalSaveDate, at(2024, 5, 1, 14, 0, 0));
 }
