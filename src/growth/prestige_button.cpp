@@ -21,8 +21,8 @@ constexpr double arrowSize = 0.7, badgeDx = 35, badgeDy = -45;
 constexpr double bubbleWidth = 1.05, bubbleNoHours = 0.95, bubbleHeight = 0.85, bubbleAlpha = 0.9;
 constexpr double doneSize = 0.87;
 
-// RenovationButtonStage.
-enum Stage { locked = 0, unlocked = 1, opened = 2 };
+// RenovationButtonStage: kept in a saved number, so its stages are numbers too.
+constexpr double locked = 0, unlocked = 1, opened = 2;
 
 int icon() { return Co().GoldCreditCardOn == 1 ? spr_prestigeIconGold : spr_prestigeIcon; }
 
