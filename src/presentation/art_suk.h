@@ -121,9 +121,9 @@ void emitParticles(int layer, double x, double y, int type, int count = 1);
 
 // A change made to a type in place; every later emission uses it. Unset parts stay.
 struct ParticleRestyle {
-  std::optional<int> picture;  // sprite number
-  std::optional<rt::FrameMode> frame;
-  std::optional<double> xscale, yscale;
-  std::optional<double> size;  // both ends of the start size
+  std::optional<int> picture{};  // sprite number
+  std::optional<rt::FrameMode> frame{};
+  std::optional<double> xscale{}, yscale{};
+  std::optional<double> size{};  // both ends of the start size
 };
 void restyleParticleType(int type, const ParticleRestyle& change);
