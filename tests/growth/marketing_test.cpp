@@ -165,18 +165,24 @@ TEST(MarketingPanel, ShowsTheRateTheRankTheGemRewardAndTheCampaign) {
     EXPECT_TRUE(g.t.g.drewText(text)) << text;
   EXPECT_EQ(g.t.g.world().count<InfernoOffer_3xAD>(), 1) << "from rank 2 the panel offers the inferno pack";
   const char* dir = std::getenv("HOTEL_SHOT");
-  if (dir) ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_panel.png"));
+  if (dir) {
+    ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_panel.png"));
+  }
   g.tapKind(4);
   g.tapLaunch();
   g.t.g.step(120);
   for (const char* text : {"Internet", "+100%", "4:57", "12/min"}) EXPECT_TRUE(g.t.g.drewText(text)) << text;
-  if (dir) ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_campaign.png"));
+  if (dir) {
+    ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_campaign.png"));
+  }
 
   // Closed, the campaign's time stays on the head-up display.
   g.panel()->closePanel();
   g.t.g.step();
   EXPECT_TRUE(g.t.g.drewText("4:57"));
-  if (dir) ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_hud.png"));
+  if (dir) {
+    ASSERT_TRUE(host::stepIntoScreenshot(g.t.g.world(), std::string(dir) + "/marketing_hud.png"));
+  }
 }
 
 // ---- Brand levels.

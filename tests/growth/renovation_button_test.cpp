@@ -75,7 +75,9 @@ TEST_F(RenovationButton, UnlocksFromOneAtTierFourWithTheAchievementsAndPointsAtI
     EXPECT_EQ(Co().PrestigeButtonTutorial, r.unlocks ? 1 : 0);
     const auto* arrow = t.g.world().find<GeneralArrow>(button().specialID);
     ASSERT_EQ(arrow != nullptr, r.unlocks);
-    if (arrow) EXPECT_EQ(arrow->ButtonID, button().id);
+    if (arrow) {
+      EXPECT_EQ(arrow->ButtonID, button().id);
+    }
   }
 }
 

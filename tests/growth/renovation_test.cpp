@@ -135,9 +135,7 @@ TEST_F(Renovation, TheCountdownWritesItselfEveryEleventhTickAndCompletesAfterZer
     t.g.step(tick == 1 ? 1 : 60);
     ASSERT_EQ(c().PrestigeSecs[1], 59 - tick);
     const double written = savedValue(t.g, "PrestigeSecs1");
-    if (tick < 11) EXPECT_EQ(written, 59) << tick;
-    if (tick >= 11 && tick < 22) EXPECT_EQ(written, 48) << tick;
-    if (tick == 22) EXPECT_EQ(written, 37);
+    EXPECT_EQ(written, tick < 11 ? 59 : tick < 22 ? 48 : 37) << tick;
   }
   EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 1);
   // 4:59 completes 299 seconds and 2 frames after the purchase, on the tick after 0:00:00.
@@ -369,7 +367,9 @@ TEST_F(Renovation, TheResultShowsASkinJustUnlockedOrTheBarTowardTheNext) {
     EXPECT_EQ(msg.NewSkin, k.newSkin);
     EXPECT_EQ(msg.HotelSkinSpr, k.picture);
     EXPECT_EQ(c().TowerSkin[1], 2);
-    if (!k.barText.empty()) EXPECT_TRUE(t.g.drewText(k.barText));
+    if (!k.barText.empty()) {
+      EXPECT_TRUE(t.g.drewText(k.barText));
+    }
   }
 }
 

@@ -20,8 +20,12 @@ TEST(Boot, LoaderHandsOverAfterFiveFramesAndPlayBegins112FramesAfterTheLoadingSc
     if (auto* s = g.world().first<EarlyGameShowcase>(); s && s->LoadingBar != last) {
       ++steps;
       last = s->LoadingBar;
-      if (steps == 1) EXPECT_EQ(g.world().frame() - created, 5);
-      if (s->Loaded == 1) EXPECT_EQ(g.world().frame() - created, 87);
+      if (steps == 1) {
+        EXPECT_EQ(g.world().frame() - created, 5);
+      }
+      if (s->Loaded == 1) {
+        EXPECT_EQ(g.world().frame() - created, 87);
+      }
     }
   }
   EXPECT_EQ(steps, 83);

@@ -38,7 +38,9 @@ TEST_F(Catalogue, EveryNamedTypeExistsOnceWithItsPicture) {
     if (!ps().validType(handle)) return;
     const int spr = ps().type(handle).picture;
     ASSERT_TRUE(rt::sprites().valid(spr)) << name << " has no picture";
-    if (!picture.empty()) EXPECT_EQ(rt::sprites().info(spr).name, picture) << name;
+    if (!picture.empty()) {
+      EXPECT_EQ(rt::sprites().info(spr).name, picture) << name;
+    }
   };
   for (auto group : {towerSkyTypes(), moneyButtonTypes(), panelRewardTypes(), attackTypes()})
     for (const FxRow& row : group) {

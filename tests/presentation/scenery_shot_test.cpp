@@ -61,8 +61,9 @@ class SceneryShot : public PresentationWorld {
   }
   static const char* shotDir() { return std::getenv("HOTEL_SHOT"); }
   void shoot(const char* file) {
-    if (const char* dir = shotDir())
+    if (const char* dir = shotDir()) {
       ASSERT_TRUE(host::stepIntoScreenshot(w(), std::string(dir) + "/" + file));
+    }
   }
 };
 

@@ -37,10 +37,10 @@ TEST_F(Toasts, EachKindIsDestroyedAfterItsHoldAndTwentyFramesOfFading) {
     long gone;  // frame after creation
   };
   const Case cases[] = {
-      {"NotEnoughCashUI", [] -> ToastPop* { return showToast<NotEnoughCashUI>(); }, 37 + 45},
-      {"BoosterAddedInvUI", [] -> ToastPop* { return showToast<BoosterAddedInvUI>(); }, 37 + 130},
-      {"GoldChestInventory", [] -> ToastPop* { return showToast<GoldChestInventory>(); }, 37 + 250},
-      {"hotelUnlockedUI", [] -> ToastPop* { return showToast<hotelUnlockedUI>(); }, 39 + 150},
+      {"NotEnoughCashUI", []() -> ToastPop* { return showToast<NotEnoughCashUI>(); }, 37 + 45},
+      {"BoosterAddedInvUI", []() -> ToastPop* { return showToast<BoosterAddedInvUI>(); }, 37 + 130},
+      {"GoldChestInventory", []() -> ToastPop* { return showToast<GoldChestInventory>(); }, 37 + 250},
+      {"hotelUnlockedUI", []() -> ToastPop* { return showToast<hotelUnlockedUI>(); }, 39 + 150},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);

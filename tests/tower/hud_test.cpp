@@ -241,10 +241,14 @@ TEST(GoldCard, CatchUpTakesWholeMinutesOfTheTimeAway) {
     EXPECT_EQ(hud(t).TotalSecsGone, 0);
     EXPECT_EQ(Co().GoldCreditCardOn, k.runsOut ? 0 : 1);
     EXPECT_EQ(card(), (k.runsOut ? Dhm{29, 23, 59} : k.after));
-    if (!k.runsOut) EXPECT_TRUE(saved(t, "GoldCreditCardMins=" + realText(k.after.m)));
+    if (!k.runsOut) {
+      EXPECT_TRUE(saved(t, "GoldCreditCardMins=" + realText(k.after.m)));
+    }
     // A card that ran out keeps no clock: one bought later in the scene has its full time.
     t.g.step(minute + 1);
-    if (k.runsOut) EXPECT_EQ(card(), (Dhm{29, 23, 59}));
+    if (k.runsOut) {
+      EXPECT_EQ(card(), (Dhm{29, 23, 59}));
+    }
   }
 }
 

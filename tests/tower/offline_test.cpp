@@ -234,7 +234,9 @@ TEST_F(OfflineAtStart, AnOldSaveWithWallClockStampsIsBroughtToUtcOnce) {
 
     GameHarness& g = open(k.away, k.zone);
     ASSERT_EQ(stepToOpenReport(g, 60), k.opens);
-    if (k.opens) EXPECT_EQ(report(g)->TotalSecsGoneTimers, k.away);
+    if (k.opens) {
+      EXPECT_EQ(report(g)->TotalSecsGoneTimers, k.away);
+    }
     g.step(700);  // past an autosave
     EXPECT_EQ(savedKeys()["StampsInUTC"], "1");
     EXPECT_EQ(savedKeys()["LastTimeVisited1"], realText(g.clock().now()));

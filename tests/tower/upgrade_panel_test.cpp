@@ -116,7 +116,9 @@ TEST(UpgradePanel, OneFloorShowsNoGemsTabAndFewerThanThreeNoToggle) {
   EXPECT_NE(three.first<MultiSaleButton>(), nullptr);
   three.t.g.world().forEach<GeneralTab>([](GeneralTab& g) {
     EXPECT_TRUE(g.visible);
-    if (g.idd == gemsTab) EXPECT_EQ(g.Locked, 1);
+    if (g.idd == gemsTab) {
+      EXPECT_EQ(g.Locked, 1);
+    }
   });
 }
 
