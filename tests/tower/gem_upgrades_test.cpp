@@ -85,6 +85,7 @@ struct MoneyLadderCase {
   double card;
   double charges[4];
 };
+void PrintTo(const MoneyLadderCase& k, std::ostream* os) { *os << k.name; }
 
 class GemMoneyLadder : public GemTab, public testing::WithParamInterface<MoneyLadderCase> {
   void shape(Controller& c) override { c.GoldCreditCardOn = GetParam().card; }

@@ -24,9 +24,11 @@ std::vector<long> arrivalFrames(TowerGame& t, int count, int maxFrames) {
 }  // namespace
 
 struct ArrivalCase {
+  const char* name;
   int topFloor;
   long first, second;  // frames into the scene
 };
+void PrintTo(const ArrivalCase& k, std::ostream* os) { *os << k.name; }
 
 class GuestArrivals : public testing::TestWithParam<ArrivalCase> {};
 
@@ -43,7 +45,9 @@ TEST_P(GuestArrivals, ComeOnTheTicksTheRateGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, GuestArrivals,
-                         testing::Values(ArrivalCase{0, 21, 21 + 270}, ArrivalCase{1, 51, 51 + 600}));
+                         testing::Values(ArrivalCase{"oneFloor", 0, 21, 21 + 270},
+                                         ArrivalCase{"twoFloors", 1, 51, 51 + 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuestArrivals, WaitForTheFirstPlayTutorialAndStopForARenovation) {
   TowerGame t;
@@ -59,10 +63,12 @@ TEST(GuestArrivals, WaitForTheFirstPlayTutorialAndStopForARenovation) {
 }
 
 struct ServeCase {
+  const char* name;
   int floor;
   double wait, epicBoost;
   long frames;  // from taking the seat to paying
 };
+void PrintTo(const ServeCase& k, std::ostream* os) { *os << k.name; }
 
 class ServeTime : public testing::TestWithParam<ServeCase> {};
 
@@ -87,13 +93,15 @@ TEST_P(ServeTime, FollowsTheFloorsSpeedFactors) {
   EXPECT_EQ(t.g.world().frame() - seated, sc.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tower, ServeTime,
-                         testing::Values(ServeCase{0, 0, 1, 239},      // 4 s at 1: 120 ticks
-                                         ServeCase{1, 0, 1, 719},      // 12 s at 1: 360 ticks
-                                         ServeCase{0, 0.01, 1, 237},   // 4 s at 1.01: 119 ticks
-                                         ServeCase{0, 2.03, 1, 79},    // 4 s at 3.03: 40 ticks
-                                         ServeCase{0, 0.01, 10, 23},   // 4 s at 10.1: 12 ticks
-                                         ServeCase{1, 0.01, 1, 713}));  // 12 s at 1.01: 357 ticks
+INSTANTIATE_TEST_SUITE_P(
+    Tower, ServeTime,
+    testing::Values(ServeCase{"groundFloor", 0, 0, 1, 239},                  // 4 s at 1: 120 ticks
+                    ServeCase{"floorOne", 1, 0, 1, 719},                     // 12 s at 1: 360 ticks
+                    ServeCase{"smallWaitBonus", 0, 0.01, 1, 237},            // 4 s at 1.01: 119 ticks
+                    ServeCase{"bigWaitBonus", 0, 2.03, 1, 79},               // 4 s at 3.03: 40 ticks
+                    ServeCase{"gemBoost", 0, 0.01, 10, 23},                  // 4 s at 10.1: 12 ticks
+                    ServeCase{"floorOneSmallWaitBonus", 1, 0.01, 1, 713}),  // 12 s at 1.01: 357 ticks
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every guest pays the fee times the floor and global factors, tier and all.
 TEST(GuestPayment, MoneyGrowsByExactlyEachGuestsPay) {

@@ -12,6 +12,7 @@ struct PayCase {
   std::function<void(Controller&)> setup;
   double value, tier;
 };
+void PrintTo(const PayCase& k, std::ostream* os) { *os << k.name; }
 
 class FloorPayment : public testing::TestWithParam<PayCase> {};
 
@@ -61,6 +62,7 @@ struct GoldCase {
   std::function<void(Controller&)> setup;
   double goldMin, tier;
 };
+void PrintTo(const GoldCase& k, std::ostream* os) { *os << k.name; }
 
 class GoldPerMinute : public testing::TestWithParam<GoldCase> {};
 

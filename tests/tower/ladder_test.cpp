@@ -204,6 +204,7 @@ struct BundleCase {
   const char* name;
   int amount;
 };
+void PrintTo(const BundleCase& k, std::ostream* os) { *os << k.name; }
 
 class BundleLabel : public testing::TestWithParam<BundleCase> {};
 

@@ -33,9 +33,11 @@ TEST(TowerScroll, StartsAtTheBottomAndPublishesItsOffset) {
 }
 
 struct LimitCase {
+  const char* name;
   int floors, skin;
   double ylimit;
 };
+void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.name; }
 
 class ScrollLimit : public testing::TestWithParam<LimitCase> {};
 
@@ -49,9 +51,12 @@ TEST_P(ScrollLimit, GrowsWithTheFloorsAndTheSkinsRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, ScrollLimit,
-                         testing::Values(LimitCase{0, 1, 50}, LimitCase{3, 2, 1070},
-                                         LimitCase{7, 6, 2580}, LimitCase{7, 9, 2330},
-                                         LimitCase{2, 15, 630}));
+                         testing::Values(LimitCase{"groundFloorSkin1", 0, 1, 50},
+                                         LimitCase{"topFloor3Skin2", 3, 2, 1070},
+                                         LimitCase{"topFloor7Skin6", 7, 6, 2580},
+                                         LimitCase{"topFloor7Skin9", 7, 9, 2330},
+                                         LimitCase{"topFloor2Skin15", 2, 15, 630}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TowerScroll, ADragFollowsTheFingerWithinTheLimits) {
   TowerGame t;
@@ -75,9 +80,12 @@ TEST(TowerScroll, ADragFollowsTheFingerWithinTheLimits) {
 }
 
 struct FlickCase {
+  const char* name;
   double velocity;
   double distance;  // sum of (v - 0.09 k) / 5 while the speed is above 0.09
 };
+
+void PrintTo(const FlickCase& k, std::ostream* os) { *os << k.name; }
 
 class TowerFlick : public testing::TestWithParam<FlickCase> {};
 
@@ -99,7 +107,9 @@ TEST_P(TowerFlick, RunsOutAfterAboutVSquaredOver0_9) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, TowerFlick,
-                         testing::Values(FlickCase{9, 90.9}, FlickCase{20, 446.442}, FlickCase{-15, -251.49}));
+                         testing::Values(FlickCase{"nine", 9, 90.9}, FlickCase{"twenty", 20, 446.442},
+                                         FlickCase{"minusFifteen", -15, -251.49}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TowerFlick, StopsAtALimitAndAtATouch) {
   TowerGame t;

@@ -171,11 +171,13 @@ TEST(UpgradePanel, TheGemsTabSwapsTheButtonsAndBackAgain) {
 // The product of every floor follows the tier and stars; tier 2 with 4 or 5 stars keeps the
 // product of 3 stars.
 struct ProductCase {
+  const char* name;
   int floor;
   double tier, stars;
   const char* line1;
   const char* line2;
 };
+void PrintTo(const ProductCase& k, std::ostream* os) { *os << k.name; }
 class PanelProduct : public testing::TestWithParam<ProductCase> {};
 
 TEST_P(PanelProduct, TheHeaderShowsTheFloorsProduct) {
@@ -193,9 +195,13 @@ TEST_P(PanelProduct, TheHeaderShowsTheFloorsProduct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, PanelProduct,
-                         testing::Values(ProductCase{0, 1, 0, "Frappe", "Coffee"}, ProductCase{0, 2, 4, "Vienna", ""},
-                                         ProductCase{2, 2, 5, "Flying", "Shoes"}, ProductCase{7, 1, 5, "Slot", "Machine"},
-                                         ProductCase{7, 3, 0, "Poker", ""}, ProductCase{3, 2, 2, "1-Ton", "Dumbbell"}));
+                         testing::Values(ProductCase{"frappeCoffee", 0, 1, 0, "Frappe", "Coffee"},
+                                         ProductCase{"viennaAtFourStars", 0, 2, 4, "Vienna", ""},
+                                         ProductCase{"flyingShoesAtFiveStars", 2, 2, 5, "Flying", "Shoes"},
+                                         ProductCase{"slotMachine", 7, 1, 5, "Slot", "Machine"},
+                                         ProductCase{"poker", 7, 3, 0, "Poker", ""},
+                                         ProductCase{"oneTonDumbbell", 3, 2, 2, "1-Ton", "Dumbbell"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpgradePanel, AStarMakesTheProductVanishForTwoFramesAndPopBack) {
   PanelGame p([](Controller& c) {
@@ -300,9 +306,11 @@ TEST(UpgradePanel, TheFirstPlayPointerMovesFromTheFloorButtonToTheLevelButton) {
 
 // The glow counts the bundles the cash pays for; the 250-level one is never counted.
 struct GlowCase {
+  const char* name;
   double cash;
   int frame;
 };
+void PrintTo(const GlowCase& k, std::ostream* os) { *os << k.name; }
 class FloorButtonGlow : public testing::TestWithParam<GlowCase> {};
 
 TEST_P(FloorButtonGlow, TheGlowFrameFollowsTheBundlesTheCashPays) {
@@ -319,8 +327,10 @@ TEST_P(FloorButtonGlow, TheGlowFrameFollowsTheBundlesTheCashPays) {
 
 // One level 100, ten about 1,314, fifty about 13,658, 250 about 16 million.
 INSTANTIATE_TEST_SUITE_P(Tower, FloorButtonGlow,
-                         testing::Values(GlowCase{99, 0}, GlowCase{100, 1}, GlowCase{1400, 2}, GlowCase{14000, 3},
-                                         GlowCase{900000, 3}));
+                         testing::Values(GlowCase{"belowOneLevel", 99, 0}, GlowCase{"oneLevel", 100, 1},
+                                         GlowCase{"tenLevels", 1400, 2}, GlowCase{"fiftyLevels", 14000, 3},
+                                         GlowCase{"twoHundredFiftyNotCounted", 900000, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpgradePanel, AFloorButtonStaysSmallUntilItsFirstPressThenSettlesAtFullSize) {
   PanelGame p;
