@@ -9,7 +9,7 @@
 #include "tower/upgrade_tem.h"
 
 int nextBuyAmount(int a) {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i + 1 < bundleKinds; ++i)
     if (buyAmounts[i] == a) return buyAmounts[i + 1];
   return 1;
 }

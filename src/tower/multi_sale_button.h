@@ -1,8 +1,8 @@
 #pragma once
 // The buy-amount toggle of the floor panel's general tab: 1, 10, 50 or 250 levels a tap.
 #include "runtime/core/instance.h"
+#include "tower/bundle_kind.h"
 
-constexpr int buyAmounts[4] = {1, 10, 50, 250};
 // The amount after a (1 -> 10 -> 50 -> 250 -> 1); anything else starts over at 1.
 int nextBuyAmount(int a);
 

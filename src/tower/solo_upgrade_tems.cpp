@@ -162,7 +162,7 @@ void soloUpgradeTems::repeatBuy() {
   if (hold.Holding != 1 || !panelWaits()) return;
   upgradeButton* fb = floorButton();
   if (!fb) return;
-  fb->scr_addictionArrow1();
+  fb->scr_addictionArrow(BundleKind::one);
   const TieredAmount price = fb->bundlePriceFor(1);
   canBuy = moneyPays(price) ? 1 : 0;
   if (canBuy != 1) {

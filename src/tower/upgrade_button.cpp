@@ -88,55 +88,23 @@ void upgradeButton::onTimer(int slot) {
 }
 
 void upgradeButton::refreshBundlePrices() {
-  scr_addictionArrow1();
-  scr_addictionArrow2();
-  scr_addictionArrow3();
-  scr_addictionArrow4();
+  for (int k = 0; k < bundleKinds; ++k) scr_addictionArrow(BundleKind(k));
 }
 
-namespace {
-// What a tap with that buy amount would charge now.
-TieredAmount tapPrice(int f, int amount) { return levelsPrice(heldFloor(f), levelsToBuy(heldFloor(f), amount)); }
-}  // namespace
-
-void upgradeButton::scr_addictionArrow1() {
-  const TieredAmount p = tapPrice(idd, 1);
-  ArrowPrice1 = p.value;
-  ArrowPriceMonada1 = p.tier;
-}
-void upgradeButton::scr_addictionArrow2() {
-  const TieredAmount p = tapPrice(idd, 10);
-  ArrowPrice2 = p.value;
-  ArrowPriceMonada2 = p.tier;
-}
-void upgradeButton::scr_addictionArrow3() {
-  const TieredAmount p = tapPrice(idd, 50);
-  ArrowPrice3 = p.value;
-  ArrowPriceMonada3 = p.tier;
-}
-void upgradeButton::scr_addictionArrow4() {
-  const TieredAmount p = tapPrice(idd, 250);
-  ArrowPrice4 = p.value;
-  ArrowPriceMonada4 = p.tier;
+void upgradeButton::scr_addictionArrow(BundleKind k) {
+  const int f = heldFloor(idd);
+  ArrowPrice[int(k)] = levelsPrice(f, levelsToBuy(f, levelsOf(k)));
 }
 
-TieredAmount upgradeButton::bundlePriceFor(int amount) const {
-  switch (amount) {
-    case 10: return {ArrowPrice2, ArrowPriceMonada2};
-    case 50: return {ArrowPrice3, ArrowPriceMonada3};
-    case 250: return {ArrowPrice4, ArrowPriceMonada4};
-    default: return {ArrowPrice1, ArrowPriceMonada1};
-  }
-}
+TieredAmount upgradeButton::bundlePriceFor(int amount) const { return ArrowPrice[int(bundleOf(amount))]; }
 
 // The glow judges by the prices as last computed; the 250 bundle is never considered.
 void upgradeButton::refreshGlow() {
   const Controller& c = Co();
   const TieredAmount money{c.Money, c.MoneyMonada};
   ArrowsImg = 0;
-  if (tieredCanBuy(money, bundlePriceFor(1))) ArrowsImg = 1;
-  if (tieredCanBuy(money, bundlePriceFor(10))) ArrowsImg = 2;
-  if (tieredCanBuy(money, bundlePriceFor(50))) ArrowsImg = 3;
+  for (BundleKind k : {BundleKind::one, BundleKind::ten, BundleKind::fifty})
+    if (tieredCanBuy(money, ArrowPrice[int(k)])) ArrowsImg = int(k) + 1;
 }
 
 void upgradeButton::onTap() {

@@ -4,6 +4,7 @@
 // floor upgrade panel. It registers itself as its floor's entry of the floor-button registry.
 #include "runtime/core/instance.h"
 #include "state/tiered_amount.h"
+#include "tower/bundle_kind.h"
 
 class upgradeButton : public rt::Instance {
  public:
@@ -23,19 +24,16 @@ class upgradeButton : public rt::Instance {
   void refreshFloorButtonTier();    // 14
   void armEpicUpgradeTutorial();    // 15
 
-  // The bundle prices: scr_addictionArrow1..4 for 1, 10, 50 and 250 levels.
-  void scr_addictionArrow1();
-  void scr_addictionArrow2();
-  void scr_addictionArrow3();
-  void scr_addictionArrow4();
+  // The price of one bundle (scr_addictionArrow1..4 for 1, 10, 50 and 250 levels): what a
+  // tap with that buy amount would charge now.
+  void scr_addictionArrow(BundleKind k);
   // The stored price of a buy amount (1, 10, 50, 250).
   TieredAmount bundlePriceFor(int amount) const;
   // The glow by how many levels the cash buys at the stored prices.
   void refreshGlow();
 
   int idd = 0;  // the floor, set by the creator
-  double ArrowPrice1 = 0, ArrowPriceMonada1 = 0, ArrowPrice2 = 0, ArrowPriceMonada2 = 0;
-  double ArrowPrice3 = 0, ArrowPriceMonada3 = 0, ArrowPrice4 = 0, ArrowPriceMonada4 = 0;
+  TieredAmount ArrowPrice[bundleKinds];  // by bundle kind, each in normal form
   int ArrowsImg = 0;
   rt::InstanceId ArrowID = rt::noInstance;
   int EpicTutorialPass = 0;
