@@ -5,7 +5,6 @@
 #include "presentation/count_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
-#include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -17,73 +16,54 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr int affordEvery = 15;
 constexpr double seatReqGrowth = 100;
 // Each seat multiplies the next seat's price three times over, by n = seats before it.
 constexpr double seatPriceFactors[3] = {910000, 9100000, 9100000};
+constexpr MoneyButtonRules seatRules{.buySprite = spr_seatButton, .lockedSprite = spr_seatButtonLocked,
+    .depth = -33, .affordEvery = 15, .fastestRepeat = 0, .tapBurst = 8,
+    .refreshesIncome = false, .appears = true};  // over the sheet; no hold
 }  // namespace
 
-void capacityButton::onCreate() {
-  PanelMoneyButton::onCreate();
-  sprite_index = spr_seatButton;
-  depth = -33;  // over the sheet
-  arm(place, 2);
-  arm(affordability, 5);
-}
+capacityButton::capacityButton() : PanelMoneyButton(seatRules) {}
 
-void capacityButton::onTimer(int slot) {
-  switch (slot) {
-    case place: {
-      x = placeX;
-      y = placeY;
-      reloadPrice();
-      const Controller& c = Co();
-      if (c.TotalSpot[h][floor()] >= maxSeats) {
-        Maxed = 1;
-        sprite_index = spr_seatButtonMaxed;
-      }
-      visible = c.UpgradeTemLock[h][floor()] == 0;
-      break;
-    }
-    case affordability:
-      testAffordability();
-      arm(affordability, affordEvery);
-      break;
-    default:
-      PanelMoneyButton::onTimer(slot);
+void capacityButton::placeButton() {
+  x = placeX;
+  y = placeY;
+  reloadPrice();
+  const Controller& c = Co();
+  if (c.TotalSpot[h][floor()] >= maxSeats) {
+    Maxed = 1;
+    sprite_index = spr_seatButtonMaxed;
   }
+  visible = c.UpgradeTemLock[h][floor()] == 0;
 }
 
-void capacityButton::refreshSeatTexts() {
+void capacityButton::refreshPriceTexts() {
   rewardText = tieredText(myPrice, myPriceMonada);
   if (UpgradeTem* p = panel()) p->rewardText3 = heldIndex(Co().StructureAmount[h][floor()], 0, 8);
 }
 
-void capacityButton::reloadPrice() {
+TieredAmount capacityButton::price() const {
   const Controller& c = Co();
-  myPrice = c.SeatPrice[h][floor()];
-  myPriceMonada = c.SeatPriceMonada[h][floor()];
-  refreshSeatTexts();
+  return {c.SeatPrice[h][floor()], c.SeatPriceMonada[h][floor()]};
 }
 
-void capacityButton::testAffordability() {
-  const Controller& c = Co();
-  canBuy = scr_canBuyLoop(c.Money, c.MoneyMonada, c.SeatPrice[h][floor()], c.SeatPriceMonada[h][floor()]) ? 1 : 0;
-  if (Maxed == 0) sprite_index = canBuy == 1 ? spr_seatButton : spr_seatButtonLocked;
-}
+bool capacityButton::takesTaps() const { return visible && levelMeetsRequirement(); }
+
+bool capacityButton::soldOut() const { return Co().TotalSpot[h][floor()] >= maxSeats; }
 
 bool capacityButton::levelMeetsRequirement() const {
   const Controller& c = Co();
   return c.FloorTotalLevel[h][floor()] >= c.SeatsLevelReq[h][floor()];
 }
 
-void capacityButton::buySeat() {
+void capacityButton::buySeat(TieredAmount price) {
   Controller& c = Co();
   const int f = floor();
   addScreenShake(1);
   playEffectSound("snd_tapSound");
-  pressEffect(1);
-  c.scr_payMoney(c.SeatPrice[h][f], c.SeatPriceMonada[h][f]);
+  pressEffect();
+  c.scr_payMoney(price.value, price.tier);
   const double n = c.StructureAmount[h][f];
   for (double factor : seatPriceFactors) {
     c.SeatPrice[h][f] *= factor * n;
@@ -98,18 +78,6 @@ void capacityButton::buySeat() {
   }
   reloadPrice();
   c.SeatsLevelReq[h][f] += seatReqGrowth;
-  burstMoney(8);
-  c.Saving();
-}
-
-void capacityButton::onTapRelease() {
-  if (canPress != 1 || !panelWaits() || !visible || !levelMeetsRequirement()) return;
-  testAffordability();
-  if (Co().TotalSpot[h][floor()] >= maxSeats) canBuy = 0;
-  if (canBuy == 1)
-    buySeat();
-  else
-    showToast<NotEnoughCashUI>();
 }
 
 void capacityButton::onDraw(rt::Draw& d) {

@@ -4,21 +4,21 @@
 
 class capacityButton : public PanelMoneyButton {
  public:
-  void onCreate() override;
-  void onTimer(int slot) override;
-  void onTapRelease() override;
+  capacityButton();
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { place = 0, affordability = 1 };
   static constexpr double placeX = 542, placeY = 1185;
   static constexpr double maxSeats = 8;
 
-  void refreshSeatTexts();   // 0
-  void reloadPrice();        // 1
-  void testAffordability();  // 2
-  void buySeat();            // 5
+  void buySeat(TieredAmount price);  // 5
 
-  int Maxed = 0;
+ protected:
+  TieredAmount price() const override;
+  void buy(TieredAmount price) override { buySeat(price); }
+  void placeButton() override;
+  void refreshPriceTexts() override;  // with the seat count on the panel
+  bool takesTaps() const override;
+  bool soldOut() const override;  // eight seats
 
  private:
   bool levelMeetsRequirement() const;

@@ -3,12 +3,20 @@
 #include <cmath>
 
 #include "presentation/art_suk.h"
+#include "presentation/toasts.h"
+#include "runtime/core/world.h"
+#include "state/controller.h"
+#include "state/tiered_routines.h"
 #include "tower/chance.h"
+#include "tower/play_controll.h"
+#include "tower/press_bump.h"
 #include "tower/upgrade_tem.h"
 
 namespace {
-constexpr double fadeStep = 0.085, shrinkBy = 0.15, minSize = 0.9, regrowBy = 0.072;
-}
+constexpr int enableFrames = 15, firstAffordability = 5, placeFrames = 2;
+constexpr double fadeStep = 0.085;
+constexpr double tapArrowOdds = 1, repeatArrowOdds = 6;  // roundedRandom(n) == 0
+}  // namespace
 
 bool HoldRepeat::build(bool canPress) {
   if (HoldPower < powerTop && canPress) HoldPower += powerStep;
@@ -39,9 +47,17 @@ bool HoldRepeat::end() {
 }
 
 void PanelMoneyButton::onCreate() {
+  sprite_index = rules_.buySprite;
+  depth = rules_.depth;
+  arm(enablePress, enableFrames);
+  arm(affordability, firstAffordability);
+  if (!rules_.appears) {
+    placeButton();
+    return;
+  }
   image_alpha = 0;
   visible = false;
-  arm(enablePress, 15);
+  arm(place, placeFrames);
 }
 
 void PanelMoneyButton::onStep() {
@@ -50,28 +66,104 @@ void PanelMoneyButton::onStep() {
 
 void PanelMoneyButton::onTimer(int slot) {
   switch (slot) {
+    case place:
+      placeButton();
+      break;
+    case affordability:
+      testAffordability();
+      arm(affordability, rules_.affordEvery);
+      break;
+    case holdRepeat:
+      repeatBuy();
+      break;
     case enablePress:
       canPress = 1;
       break;
     case regrow:
-    case regrowStep:
-      if (image_xscale < 1) {
-        image_xscale = image_yscale = std::min(1.0, image_xscale + regrowBy);
-        arm(regrowStep, 2);
-      } else {
-        image_xscale = image_yscale = 1;
-      }
+      if (tower::PressShrink::regrowStep(*this)) arm(regrow, tower::PressShrink::regrowEvery);
       break;
   }
 }
 
-void PanelMoneyButton::pressEffect(double arrowOdds) {
-  if (image_xscale > minSize) image_xscale = image_yscale = image_xscale - shrinkBy;
-  arm(regrow, 5);
+void PanelMoneyButton::reloadPrice() {
+  const TieredAmount p = storedPrice();
+  myPrice = p.value;
+  myPriceMonada = p.tier;
+  refreshPriceTexts();
+}
+
+void PanelMoneyButton::testAffordability() {
+  const Controller& c = Co();
+  const TieredAmount p = price();
+  canBuy = scr_canBuyLoop(c.Money, c.MoneyMonada, p.value, p.tier) ? 1 : 0;
+  if (Maxed == 0) sprite_index = canBuy == 1 ? rules_.buySprite : rules_.lockedSprite;
+}
+
+// The price tested is the price charged, in the same frame.
+void PanelMoneyButton::onTapRelease() {
+  if (canPress != 1 || !panelWaits() || !takesTaps() || !refreshPrice()) return;
+  testAffordability();
+  if (soldOut()) canBuy = 0;
+  if (canBuy != 1) {
+    cannotPay();
+    return;
+  }
+  SingleButtonPress = 1;
+  buy(price());
+  Co().Saving();
+  if (rules_.refreshesIncome) raiseRefreshGoldPerMinute();
+  burstMoney(rules_.tapBurst);
+}
+
+void PanelMoneyButton::onPressHold() {
+  if (rules_.fastestRepeat <= 0 || !panelWaits() || !takesHolds()) return;
+  if (hold.build(canPress == 1)) arm(holdRepeat, int(HoldRepeat::firstDelay));
+}
+
+// A repeat that cannot buy arms no next one: the hold stays on until the finger leaves.
+// Repeats save nothing; the release saves them all.
+void PanelMoneyButton::repeatBuy() {
+  if (hold.Holding != 1 || !panelWaits()) return;
+  repeating_ = true;
+  if (refreshPrice()) {
+    testAffordability();
+    if (canBuy == 1 && !soldOut() && takesTaps()) {
+      buy(price());
+      arm(holdRepeat, hold.nextDelay(rules_.fastestRepeat));
+    }
+  }
+  repeating_ = false;
+}
+
+void PanelMoneyButton::onGlobalRelease() {
+  if (hold.end()) {
+    disarm(holdRepeat);
+    Co().Saving();
+    if (rules_.refreshesIncome) raiseRefreshGoldPerMinute();
+  }
+  const bool tapped = SingleButtonPress == 1;
+  SingleButtonPress = 0;
+  released(tapped);
+}
+
+void PanelMoneyButton::onDestroy() { dropTutorialPointer(); }
+
+bool PanelMoneyButton::panelWaits() const { return floorPanelWaits(); }
+
+void PanelMoneyButton::cannotPay() { showToast<NotEnoughCashUI>(); }
+
+// A press during the regrow starts it again from 5 frames later.
+void PanelMoneyButton::pressBump() {
+  tower::PressShrink::shrink(*this);
+  arm(regrow, tower::PressShrink::regrowAfter);
+}
+
+void PanelMoneyButton::pressEffect(bool arrow) {
+  pressBump();
   const ArtSUK& a = Art();
   emitParticles(a.SnameM33, x, y, a.upgradeButtonGreenGlowFXP);
   emitParticles(a.SnameM33, x, y, a.MainButtonFlashesP);
-  if (arrowOdds > 0 && tower::roundedRandom(arrowOdds) == 0)
+  if (arrow && tower::roundedRandom(repeating_ ? repeatArrowOdds : tapArrowOdds) == 0)
     emitParticles(a.SnameM33, x + tower::uniform(-100, 100), y + tower::uniform(-45, 85), a.UpgradeArrowUpP);
   for (int i = 0; i < 3; ++i)
     emitParticles(a.SnameM33, x + tower::uniform(-100, 100), y + tower::uniform(-50, 50), a.UpgradeShineP);
@@ -83,9 +175,15 @@ void PanelMoneyButton::burstMoney(int count) {
   emitParticles(a.SnameM33, x, y, a.UpgradeCoinDrawP, count);
 }
 
-UpgradeTem* PanelMoneyButton::panel() const { return floorPanel(); }
+bool PanelMoneyButton::dropTutorialPointer() {
+  rt::Instance* arrow = rt::world().find(ArrowID);
+  ArrowID = rt::noInstance;
+  if (!arrow) return false;
+  arrow->destroy();
+  return true;
+}
 
-bool PanelMoneyButton::panelWaits() const { return floorPanelWaits(); }
+UpgradeTem* PanelMoneyButton::panel() const { return floorPanel(); }
 
 int PanelMoneyButton::floor() const {
   const UpgradeTem* p = panel();

@@ -29,52 +29,28 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr int affordEvery = 180;
-constexpr double fastestRepeat = 1;
+constexpr MoneyButtonRules levelRules{.buySprite = spr_soloUpgradeButton, .lockedSprite = spr_soloUpgradeButtonLocked,
+    .depth = -33, .affordEvery = 180, .fastestRepeat = 1, .tapBurst = 3,
+    .refreshesIncome = true, .appears = true};  // over the sheet
 
 bool isMaxed(int f) { return Co().FloorMaxed[h][f] == 1; }
 
-bool moneyPays(TieredAmount price) {
-  const Controller& c = Co();
-  return scr_canBuyLoop(c.Money, c.MoneyMonada, price.value, price.tier);
-}
-
 }  // namespace
 
-void soloUpgradeTems::onCreate() {
-  PanelMoneyButton::onCreate();
-  sprite_index = spr_soloUpgradeButton;
-  depth = -33;  // over the sheet
-  arm(place, 2);
-  arm(affordability, 5);
-}
+soloUpgradeTems::soloUpgradeTems() : PanelMoneyButton(levelRules) {}
 
-void soloUpgradeTems::onTimer(int slot) {
-  switch (slot) {
-    case place: {
-      x = placeX;
-      y = placeY;
-      visible = true;
-      Controller& c = Co();
-      if (c.FloorTotalLevel[h][floor()] >= ladder::levelCap) c.FloorMaxed[h][floor()] = 1;
-      if (FirstUpgradeTutorial == 1) {
-        auto* arrow = rt::world().create<TutorialSArrow>(x, y, -50);
-        arrow->specialID = id;
-        ArrowID = arrow->id;
-      }
-      reloadPrice();
-      break;
-    }
-    case affordability:
-      testAffordability();
-      arm(affordability, affordEvery);
-      break;
-    case holdRepeat:
-      repeatBuy();
-      break;
-    default:
-      PanelMoneyButton::onTimer(slot);
+void soloUpgradeTems::placeButton() {
+  x = placeX;
+  y = placeY;
+  visible = true;
+  Controller& c = Co();
+  if (c.FloorTotalLevel[h][floor()] >= ladder::levelCap) c.FloorMaxed[h][floor()] = 1;
+  if (FirstUpgradeTutorial == 1) {
+    auto* arrow = rt::world().create<TutorialSArrow>(x, y, -50);
+    arrow->specialID = id;
+    ArrowID = arrow->id;
   }
+  reloadPrice();
 }
 
 int soloUpgradeTems::buyAmount() const {
@@ -105,87 +81,51 @@ void soloUpgradeTems::refreshLevelPrice() {
   p->RevenueTextColor = boosted ? UpgradeTem::green : UpgradeTem::white;
 }
 
-void soloUpgradeTems::reloadPrice() {
+TieredAmount soloUpgradeTems::storedPrice() const {
   const Controller& c = Co();
-  myPrice = c.MainUpgradePrice[h][floor()];
-  myPriceMonada = c.MainUpgradePriceMonada[h][floor()];
-  refreshLevelPrice();
+  return {c.MainUpgradePrice[h][floor()], c.MainUpgradePriceMonada[h][floor()]};
 }
 
-void soloUpgradeTems::testAffordability() {
-  TieredAmount price;
+// The floor button's stored price of the chosen bundle, or without a toggle the level price.
+TieredAmount soloUpgradeTems::price() const {
   const upgradeButton* fb = floorButton();
-  if (rt::world().first<MultiSaleButton>() && fb) {
-    price = fb->bundlePriceFor(buyAmount());
-  } else {
-    const Controller& c = Co();
-    price = {c.MainUpgradePrice[h][floor()], c.MainUpgradePriceMonada[h][floor()]};
-    tieredNormaliseUp(price);
-  }
-  canBuy = moneyPays(price) ? 1 : 0;
-  sprite_index = canBuy == 1 ? spr_soloUpgradeButton : spr_soloUpgradeButtonLocked;
+  if (rt::world().first<MultiSaleButton>() && fb) return fb->bundlePriceFor(buyAmount());
+  TieredAmount p = storedPrice();
+  tieredNormaliseUp(p);
+  return p;
 }
 
-void soloUpgradeTems::onTapRelease() {
-  if (canPress == 1 && panelWaits() && visible && !isMaxed(floor())) tapBuy();
-}
-
-void soloUpgradeTems::tapBuy() {
+// A tap has the floor button price every bundle again, a repeat the single level.
+bool soloUpgradeTems::refreshPrice() {
   upgradeButton* fb = floorButton();
-  if (!fb) return;
-  fb->refreshBundlePrices();
-  const int n = buyAmount();
-  const TieredAmount price = fb->bundlePriceFor(n);
-  canBuy = moneyPays(price) ? 1 : 0;
-  sprite_index = canBuy == 1 ? spr_soloUpgradeButton : spr_soloUpgradeButtonLocked;
-  const int f = floor();
-  if (canBuy != 1 || Co().FloorTotalLevel[h][f] >= ladder::levelCap) return;
-  // The price was made for the levels left below the cap, so a bundle stops there.
-  const int levels = levelsToBuy(f, n);
-  SingleButtonPress = 1;
+  if (!fb) return false;
+  if (repeating())
+    fb->scr_addictionArrow(BundleKind::one);
+  else
+    fb->refreshBundlePrices();
+  return true;
+}
+
+bool soloUpgradeTems::takesTaps() const { return visible && !isMaxed(floor()); }
+
+bool soloUpgradeTems::takesHolds() const { return takesTaps() && buyAmount() == 1; }
+
+bool soloUpgradeTems::soldOut() const { return Co().FloorTotalLevel[h][floor()] >= ladder::levelCap; }
+
+// The price was made for the levels left below the cap, so a bundle stops there.
+void soloUpgradeTems::buy(TieredAmount price) {
+  const int levels = levelsToBuy(floor(), repeating() ? 1 : buyAmount());
   if (levels > 1) MultiSaling = 1;
   Co().scr_payMoney(price.value, price.tier);
-  tapping_ = true;
   for (int i = 0; i < levels; ++i) buyOneLevel();
-  tapping_ = false;
-  Co().Saving();
-  raiseRefreshGoldPerMinute();
-  burstMoney(3);
-}
-
-void soloUpgradeTems::onPressHold() {
-  if (!panelWaits() || !visible || isMaxed(floor()) || buyAmount() != 1) return;
-  if (hold.build(canPress == 1)) arm(holdRepeat, int(HoldRepeat::firstDelay));
-}
-
-void soloUpgradeTems::repeatBuy() {
-  if (hold.Holding != 1 || !panelWaits()) return;
-  upgradeButton* fb = floorButton();
-  if (!fb) return;
-  fb->scr_addictionArrow(BundleKind::one);
-  const TieredAmount price = fb->bundlePriceFor(1);
-  canBuy = moneyPays(price) ? 1 : 0;
-  if (canBuy != 1) {
-    sprite_index = spr_soloUpgradeButtonLocked;
-    return;
-  }
-  if (Co().FloorTotalLevel[h][floor()] >= ladder::levelCap) return;
-  Co().scr_payMoney(price.value, price.tier);
-  buyOneLevel();
-  arm(holdRepeat, hold.nextDelay(fastestRepeat));
+  if (!repeating()) return;
   const ArtSUK& a = Art();
   if (tower::uniform(0, 3) < 1) emitParticles(a.SnameM33, x, y, a.UpgradeCashDrawP);
   if (tower::uniform(0, 3) < 1) emitParticles(a.SnameM33, x, y, a.UpgradeCoinDrawP);
 }
 
-void soloUpgradeTems::onGlobalRelease() {
-  if (hold.end()) {
-    disarm(holdRepeat);
-    Co().Saving();
-    raiseRefreshGoldPerMinute();
-  }
-  if (SingleButtonPress == 1) {
-    SingleButtonPress = 0;
+void soloUpgradeTems::released(bool afterTap) {
+  if (afterTap) {
     if (AchievementIcon* a = rt::world().first<AchievementIcon>()) a->recomputeAchievements();
     if (upgradeButton* fb = floorButton()) fb->refreshBundlePrices();
   }
@@ -202,18 +142,14 @@ void soloUpgradeTems::onGlobalRelease() {
 void soloUpgradeTems::buyOneLevel() {
   Controller& c = Co();
   const int f = floor();
-  if (rt::Instance* arrow = rt::world().find(ArrowID)) {
-    arrow->destroy();
-    ArrowID = rt::noInstance;
-    scr_walkPath("Tutorial 6 (First Upgrade)");
-  }
+  if (dropTutorialPointer()) scr_walkPath("Tutorial 6 (First Upgrade)");
   c.AchFloorUpgradeAch[f] += 1;
   const bool bundle = MultiSaling == 1;
   if (!bundle) {
     playEffectSound("snd_tapSound");
     playEffectSound("snd_coinCashInc");
   }
-  pressEffect(bundle ? 0 : tapping_ ? 1 : 6);
+  pressEffect(!bundle);
   countUpgradeMilestones();
   scr_miniUpgrade(*this);
   scr_IncRevenue(f);
@@ -268,10 +204,6 @@ void soloUpgradeTems::updateUpgradeLocksFx() {
     w.forEach<capacityButton>([](capacityButton& b) { b.visible = true; });
     emitParticles(a.SnameM33, 0, 1280, a.LockFXP2);
   }
-}
-
-void soloUpgradeTems::onDestroy() {
-  if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
 }
 
 void soloUpgradeTems::onDraw(rt::Draw& d) {

@@ -7,39 +7,36 @@ class upgradeButton;
 
 class soloUpgradeTems : public PanelMoneyButton {
  public:
-  void onCreate() override;
-  void onTimer(int slot) override;
-  void onTapRelease() override;
-  void onPressHold() override;
-  void onGlobalRelease() override;
-  void onDestroy() override;
+  soloUpgradeTems();
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { place = 0, affordability = 1, holdRepeat = 2 };
   static constexpr double placeX = 585, placeY = 848;
 
   // Numbered operations.
   void refreshLevelPrice();       // 0
-  void reloadPrice();             // 1
-  void testAffordability();       // 2
   void buyOneLevel();             // 5
   void countUpgradeMilestones();  // 6
   void updateUpgradeLocksFx();    // 13
 
-  int SingleButtonPress = 0;
   int MultiSaling = 0;
-  HoldRepeat hold;
-  rt::InstanceId ArrowID = rt::noInstance;
   int FirstUpgradeTutorial = 0;
 
   // The buy amount a tap uses: the toggle's, or 1 when the panel shows none.
   int buyAmount() const;
   upgradeButton* floorButton() const;
 
- private:
-  void tapBuy();
-  void repeatBuy();
-  bool tapping_ = false;  // the levels of this frame came from a tap, not a hold
+ protected:
+  TieredAmount price() const override;
+  void buy(TieredAmount price) override;
+  void placeButton() override;
+  void refreshPriceTexts() override { refreshLevelPrice(); }
+  TieredAmount storedPrice() const override;  // the level price as it stands
+  bool refreshPrice() override;
+  bool takesTaps() const override;
+  bool takesHolds() const override;
+  bool soldOut() const override;
+  void cannotPay() override {}  // the level button shows no toast
+  void released(bool afterTap) override;
 };
 
 // One level for the level button's floor; 1 when it gave a star.

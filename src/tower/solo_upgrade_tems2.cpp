@@ -7,7 +7,6 @@
 #include "presentation/count_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
-#include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -19,8 +18,11 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr int affordEvery = 15, stepsPerRank = 20;
-constexpr double priceGrowth = 1.25, rankReqGrowth = 50, fastestRepeat = 1.5;
+constexpr int stepsPerRank = 20;
+constexpr double priceGrowth = 1.25, rankReqGrowth = 50;
+constexpr MoneyButtonRules speedRules{.buySprite = spr_speedUpgradeButton, .lockedSprite = spr_speedUpgradeButtonLocked,
+    .depth = -33, .affordEvery = 15, .fastestRepeat = 1.5, .tapBurst = 5,
+    .refreshesIncome = false, .appears = true};  // over the sheet
 }  // namespace
 
 double serveSeconds(int f) {
@@ -30,35 +32,16 @@ double serveSeconds(int f) {
   return rate > 0 && std::isfinite(rate) ? base / rate : base;
 }
 
-void soloUpgradeTems2::onCreate() {
-  PanelMoneyButton::onCreate();
-  sprite_index = spr_speedUpgradeButton;
-  depth = -33;  // over the sheet
-  arm(showSpeedButton, 2);
-  arm(affordability, 5);
+soloUpgradeTems2::soloUpgradeTems2() : PanelMoneyButton(speedRules) {}
+
+void soloUpgradeTems2::placeButton() {
+  x = placeX;
+  y = placeY;
+  reloadPrice();
+  visible = Co().UpgradeTemLock[h][floor()] != 2;
 }
 
-void soloUpgradeTems2::onTimer(int slot) {
-  switch (slot) {
-    case showSpeedButton:
-      x = placeX;
-      y = placeY;
-      reloadPrice();
-      visible = Co().UpgradeTemLock[h][floor()] != 2;
-      break;
-    case affordability:
-      testAffordability();
-      arm(affordability, affordEvery);
-      break;
-    case holdRepeat:
-      repeatBuy();
-      break;
-    default:
-      PanelMoneyButton::onTimer(slot);
-  }
-}
-
-void soloUpgradeTems2::refreshSpeedTexts() {
+void soloUpgradeTems2::refreshPriceTexts() {
   rewardText = tieredText(myPrice, myPriceMonada);
   UpgradeTem* p = panel();
   if (!p) return;
@@ -68,33 +51,26 @@ void soloUpgradeTems2::refreshSpeedTexts() {
   p->DurationTextColor = c.EpicServeBoost[h][f] > 1 || c.ExtraServeBonus > 1 ? UpgradeTem::green : UpgradeTem::white;
 }
 
-void soloUpgradeTems2::reloadPrice() {
+TieredAmount soloUpgradeTems2::price() const {
   const Controller& c = Co();
-  myPrice = c.DurationPrice[h][floor()];
-  myPriceMonada = c.DurationPriceMonada[h][floor()];
-  refreshSpeedTexts();
+  return {c.DurationPrice[h][floor()], c.DurationPriceMonada[h][floor()]};
 }
 
-void soloUpgradeTems2::testAffordability() {
-  const Controller& c = Co();
-  canBuy = scr_canBuyLoop(c.Money, c.MoneyMonada, c.DurationPrice[h][floor()], c.DurationPriceMonada[h][floor()]) ? 1 : 0;
-  if (Maxed == 0) sprite_index = canBuy == 1 ? spr_speedUpgradeButton : spr_speedUpgradeButtonLocked;
-}
+bool soloUpgradeTems2::takesTaps() const { return visible && levelMeetsRequirement(); }
 
 bool soloUpgradeTems2::levelMeetsRequirement() const {
   const Controller& c = Co();
   return c.FloorTotalLevel[h][floor()] >= c.DurationLevelReq[h][floor()];
 }
 
-void soloUpgradeTems2::speedStep() {
+void soloUpgradeTems2::speedStep(TieredAmount price) {
   Controller& c = Co();
   const int f = floor();
-  if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
-  ArrowID = rt::noInstance;
+  dropTutorialPointer();
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
-  pressEffect(tapping_ ? 1 : 6);
-  c.scr_payMoney(c.DurationPrice[h][f], c.DurationPriceMonada[h][f]);
+  pressEffect();
+  c.scr_payMoney(price.value, price.tier);
   c.DurationPrice[h][f] *= priceGrowth;
   c.FloorStructureWait[h][f] += c.FloorStructureWaitGain[h][f];
   c.DurationBar[h][f] += 1;
@@ -109,45 +85,9 @@ void soloUpgradeTems2::speedStep() {
   reloadPrice();
 }
 
-void soloUpgradeTems2::onTapRelease() {
-  if (canPress != 1 || !panelWaits() || !visible || !levelMeetsRequirement()) return;
-  testAffordability();
-  if (canBuy == 1) {
-    SingleButtonPress = 1;
-    tapping_ = true;
-    speedStep();
-    tapping_ = false;
-    burstMoney(5);
-    Co().Saving();
-  } else {
-    showToast<NotEnoughCashUI>();
-  }
-}
-
-void soloUpgradeTems2::onPressHold() {
-  if (!panelWaits() || !visible) return;
-  if (hold.build(canPress == 1)) arm(holdRepeat, int(HoldRepeat::firstDelay));
-}
-
-void soloUpgradeTems2::repeatBuy() {
-  if (hold.Holding != 1 || !panelWaits()) return;
-  testAffordability();
-  if (canBuy != 1 || !levelMeetsRequirement()) return;
-  speedStep();
-  burstMoney(1);
-  arm(holdRepeat, hold.nextDelay(fastestRepeat));
-}
-
-void soloUpgradeTems2::onGlobalRelease() {
-  if (hold.end()) {
-    disarm(holdRepeat);
-    Co().Saving();
-  }
-  SingleButtonPress = 0;
-}
-
-void soloUpgradeTems2::onDestroy() {
-  if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
+void soloUpgradeTems2::buy(TieredAmount price) {
+  speedStep(price);
+  if (repeating()) burstMoney(1);
 }
 
 void soloUpgradeTems2::onDraw(rt::Draw& d) {

@@ -5,31 +5,23 @@
 
 class soloUpgradeTems2 : public PanelMoneyButton {
  public:
-  void onCreate() override;
-  void onTimer(int slot) override;
-  void onTapRelease() override;
-  void onPressHold() override;
-  void onGlobalRelease() override;
-  void onDestroy() override;
+  soloUpgradeTems2();
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { showSpeedButton = 0, affordability = 1, holdRepeat = 2 };
+  enum Timer { showSpeedButton = place };
   static constexpr double placeX = 175, placeY = 1185;
 
-  void refreshSpeedTexts();  // 0
-  void reloadPrice();        // 1
-  void testAffordability();  // 2
-  void speedStep();          // 5
+  void speedStep(TieredAmount price);  // 5
 
-  int Maxed = 0;
-  int SingleButtonPress = 0;
-  HoldRepeat hold;
-  rt::InstanceId ArrowID = rt::noInstance;  // the serve-speed tutorial's pointer
+ protected:
+  TieredAmount price() const override;
+  void buy(TieredAmount price) override;
+  void placeButton() override;
+  void refreshPriceTexts() override;  // with the serve time on the panel
+  bool takesTaps() const override;
 
  private:
   bool levelMeetsRequirement() const;
-  void repeatBuy();
-  bool tapping_ = false;
 };
 
 // The seconds one guest is served on floor f with its speed bonus and boosts.

@@ -16,6 +16,7 @@
 #include "tower/gold_draw.h"
 #include "tower/level_ladder.h"
 #include "tower/play_controll.h"
+#include "tower/press_bump.h"
 #include "tower/tower_geometry.h"
 #include "tower/upgrade_tem.h"
 #include "tower/vegas.h"
@@ -42,7 +43,7 @@ void upgradeButton::onCreate() {
   sprite_index = spr_mainUpgradeButton;
   visible = false;
   depth = -26;
-  image_xscale = image_yscale = minSize;
+  image_xscale = image_yscale = tower::PressShrink::minSize;
   arm(registerButton, 2);
   arm(glow, glowFirst);
   arm(flash, tower::framesBetween(50, 350));
@@ -70,12 +71,7 @@ void upgradeButton::onTimer(int slot) {
       arm(glow, glowEvery);
       break;
     case regrow:
-      if (image_xscale < 1) {
-        image_xscale = image_yscale = std::min(1.0, image_xscale + sizeGet);
-        arm(regrow, 2);
-      } else {
-        image_xscale = image_yscale = 1;
-      }
+      if (tower::PressShrink::regrowStep(*this)) arm(regrow, tower::PressShrink::regrowEvery);
       break;
     case flash: {
       auto* f = rt::world().create<mainUpgradeButtonFlash>(x, y, -27);
@@ -141,8 +137,8 @@ void upgradeButton::openPanel(bool epicWalk) {
 }
 
 void upgradeButton::pressFloorButton() {
-  if (image_xscale > minSize) image_xscale = image_yscale = image_xscale - sizeDec;
-  arm(regrow, 5);
+  tower::PressShrink::shrink(*this);
+  arm(regrow, tower::PressShrink::regrowAfter);
   const ArtSUK& a = Art();
   for (int i = 0; i < 3; ++i)
     emitParticles(a.SnameM33, x + tower::uniform(-100, 100), y + tower::uniform(-50, 50), a.UpgradeShineP);

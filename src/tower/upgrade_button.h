@@ -43,7 +43,6 @@ class upgradeButton : public rt::Instance {
   int MiniFloorBack = 0;  // tier plate frame
   int MiniFloorIcon = 0;  // floor icon frame
   int AscesionMarkSpr = -1;  // mark frame, -1 for none
-  static constexpr double sizeGet = 0.072, sizeDec = 0.15, minSize = 0.9;
 
  private:
   void openPanel(bool epicWalk);

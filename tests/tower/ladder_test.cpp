@@ -177,6 +177,26 @@ TEST(LevelButton, TheFloorButtonPricesEachBundleForTheLevelsLeft) {
   EXPECT_EQ(b.bundlePriceFor(1).value, 1000);
 }
 
+// A press while the button grows back starts the regrow again: the button stays as small
+// as the press left it for the next 4 frames, and grows on the 5th.
+TEST(LevelButton, APressDuringTheRegrowWaitsFiveFramesAgain) {
+  PanelGame p(groundFloor(1, 1e9));
+  p.open();
+  const soloUpgradeTems& b = *p.first<soloUpgradeTems>();
+  p.tapLevel();
+  EXPECT_DOUBLE_EQ(b.image_xscale, 0.85);
+  ASSERT_TRUE(p.t.stepUntil([&] { return b.image_xscale > 0.9; }, 10)) << "growing back";
+  p.tapLevel();
+  const double pressed = b.image_xscale;
+  ASSERT_LT(pressed, 0.9);
+  for (int frame = 1; frame <= 4; ++frame) {
+    p.t.g.step();
+    EXPECT_EQ(b.image_xscale, pressed) << frame;
+  }
+  p.t.g.step();
+  EXPECT_GT(b.image_xscale, pressed);
+}
+
 TEST(LevelButton, TheToggleStepsOncePerTenFramesAndItsChoiceOutlivesThePanel) {
   PanelGame p([](Controller& c) {
     TowerGame::openFloors(c, 2);
