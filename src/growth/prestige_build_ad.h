@@ -12,6 +12,9 @@ class PrestigeBuildAd : public AdButtonParent {
   PrestigeBuildAd();
   void onCreate() override;
   void grantReward() override {}
+
+ protected:
+  bool takesTap() override { return false; }  // Stand-in: a tap opens PrestigeAdTem later
 };
 
 // Stand-in: the advert work fills the skip panel; until then nothing opens it.

@@ -1,5 +1,6 @@
 #include "shop/ad_button_parent.h"
 
+#include "journey/achievement_icon.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/rewarded_video.h"
@@ -15,6 +16,14 @@ void AdButtonParent::onTimer(int slot) {
   if (slot != refreshReady) return;
   refreshAdButtonReady();
   arm(refreshReady, refreshEvery);
+}
+
+void AdButtonParent::onTap() {
+  if (!takesTap()) return;
+  if (Co().AnalTesting == 1)
+    grantReward();
+  else if (scr_checkVideo())
+    showVideoForReward();
 }
 
 void AdButtonParent::onAdReply(const rt::AdReply& reply) {
@@ -40,4 +49,13 @@ void AdButtonParent::reportWatchedVideo() {
   t.appEventNumbered(103, 1);
   t.appEventNumbered(112, 1);
   scr_fireBaseSend("Ad Watch");
+}
+
+void AdButtonParent::countWatchedVideo() {
+  Controller& c = Co();
+  c.TotalAdsIHaveWatched += 1;
+  scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
+  c.TotalAdsWatched += 1;
+  reportWatchedVideo();
+  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
 }

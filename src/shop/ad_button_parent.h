@@ -1,7 +1,8 @@
 #pragma once
 // What every rewarded-video button shares: its ready or loading picture, refreshed
-// shortly after creation and then every few seconds, and the reward a watched video
-// brings (operation 0).
+// shortly after creation and then every few seconds, the tap that runs the video flow,
+// and the reward a watched video brings (operation 0). Each button gives its reward and
+// the focus it tests before acting.
 #include "runtime/core/instance.h"
 
 class AdButtonParent : public rt::Instance {
@@ -11,6 +12,9 @@ class AdButtonParent : public rt::Instance {
 
   void onCreate() override;
   void onTimer(int slot) override;
+  // With AnalTesting the reward at once; otherwise the loaded video, or, when none is
+  // loaded, only the request for one.
+  void onTap() override;
   void onAdReply(const rt::AdReply& reply) override;
 
   enum Timer { refreshReady = 0 };
@@ -25,9 +29,15 @@ class AdButtonParent : public rt::Instance {
   bool showsReady() const { return sprite_index == readySprite_; }
 
  protected:
+  // True when this tap counts: the panel the button sits on is "Wait". A button without
+  // such a test acts on any tap.
+  virtual bool takesTap() { return true; }
   // The reports every rewarded-video grant sends: the watched total as it stands, the app
   // and mobile events.
   static void reportWatchedVideo();
+  // One more video watched in both counters, with the walk-path event and the reports,
+  // then the achievements recomputed.
+  static void countWatchedVideo();
 
  private:
   int readySprite_, loadingSprite_;

@@ -1,13 +1,10 @@
 #include "shop/build_timer_ad.h"
 
 #include "growth/building_draw.h"
-#include "journey/achievement_icon.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "runtime/services/platform.h"
-#include "shop/rewarded_video.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/tower_geometry.h"
@@ -69,29 +66,16 @@ void BuildTimerAdTem::onPanelGone() {
 
 BuildTimerAdButton::BuildTimerAdButton() : AdButtonParent(spr_buildTimerAdButton, spr_buildTimerAdButtonLoading) {}
 
-void BuildTimerAdButton::onTap() {
+bool BuildTimerAdButton::takesTap() {
   const BuildTimerAdTem* panel = rt::world().first<BuildTimerAdTem>();
-  if (!panel || panel->State != "Wait") return;
-  if (Co().AnalTesting == 1)
-    grantReward();
-  else if (scr_checkVideo())
-    showVideoForReward();
+  return panel && panel->State == "Wait";
 }
 
 void BuildTimerAdButton::grantBuildSkipAd() {
   Controller& c = Co();
   rt::World& w = rt::world();
-  c.TotalAdsIHaveWatched += 1;
-  scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
-  c.TotalAdsWatched += 1;
-  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
-  fb_send("I Watched A Video");
-  rt::TelemetrySink& t = *w.platform().telemetry;
-  t.appEventNumbered(103, 1);
-  t.appEventNumbered(112, 1);
-  scr_fireBaseSend("Ad Watch");
+  countWatchedVideo();
   scr_Anal("AD Watched", "Ad Watch(Build Timer)");
-  w.forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
   c.BuildTimerAdsBonusMin += 1;
   if (c.BuildTimerAdsBonusMin >= 60) {
     c.BuildTimerAdsBonusMin = 0;

@@ -35,9 +35,11 @@ class BuildTimerAdTem : public temParent {
 class BuildTimerAdButton : public AdButtonParent {
  public:
   BuildTimerAdButton();
-  void onTap() override;
   void grantReward() override { grantBuildSkipAd(); }
   // The reward: counters and reports, the skip bonus grows a minute, saved, the panel
   // closed with the reward marked, then the countdown loses the skip with the new bonus.
   void grantBuildSkipAd();
+
+ protected:
+  bool takesTap() override;  // its panel is "Wait"
 };

@@ -19,13 +19,9 @@ void IdleAdButton::onTimer(int slot) {
   AdButtonParent::onTimer(slot);
 }
 
-void IdleAdButton::onTap() {
+bool IdleAdButton::takesTap() {
   const IdleManager* report = rt::world().first<IdleManager>();
-  if (!report || report->State != "Wait") return;
-  if (Co().AnalTesting == 1)
-    grantReward();
-  else if (scr_checkVideo())
-    showVideoForReward();
+  return report && report->State == "Wait";
 }
 
 void IdleAdButton::grantReward() {

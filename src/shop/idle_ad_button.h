@@ -7,6 +7,8 @@ class IdleAdButton : public AdButtonParent {
   static constexpr double homeX = 235, homeY = 568, homeDepth = -31;
   IdleAdButton();
   void onTimer(int slot) override;
-  void onTap() override;
   void grantReward() override;
+
+ protected:
+  bool takesTap() override;  // the offline report is "Wait"
 };

@@ -50,7 +50,6 @@ class ascesionAdButton : public AdButtonParent {
   void onCreate() override;
   void onStep() override;
   void onTimer(int slot) override;
-  void onTap() override;
 
   enum Timer { place = 1, enableTaps = 2 };  // slot 0 is the ready-picture refresh
   static constexpr double buttonX = 585, buttonY = 855;
@@ -58,4 +57,7 @@ class ascesionAdButton : public AdButtonParent {
 
   void grantReward() override { grantAscensionAd(); }
   void grantAscensionAd();
+
+ protected:
+  bool takesTap() override { return timing.press(); }
 };

@@ -1,12 +1,10 @@
 // The gem and video buttons of a maxed floor's general tab.
 #include <string>
 
-#include "journey/achievement_icon.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/rewarded_video.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -82,22 +80,8 @@ void ascesionAdButton::onTimer(int slot) {
   if (!timing.onTimer(*this, slot)) AdButtonParent::onTimer(slot);
 }
 
-void ascesionAdButton::onTap() {
-  if (!timing.press()) return;
-  if (Co().AnalTesting == 1) {
-    grantAscensionAd();
-    return;
-  }
-  if (scr_checkVideo()) showVideoForReward();
-}
-
 void ascesionAdButton::grantAscensionAd() {
-  Controller& c = Co();
-  c.TotalAdsIHaveWatched += 1;
-  scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
-  c.TotalAdsWatched += 1;
-  reportWatchedVideo();
-  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
+  countWatchedVideo();
   scr_Anal("AD Watched", "Ad Watch(Ascesion)");
   scr_ascesionReward();
 }
