@@ -23,12 +23,16 @@ double scr_totalMulti() {
          c.CurrentAdMultiplier * c.MultiBadge * c.GlobalAscesionBonus;
 }
 
-TieredAmount floorPayment(int f) {
+TieredAmount floorPaymentAtFeeTier(int f) {
   Controller& c = Co();
   const int h = tower::liveHotel;
   const TieredAmount floor = scr_floorMulti(f);
-  TieredAmount pay = tieredProduct({c.FloorStructureFee[h][f], c.FloorStructureFeeMonada[h][f]},
-                                   {floor.value * scr_totalMulti(), floor.tier});
+  return tieredProduct({c.FloorStructureFee[h][f], c.FloorStructureFeeMonada[h][f]},
+                       {floor.value * scr_totalMulti(), floor.tier});
+}
+
+TieredAmount floorPayment(int f) {
+  TieredAmount pay = floorPaymentAtFeeTier(f);
   tieredNormaliseUp(pay);
   return pay;
 }

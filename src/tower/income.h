@@ -10,7 +10,11 @@ TieredAmount scr_floorMulti(int f);
 // ascensions.
 double scr_totalMulti();
 
-// The pay of one guest served on floor f, in normal form: the fee times both factors.
+// The pay of one guest served on floor f before normal form: the fee times both factors, at
+// the fee's tier raised by the floor factor's tier. The income per minute sums these, so a
+// floor whose fee stands two tiers below the sum drops out whatever its factors.
+TieredAmount floorPaymentAtFeeTier(int f);
+// The same in normal form: what the guest pays.
 TieredAmount floorPayment(int f);
 
 class Customer;

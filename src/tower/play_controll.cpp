@@ -8,7 +8,6 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "runtime/services/platform.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
 #include "tower/chance.h"
@@ -128,24 +127,18 @@ void playControll::refreshGoldPerMinute() {
   const double g = guestsPerMinute(c.CustomerFrequency[h]);
   AllFloorsMoney = 0;
   AllFloorsMoneyMonada = 0;
-  const double total = scr_totalMulti();
   const int top = std::min(int(c.curFloors[h]), tower::trueMaxFloors);
   for (int f = 0; f <= top; ++f) {
-    const TieredAmount floor = scr_floorMulti(f);
-    AverageFloorMoney[f] = g * c.FloorStructureFee[h][f] * c.IdleCashMultiplier * c.Card_IdleBoost *
-                           floor.value * total;
-    AverageFloorMoneyMonada[f] = tieredProductTier(c.FloorStructureFeeMonada[h][f], floor.tier);
+    const TieredAmount pay = floorPaymentAtFeeTier(f);
+    AverageFloorMoney[f] = g * c.IdleCashMultiplier * c.Card_IdleBoost * pay.value;
+    AverageFloorMoneyMonada[f] = pay.tier;
     scr_addGoldMin(AllFloorsMoney, AllFloorsMoneyMonada, AverageFloorMoney[f], AverageFloorMoneyMonada[f]);
   }
   scr_allFloorsMoneyLaunder(AllFloorsMoney, AllFloorsMoneyMonada, GoldMin, GoldMinMonada, GoldMinDraw,
                             GoldMinMonadaDraw);
   c.GoldMinSave[h] = GoldMinDraw;
   c.GoldMinMonadaSave[h] = GoldMinMonadaDraw;
-  rt::IniFileStore& ini = *rt::world().platform().ini;
-  ini.open("EX1.ini");
-  ini.writeNumber("EX1", "GoldMinSave" + std::to_string(h), GoldMinDraw);
-  ini.writeNumber("EX1", "GoldMinMonadaSave" + std::to_string(h), GoldMinMonadaDraw);
-  ini.close();
+  c.writeKeysNow({c.GoldMinSave[h], c.GoldMinMonadaSave[h]});
 }
 
 void playControll::refreshHotelStarOffset() {
