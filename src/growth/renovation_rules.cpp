@@ -6,6 +6,7 @@
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "tower/held_index.h"
 #include "tower/tower_geometry.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr double firstRankSizes[] = {1.45, 1.3, 1.1535, 1.1285, 1.1035};
 
 std::string twoDigits(double n) {
-  const int v = int(n);
+  const int v = heldIndex(n, 0, 59);
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
@@ -60,7 +61,7 @@ std::string renovationSpanText(const RenovationSpan& s) {
 }
 
 std::string renovationClockText(const RenovationSpan& s) {
-  return std::to_string(int(s.hours)) + ":" + twoDigits(s.mins) + ":" + twoDigits(s.secs);
+  return std::to_string(heldIndex(s.hours, 0, int(farCeiling))) + ":" + twoDigits(s.mins) + ":" + twoDigits(s.secs);
 }
 
 RenovationSpan renovationTimeLeft() {

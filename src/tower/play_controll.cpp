@@ -13,6 +13,7 @@
 #include "tower/chance.h"
 #include "tower/customer.h"
 #include "tower/gold_bird.h"
+#include "tower/held_index.h"
 #include "tower/income.h"
 #include "tower/tower_geometry.h"
 #include "tower/tower_skins.h"
@@ -127,7 +128,7 @@ void playControll::refreshGoldPerMinute() {
   const double g = guestsPerMinute(c.CustomerFrequency[h]);
   AllFloorsMoney = 0;
   AllFloorsMoneyMonada = 0;
-  const int top = std::min(int(c.curFloors[h]), tower::trueMaxFloors);
+  const int top = heldIndex(c.curFloors[h], 0, tower::trueMaxFloors);
   for (int f = 0; f <= top; ++f) {
     const TieredAmount pay = floorPaymentAtFeeTier(f);
     AverageFloorMoney[f] = g * c.IdleCashMultiplier * c.Card_IdleBoost * pay.value;
@@ -142,7 +143,8 @@ void playControll::refreshGoldPerMinute() {
 }
 
 void playControll::refreshHotelStarOffset() {
-  if (const HotelStarOffset* o = hotelStarOffset(int(Co().TowerSkin[tower::liveHotel]))) {
+  const int skin = heldIndex(Co().TowerSkin[tower::liveHotel], 0, towerSkinCount + 1);
+  if (const HotelStarOffset* o = hotelStarOffset(skin)) {
     HotelStarsX = o->x;
     HotelStarsY = o->y;
   }
@@ -151,11 +153,11 @@ void playControll::refreshHotelStarOffset() {
 void playControll::refreshEpicMarks() {
   Controller& c = Co();
   const int h = tower::liveHotel;
-  const int top = std::min(int(c.curFloors[h]), tower::trueMaxFloors);
+  const int top = heldIndex(c.curFloors[h], 0, tower::trueMaxFloors);
   bool any = false;
   for (int f = 0; f <= top; ++f) {
     c.epicUpgradesLevel[h][f] = std::min(double(c.epicUpgradesLevel[h][f]), double(epicLevels));
-    const int level = int(c.epicUpgradesLevel[h][f]);
+    const int level = heldIndex(c.epicUpgradesLevel[h][f], 0, epicLevels);
     if (level < 1) continue;
     epicUpgradesSpr[f] = epicIcons[level - 1];
     markSpr[f] = epicMarks[level - 1];
@@ -165,7 +167,7 @@ void playControll::refreshEpicMarks() {
 }
 
 void playControll::onDraw(rt::Draw& d) {
-  const int top = std::min(int(Co().curFloors[tower::liveHotel]), tower::trueMaxFloors);
+  const int top = heldIndex(Co().curFloors[tower::liveHotel], 0, tower::trueMaxFloors);
   d.setFont(rt::Font::font27);
   d.setHalign(rt::HAlign::center);
   for (int f = 0; f <= top; ++f)

@@ -6,6 +6,7 @@
 #include "presentation/art_suk.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
+#include "tower/held_index.h"
 #include "tower/play_controll.h"
 #include "tower/tower_geometry.h"
 #include "tower/tower_skins.h"
@@ -17,10 +18,11 @@ namespace {
 constexpr int h = tower::liveHotel;
 
 // The tower's height in floor slots drawn: the floors and the empty slot above them.
-int topSlot() { return std::min(int(Co().totalFloors[h]) + 1, tower::trueMaxFloors); }
-int openedFloors() { return int(Co().curFloors[h]); }
+int towerFloors() { return heldIndex(Co().totalFloors[h], 0, tower::trueMaxFloors); }
+int topSlot() { return std::min(towerFloors() + 1, tower::trueMaxFloors); }
+int openedFloors() { return heldIndex(Co().curFloors[h], 0, tower::trueMaxFloors); }
 
-double roofLine() { return tower::roofLine(int(Co().totalFloors[h])); }
+double roofLine() { return tower::roofLine(towerFloors()); }
 
 // Floors and the hotel earn at most five stars; a damaged save must not flood the layer.
 int starCount(double stars) { return stars >= 5 ? 5 : stars > 0 ? int(stars) : 0; }
@@ -121,8 +123,8 @@ void Vegas::refreshFloorArt() {
     FloorID[f] = c.isBuilding[h][f] != 0 ? a.FloorZeroBuildingP : a.FloorZeroP;
     if (f > openedFloors()) continue;
     FloorID[f] = a.FloorP[f];
-    const int tier = std::clamp(int(c.BronzeTemLevel[h][f]), 1, 5);
-    const int stars = std::clamp(int(c.FloorStars[h][f]), 0, 5);
+    const int tier = heldIndex(c.BronzeTemLevel[h][f], 1, 5);
+    const int stars = heldIndex(c.FloorStars[h][f], 0, 5);
     SuperIcon[f] = a.SuperIconP[stars + 1 + (tier - 1) * 6];
   }
 }
@@ -132,13 +134,13 @@ void Vegas::refreshTierArt() {
   const ArtSUK& a = Art();
   Controller& c = Co();
   for (int f = 0; f <= topSlot(); ++f) {
-    const int serve = int(c.EpicServeLevel[h][f]);
+    const int serve = heldIndex(c.EpicServeLevel[h][f], 0, 5);
     if (serve >= 1) {
-      const PillarPair& p = pillars[std::min(serve, 5) - 1];
+      const PillarPair& p = pillars[serve - 1];
       PillarLeft[f] = a.*p.left;
       PillarRight[f] = a.*p.right;
     }
-    const TierArt& t = tiers[std::clamp(int(c.BronzeTemLevel[h][f]), 1, 5) - 1];
+    const TierArt& t = tiers[heldIndex(c.BronzeTemLevel[h][f], 1, 5) - 1];
     c.BronzeTemId[h][f] = a.*t.plate;
     StarSprite[f] = a.*t.star;
     if (f > openedFloors()) c.BronzeTemId[h][f] = a.ZeroFloorTemP;
@@ -149,9 +151,9 @@ void Vegas::refreshTowerSkin() {
   refreshHotelStarSprite();
   const ArtSUK& a = Art();
   const Controller& c = Co();
-  const int floors = int(c.totalFloors[h]);
+  const int floors = towerFloors();
   const double n = floors == tower::trueMaxFloors ? floors + 1 : floors + 2;
-  const SkinPictures skin = skinPictures(int(c.TowerSkin[h]));
+  const SkinPictures skin = skinPictures(heldIndex(c.TowerSkin[h], 1, towerSkinCount));
   auto wall = [&](int type, double mirror, int picture) {
     ParticleRestyle r;
     r.picture = picture;
@@ -171,7 +173,7 @@ void Vegas::refreshTowerSkin() {
 }
 
 void Vegas::refreshHotelStarSprite() {
-  const int level = int(Co().PrestigeLevel[h]);
+  const int level = heldIndex(Co().PrestigeLevel[h], 1, 10);
   ParticleRestyle star;
   star.picture = hotelStarPicture(level);
   star.size = level == 5 ? 0.75 : 1.0;
@@ -180,7 +182,9 @@ void Vegas::refreshHotelStarSprite() {
 
 void Vegas::refreshScrollLimit() {
   const Controller& c = Co();
-  ylimit = c.baseLimit + floorH * c.totalFloors[h] + 50 + skinScrollAllowance(int(c.TowerSkin[h]));
+  // A skin the game does not know gives no room.
+  const int skin = heldIndex(c.TowerSkin[h], 0, towerSkinCount + 1);
+  ylimit = c.baseLimit + floorH * towerFloors() + 50 + skinScrollAllowance(skin);
 }
 
 void Vegas::createFloorButtons() {
@@ -195,6 +199,6 @@ void Vegas::createFloorButtons() {
 
 void Vegas::resetFreeSeats() {
   Controller& c = Co();
-  for (int f = 0; f <= std::min(openedFloors(), tower::trueMaxFloors); ++f)
+  for (int f = 0; f <= openedFloors(); ++f)
     c.CurrentSpots[h][f] = c.TotalSpot[h][f];
 }
