@@ -73,7 +73,9 @@ class Controller : public rt::Instance,
   // The save file. Every writer opens and closes the file itself and returns false when
   // the file could not be written (the last good file then stands, and it is logged).
   bool Saving();   // families 1..33 with the direct keys
-  void Loading();  // the same families and the boosters; a missing key keeps the field
+  // The same families and the boosters; a missing key keeps the field, and a count, index,
+  // level or limit read is held to the range the field description gives it.
+  void Loading();
   bool scr_boostingBoothSave();
   bool scr_prestigeSave();
   bool scr_buildingSave();
@@ -97,7 +99,6 @@ class Controller : public rt::Instance,
   void stepCasualClock();
   void rescheduleNotifications();
   void reportFirstEntry();
-  void keepLoadedIndicesSound();
   void bringWallClockStampsToUtc(SaveFile& f);
   void clampCorruptAmounts();
   uint64_t stateHash(Family family) const;

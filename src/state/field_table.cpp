@@ -91,6 +91,13 @@ std::vector<std::string> FieldTable::problems() const {
         if ((d.kind == Default::list && lastIndex(e) >= static_cast<int>(d.numbers.size())) ||
             (d.kind == Default::textList && lastIndex(e) >= static_cast<int>(d.texts.size())))
           out.push_back(std::string(e.field.name) + ": a default list too short");
+        if (e.field.ranged() && (e.field.text || e.field.low > e.field.high))
+          out.push_back(std::string(e.field.name) + ": a range that holds nothing");
+        else if (e.field.ranged() && d.kind == Default::value && e.field.held(d.number) != d.number)
+          out.push_back(std::string(e.field.name) + ": a default outside its range");
+        else if (e.field.ranged() && d.kind == Default::list && lastIndex(e) < static_cast<int>(d.numbers.size()) &&
+                 e.field.held(d.numbers[lastIndex(e)]) != d.numbers[lastIndex(e)])
+          out.push_back(std::string(e.field.name) + ": a default outside its range");
       });
     if (g.family == Family::notSaved) continue;
     forEachIn(g, Walk::writing, [&](const Element& e) {

@@ -5,7 +5,9 @@
 // single-key writers and the change check all walk this table, so no key is spelled twice.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ using TextUpto = std::array<std::string, Last + 1>;
 using PerHotel = Upto<hotelSlots - 1>;
 using PerFloor = Upto<floorSlots - 1>;
 using PerHotelFloor = std::array<PerFloor, hotelSlots>;
+
+// The ceiling of a level or count that has no last step: far past anything bought one
+// step at a time, and well inside an int.
+inline constexpr double farCeiling = 1e6;
 
 // The save families. Numbers 1 to 33 are the order of the full save.
 enum class Family : uint8_t {
@@ -144,6 +150,9 @@ struct Field {
   Default def;
   const char* readKey = nullptr;  // read under another key than the one written
   bool writtenAsText = false;     // a number written as the text of the number
+  // A count, index, level or limit: a number read from the file is held to low..high.
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
 
   Field& by(Routine r) {
     routine = r;
@@ -158,6 +167,15 @@ struct Field {
     writtenAsText = true;
     return *this;
   }
+  Field& within(double lo, double hi) {
+    low = lo;
+    high = hi;
+    return *this;
+  }
+  bool ranged() const {
+    return low > -std::numeric_limits<double>::infinity() || high < std::numeric_limits<double>::infinity();
+  }
+  double held(double v) const { return v < low ? low : v > high ? high : v; }
 };
 
 inline Field num(const char* name, double& v, Default d = {}) {
@@ -253,6 +271,10 @@ class FieldTable {
   // The routine for the fields added next, unless a field names its own with by().
   void routine(Routine r) { routine_ = r; }
   void add(Family family, Loop loop, std::initializer_list<Field> fields);
+  // A ceiling that another saved value sets (the manager's hours by his level): run by
+  // Loading once every number read has been held to its own range.
+  void holdWhenLoaded(std::function<void()> rule) { loadRules_.push_back(std::move(rule)); }
+  const std::vector<std::function<void()>>& loadRules() const { return loadRules_; }
 
   const std::vector<Group>& groups() const { return groups_; }
   const std::vector<Field>& fields() const { return fields_; }
@@ -303,6 +325,7 @@ class FieldTable {
   Routine routine_ = Routine::none;
   std::vector<Group> groups_;
   std::vector<Field> fields_;
+  std::vector<std::function<void()>> loadRules_;
 };
 
 // Sets every field of the routine to its default; now is the device clock for the

@@ -1,5 +1,9 @@
 #include "state/fields_general.h"
 
+namespace {
+constexpr double towerSkins = 14;  // six normal skins, then eight event skins
+}  // namespace
+
 void GeneralFields::describe(FieldTable& t) {
   using enum Family;
   using R = Routine;
@@ -10,7 +14,7 @@ void GeneralFields::describe(FieldTable& t) {
       num("ManagerOn", ManagerOn, 0),
       num("RatedGame", RatedGame, 0),
   });
-  t.add(important, hotels(allHotels, currentHotel, allHotels), {num("TowerSkin", TowerSkin, 1)});
+  t.add(important, hotels(allHotels, currentHotel, allHotels), {num("TowerSkin", TowerSkin, 1).within(1, towerSkins)});
   t.add(important, scalars(), {
       num("CasualClockMins", CasualClockMins, 0),
       num("CasualClockHours", CasualClockHours, 0),

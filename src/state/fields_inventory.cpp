@@ -7,6 +7,7 @@ constexpr const char* cardRarity[] = {
     "Common", "Common", "Common", "Common", "Common", "Common", "Common", "Common",
     "Rare", "Rare", "Rare", "Rare", "Rare", "Rare", "Rare", "Rare",
     "Epic", "Epic", "Legendary"};
+constexpr double normalSkins = 6;
 }  // namespace
 
 void InventoryFields::describe(FieldTable& t) {
@@ -46,7 +47,7 @@ void InventoryFields::describe(FieldTable& t) {
   t.add(fragments, each(1, 8), {num("HotelSkinFragments", HotelSkinFragments, 0)});
   t.add(fragments, each(1, 14), {num("HotelSkinUnlocked", HotelSkinUnlocked, D::byIndex(hotelSkinUnlocked))});
   t.add(fragments, scalars(), {
-      num("TotalNormalSkinsUnlocked", TotalNormalSkinsUnlocked, 1),
+      num("TotalNormalSkinsUnlocked", TotalNormalSkinsUnlocked, 1).within(1, normalSkins),
       num("CanGetSkinsInChests", CanGetSkinsInChests, 0),
   });
   t.add(notSaved, scalars(), {num("TotalHotelSkins", TotalHotelSkins, 8)});

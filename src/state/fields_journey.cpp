@@ -6,6 +6,8 @@ constexpr double achievementTarget[] = {0, 400, 400, 50, 50, 50, 50, 10, 1, 3, 1
                                         1, 2, 30, 1, 50, 50, 50, 50};
 constexpr double achievementStep[] = {0, 400, 400, 150, 150, 150, 150, 5, 1, 5, 1,
                                       2, 2, 50, 3, 150, 150, 150, 150};
+// Medals that open the achievement chest, and the days of the daily-reward cycle.
+constexpr double medalsPerChest = 10, dailyRewardDays = 7;
 // The achievement kind of each floor's level purchases.
 constexpr double floorUpgradeKind[] = {3, 4, 5, 6, 15, 16, 17, 18};
 }  // namespace
@@ -20,7 +22,7 @@ void JourneyFields::describe(FieldTable& t) {
       num("TotalStarsGain", TotalStarsGain, 0),
       num("AchievementsUnlocked", AchievementsUnlocked, 0),
       num("AchievementMedals", AchievementMedals, 0),
-      num("AchievementMedalsMax", AchievementMedalsMax, 10),
+      num("AchievementMedalsMax", AchievementMedalsMax, medalsPerChest).within(medalsPerChest, medalsPerChest),
   });
   t.add(achievements, each(1, achievementKinds), {
       num("CurrentAchievementProgress", CurrentAchievementProgress, 0),
@@ -101,7 +103,7 @@ void JourneyFields::describe(FieldTable& t) {
       num("DailyRewardsUnlocked", DailyRewardsUnlocked, 0),
       num("CountdownIsLive", CountdownIsLive, 0),
       num("CanReceiveDailyReward", CanReceiveDailyReward, 0),
-      num("DailyRewardsReceived", DailyRewardsReceived, 0),
+      num("DailyRewardsReceived", DailyRewardsReceived, 0).within(0, dailyRewardDays - 1),
       num("TotalDailyRewardsReceived", TotalDailyRewardsReceived, 0),
   });
 
@@ -116,7 +118,7 @@ void JourneyFields::describe(FieldTable& t) {
       num("GoldSeasonPassRewardGot", GoldSeasonPassRewardGot, 0),
   });
   t.add(seasonPass, scalars(), {
-      num("RewardTiersUnlocked", RewardTiersUnlocked, 1),
+      num("RewardTiersUnlocked", RewardTiersUnlocked, 1).within(0, seasonTiers),
       num("SeasonPassDays", SeasonPassDays, 1),
       num("SeasonPassHours", SeasonPassHours, 23),
       num("SeasonPassMins", SeasonPassMins, 59),

@@ -1,17 +1,22 @@
 #include "state/fields_shop.h"
 
+namespace {
+// The piggy bank holds at most 1000 gems, and nothing raises that; its levels are 1 to 5.
+constexpr double piggyBankCapacity = 1000, piggyBankLevels = 5;
+}  // namespace
+
 void ShopFields::describe(FieldTable& t) {
   using enum Family;
   using R = Routine;
 
   t.routine(R::scr_createPiggyBank);
   t.add(piggy, scalars(), {
-      num("PiggyBankDiamonds", PiggyBankDiamonds, 0),
-      num("PiggyBankCapacity", PiggyBankCapacity, 1000),
+      num("PiggyBankDiamonds", PiggyBankDiamonds, 0).within(0, piggyBankCapacity),
+      num("PiggyBankCapacity", PiggyBankCapacity, piggyBankCapacity).within(piggyBankCapacity, piggyBankCapacity),
       num("PiggyBankUnlocked", PiggyBankUnlocked, 0),
       num("PiggyBankPopUp", PiggyBankPopUp, 0),
       num("PiggyBankClicks", PiggyBankClicks, 100),
-      num("PiggyBankLv", PiggyBankLv, 1),
+      num("PiggyBankLv", PiggyBankLv, 1).within(1, piggyBankLevels),
   });
 
   t.routine(R::scr_createAds);
@@ -35,7 +40,7 @@ void ShopFields::describe(FieldTable& t) {
       num("LegendaryBoostTickets", LegendaryBoostTickets, 0),
       num("InfernoOfferOn", InfernoOfferOn, 1),
       num("IdleCashMultiplier", IdleCashMultiplier, 1),
-      num("ExtraHoursOffline", ExtraHoursOffline, 0),
+      num("ExtraHoursOffline", ExtraHoursOffline, 0).within(0, 0),  // nothing raises it
       text("NextPurchaseTag", NextPurchaseTag, "x50"),
       num("StarterPackOn", StarterPackOn, 0),
       num("StartPackDays", StartPackDays, 1),

@@ -65,7 +65,7 @@ void readFamily(SaveFile& f, const FieldTable& t, Family family) {
     if (std::string* s = e.text())
       *s = f.read(key, *s);
     else
-      *e.num() = f.read(key, *e.num());
+      *e.num() = e.field.held(f.read(key, *e.num()));
   });
 }
 
@@ -82,7 +82,7 @@ void readDateGroup(SaveFile& f, const FieldTable& dates, int group) {
   std::string key;
   dates.forEachIn(dates.groups()[group], Walk::reading, [&](const Element& e) {
     FieldTable::composeKey(key, e.field.name, e);
-    *e.num() = f.read(key, *e.num());
+    *e.num() = e.field.held(f.read(key, *e.num()));
   });
 }
 
@@ -117,13 +117,7 @@ void Controller::Loading() {
   for (Family family : loadingOrder) readFamily(f, table_, family);
   bringWallClockStampsToUtc(f);
   f.close();
-  keepLoadedIndicesSound();
-}
-
-void Controller::keepLoadedIndicesSound() {
-  // The live hotel is always 1 and indexes every per-hotel array; a damaged file must not
-  // point it elsewhere.
-  if (curHotel != 1) curHotel = 1;
+  for (const auto& rule : table_.loadRules()) rule();
   clampCorruptAmounts();
 }
 

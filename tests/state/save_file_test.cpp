@@ -39,6 +39,13 @@ void forEachSaved(const FieldTable& t, Walk w, F&& fn) {
   for (Family f : loadingOrder) t.forEach(f, w, fn);
 }
 
+// A value for element n that a sound file may hold: a field with a range gets one inside it.
+double soundValue(const Field& f, double v) {
+  if (!f.ranged()) return v;
+  const double span = f.high - f.low;
+  return span > 0 ? f.low + std::fmod(std::abs(v), span) : f.low;
+}
+
 // A distinct value in every saved element, with texts that try to break the file.
 void fillDistinct(Controller& c, double base) {
   int n = 0;
@@ -49,9 +56,10 @@ void fillDistinct(Controller& c, double base) {
     else if (std::string_view(e.field.name).ends_with("Monada"))
       *e.num() = std::abs(base) + n;  // tiers stay whole and at least 0, as a sound file holds them
     else
-      *e.num() = base + n + 0.25;
+      *e.num() = soundValue(e.field, base + n + 0.25);
   });
-  c.curHotel = 1;  // the live hotel: a damaged one is put back to 1 on loading
+  // The manager's hours within what his level gives.
+  c.GeneralManagerOfflineTime = std::fmod(c.GeneralManagerOfflineTime, 8 + 3 * (c.GeneralManagerLv - 1));
 }
 
 std::map<Slot, Value> snapshot(const Controller& c) {
