@@ -42,6 +42,12 @@ struct IniStore : ::testing::Test {
   void putFile(const std::string& text, const std::string& name = "EX1.ini") const {
     std::ofstream(dir / name, std::ios::binary) << text;
   }
+  // The store's temp files still in the folder.
+  int tempFiles() const {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().rfind("EX1.ini.tmp-", 0) == 0;
+    return n;
+  }
   // Writes in one open/close, then reopens the file in a fresh store so that it is parsed.
   template <class Write>
   void roundTrip(Write write) {
@@ -190,28 +196,67 @@ TEST_F(IniStore, DamagedFileOpensEmptyAndItsBytesAreKeptAside) {
   EXPECT_EQ(fileText("EX1.ini.damaged"), garbage);
 }
 
-TEST_F(IniStore, StaleTempFileFromACrashChangesNothing) {
+TEST_F(IniStore, StaleTempFileFromACrashChangesNothingAndIsClearedLater) {
   roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
   ini->close();
-  putFile("[EX1]\nMoney=99", "EX1.ini.tmp");  // half a file, never renamed
+  putFile("[EX1]\nMoney=99", "EX1.ini.tmp-a1B2c3");  // half a file, never renamed
+  putFile("[EX1]\nMoney=98", "EX1.ini.tmp");          // the name of an older game
   reopen();
   EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
   ini->writeNumber("EX1", "Money", 6);
   EXPECT_TRUE(ini->close());
   EXPECT_EQ(fileText(), "[EX1]\nMoney=6\n");
-  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+  EXPECT_EQ(tempFiles(), 1);
+
+  putFile("x", "notes.tmp-");
+  EXPECT_EQ(removeLeftoverTempFiles(dir.string()), 1);
+  EXPECT_EQ(tempFiles(), 0);
+  EXPECT_TRUE(fs::exists(dir / "EX1.ini.tmp"));
+  EXPECT_TRUE(fs::exists(dir / "notes.tmp-"));
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=6\n");
 }
 
+// Another game writing its temp file in the same folder: with one shared temp name this
+// store truncated that file, renamed it into place, and the other game's last bytes landed
+// in the save file.
+TEST_F(IniStore, AnotherWritersTempFileNeverBecomesTheSaveFile) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->close();
+  std::ofstream other(dir / "EX1.ini.tmp", std::ios::binary);
+  other << "[EX1]\nMoney=1";
+  other.flush();
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 6);
+  ini->writeText("EX1", "myName", "someone with a longer name");
+  EXPECT_TRUE(ini->close());
+  other << "234567\n[torn\n";
+  other.close();
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=6\nmyName=someone with a longer name\n");
+  EXPECT_EQ(tempFiles(), 0);
+}
+
+// No descriptor is left to make the temp file with.
 TEST_F(IniStore, TempFileThatCannotBeMadeLeavesTheOldFile) {
   roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
   ini->close();
   const std::string before = fileText();
-  fs::create_directory(dir / "EX1.ini.tmp");  // not ours: neither written nor removed
   ini->open("EX1.ini");
   ini->writeNumber("EX1", "Money", 6);
-  EXPECT_FALSE(ini->close());
+
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = old;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  const bool ok = ini->close();
+  setrlimit(RLIMIT_NOFILE, &old);
+
+  EXPECT_FALSE(ok);
   EXPECT_EQ(fileText(), before);
-  EXPECT_TRUE(fs::is_directory(dir / "EX1.ini.tmp"));
+  EXPECT_EQ(tempFiles(), 0);
 }
 
 // The process file-size limit makes the write fail half way, as a full disk would.
@@ -234,7 +279,7 @@ TEST_F(IniStore, WriteFailingHalfWayLeavesTheOldFileAndNoTemp) {
 
   EXPECT_FALSE(ok);
   EXPECT_EQ(fileText(), before);
-  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+  EXPECT_EQ(tempFiles(), 0);
 }
 
 TEST_F(IniStore, RenameFailureRemovesTheTemp) {
@@ -243,7 +288,7 @@ TEST_F(IniStore, RenameFailureRemovesTheTemp) {
   ini->writeNumber("EX1", "Money", 6);
   EXPECT_FALSE(ini->close());
   EXPECT_TRUE(fs::is_directory(dir / "EX1.ini" / "inside"));
-  EXPECT_FALSE(fs::exists(dir / "EX1.ini.tmp"));
+  EXPECT_EQ(tempFiles(), 0);
 }
 
 // The store keeps what it wrote for the next open, but never over a file changed since.

@@ -1,12 +1,12 @@
 // The save file through Saving and Loading: every described field round-trips, missing
 // or damaged keys keep the field, and the read/write differences of the game hold.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
-#include <string_view>
-
-#include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <string_view>
 #include <map>
 #include <memory>
 #include <set>
@@ -330,18 +330,25 @@ TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheLastFile) {
   ASSERT_TRUE(holder->Saving());
   const std::string good = g.saveFileText();
 
-  // A folder where the store's temporary file should go makes the write fail.
-  const std::string blocker = g.saveFilePath() + ".tmp";
-  std::filesystem::create_directory(blocker);
+  // A file-size limit far below the save's size makes the write fail, as a full disk would.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   holder->Money = 6;
-  EXPECT_FALSE(holder->Saving());
-  EXPECT_FALSE(holder->scr_boostingBoothSave());
+  const bool saved = holder->Saving();
+  const bool boostersSaved = holder->scr_boostingBoothSave();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(boostersSaved);
   EXPECT_EQ(g.saveFileText(), good);
   ASSERT_FALSE(g.device().log.empty());
   EXPECT_NE(g.device().log.back().find("EX1.ini"), std::string::npos);
 
   // The change is still pending, so the next check writes it.
-  std::filesystem::remove(blocker);
   EXPECT_TRUE(holder->saveIfChanged());
   EXPECT_EQ(fileEntries(g.saveFileText())["Money"], "6");
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <unordered_map>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,10 @@ namespace {
 
 // A save file is tens of kilobytes; anything this large is not ours.
 constexpr long maxFileBytes = 64L << 20;
+
+// A temp file is the file's name, this mark and six characters of its own.
+constexpr std::string_view tempMark = ".tmp-";
+constexpr size_t tempUniqueChars = 6;
 
 // A value is stored as it stands in the file. Texts that the INI syntax would bend
 // (control bytes, blanks at either end, a leading quote) are written in quotes with
@@ -164,12 +169,15 @@ ReadResult readWhole(const std::string& path, std::string& out) {
 }
 
 // Temp file, flushed to the disk, renamed over the old one: the old file stays whole
-// until the new one is complete, and a failed write leaves no temp file behind.
+// until the new one is complete, and a failed write leaves no temp file behind. The temp
+// name is made afresh each time, so a second writer in the folder can neither truncate it
+// nor have its own half-written file renamed into place by this one.
 bool replaceFile(const std::string& folder, const std::string& path, const std::string& data) {
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  std::string tmp = path;
+  tmp.append(tempMark).append(tempUniqueChars, 'X');
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -374,6 +382,20 @@ class IniFile : public IniFileStore {
 
 std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder) {
   return std::make_unique<IniFile>(folder);
+}
+
+int removeLeftoverTempFiles(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t mark = name.rfind(tempMark);
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + tempMark.size() + tempUniqueChars) continue;
+    std::error_code kind;
+    if (it->is_regular_file(kind) && fs::remove(it->path(), kind)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace rt

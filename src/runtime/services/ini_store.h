@@ -30,4 +30,8 @@ class IniFileStore {
 // Files in one folder: SimpleIni reads them, our own writer writes them in one pass.
 std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder);
 
+// Removes the temp files that a process killed while writing left in the folder; returns
+// how many. Only while no other store writes there (the folder's lock is held).
+int removeLeftoverTempFiles(const std::string& folder);
+
 }  // namespace rt
