@@ -2,25 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
+#include "host/data_folder.h"
+#include "runtime/services/settings.h"
 #include "state/time_service.h"
 
 namespace host {
 
 namespace {
 const std::map<std::string, int> osKinds = {{"windows", 0}, {"macos", 1}, {"ios", 3}, {"android", 4}};
-constexpr const char* gameFolder = "idle-hotel-tower";
 }  // namespace
-
-std::string defaultDataDir() {
-  namespace fs = std::filesystem;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / gameFolder).string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local" / "share" / gameFolder).string();
-}
 
 int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   CLI::App app{"Idle Hotel Tower: build a hotel tower, floor by floor.", "hotel"};
@@ -29,7 +21,9 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   app.add_option("--frames", out.frames, "Frames to run (headless default 600; window: until closed)")
       ->check(CLI::Range(1L, 1000000000L));
   app.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG file");
-  app.add_option("--data-dir", out.dataDir, "Folder of the save file (default " + defaultDataDir() + ")");
+  app.add_option("--data-dir", out.dataDir,
+                 "Folder of the save file (default " + defaultDataDir(rt::osAndroid) + ", or " +
+                     defaultDataDir(rt::osWindows) + " for windows and macos)");
   app.add_option("--os", os, "System kind the game sees")->check(CLI::IsMember({"android", "ios", "windows", "macos"}));
   auto* seed = app.add_option("--seed", out.seed, "Seed of the random generator");
   app.add_flag("--offline", out.offline, "No network: the device is offline and no request is sent");
@@ -46,7 +40,7 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   }
   out.osKind = osKinds.at(os);
   out.seedGiven = seed->count() > 0;
-  if (out.dataDir.empty()) out.dataDir = defaultDataDir();
+  if (out.dataDir.empty()) out.dataDir = defaultDataDir(out.osKind);
   return -1;
 }
 

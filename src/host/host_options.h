@@ -9,7 +9,7 @@ struct HostOptions {
   bool headless = false;
   long frames = 0;  // 0: the window runs until closed; headless runs defaultHeadlessFrames
   std::string screenshot;  // PNG written after the last frame
-  std::string dataDir;
+  std::string dataDir;  // given, or the default for the system kind (defaultDataDir)
   int osKind = 4;  // android
   uint64_t seed = 0;
   bool seedGiven = false;
@@ -19,9 +19,6 @@ struct HostOptions {
 };
 
 constexpr long defaultHeadlessFrames = 600;
-
-// $XDG_DATA_HOME/idle-hotel-tower/, else ~/.local/share/idle-hotel-tower/.
-std::string defaultDataDir();
 
 // Fills out from the arguments. Returns -1 to go on, else the exit code to leave with
 // (0 after --help; an error has been printed to stderr).

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,72 @@ TEST_F(HeadlessRun, BadArgumentsFailWithAMessage) {
     EXPECT_FALSE(r.out.empty()) << args;
   }
   EXPECT_EQ(runHotel("--help", dir).code, 0);
+}
+
+// A game that runs until it is killed, its output thrown away.
+pid_t startLongGame(const fs::path& data) {
+  const pid_t child = fork();
+  if (child == 0) {
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execl(HOTEL_BINARY, "hotel", "--headless", "--frames", "1000000000", "--offline", "--data-dir",
+          data.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+bool waitForFile(const fs::path& p) {
+  for (int i = 0; i < 1000 && !fs::exists(p); ++i) usleep(10000);
+  return fs::exists(p);
+}
+
+// Two games on one folder would write one save file over each other.
+TEST_F(HeadlessRun, ASecondGameOnTheSameFolderRefusesToStart) {
+  const fs::path data = dir / "data";
+  const pid_t first = startLongGame(data);
+  ASSERT_GT(first, 0);
+  ASSERT_TRUE(waitForFile(data / "EX1.ini"));  // written after the folder was claimed
+
+  const Result second = runHotel("--headless --frames 30 --offline --data-dir " + data.string(), dir);
+  EXPECT_EQ(second.code, 1);
+  EXPECT_TRUE(second.stdoutOnly.empty());
+  EXPECT_NE(second.out.find("another game is running on the data folder " + data.string()), std::string::npos)
+      << second.out;
+
+  kill(first, SIGKILL);
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));  // it ran all along
+  const Result after = runHotel("--headless --frames 30 --offline --data-dir " + data.string(), dir);
+  EXPECT_EQ(after.code, 0) << after.out;
+  for (const auto& f : fs::directory_iterator(data))
+    EXPECT_EQ(f.path().filename().string().find(".tmp-"), std::string::npos) << f.path();
+}
+
+std::string textOf(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A developer run starts from the defaults and saves them: into its own folder, never over
+// the player's save in the default one.
+TEST_F(HeadlessRun, DeveloperRunsNeverWriteOverThePlayersSave) {
+  const std::string env = "XDG_DATA_HOME=" + (dir / "xdg").string();
+  const fs::path player = dir / "xdg" / "idle-hotel-tower" / "EX1.ini";
+  ASSERT_EQ(runHotel("--headless --frames 30 --offline --seed 3", dir, env).code, 0);
+  ASSERT_TRUE(fs::exists(player));
+  const std::string saved = textOf(player);
+  ASSERT_NE(saved.find("TotalLoginTimes=1\n"), std::string::npos);
+
+  for (const char* os : {"windows", "macos"}) {
+    const Result r = runHotel("--headless --frames 30 --offline --os " + std::string(os), dir, env);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(textOf(player), saved) << os;
+  }
+  const std::string developer = textOf(dir / "xdg" / "idle-hotel-tower-developer" / "EX1.ini");
+  EXPECT_NE(developer.find("AnalTesting=1\n"), std::string::npos);
+  EXPECT_NE(developer.find("Aud=0\n"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "host/data_folder.h"
 #include "host/host_options.h"
+#include "runtime/services/settings.h"
 
 namespace {
 
@@ -47,7 +49,24 @@ TEST(HostOptions, DefaultsAreAnAndroidWindowWithTheSaveInTheUsersDataFolder) {
   EXPECT_EQ(o.dataDir, "/tmp/xdg-test/idle-hotel-tower");
   EnvVar noXdg("XDG_DATA_HOME", nullptr);
   EnvVar home("HOME", "/home/player");
-  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/idle-hotel-tower");
+  EXPECT_EQ(host::defaultDataDir(rt::osAndroid), "/home/player/.local/share/idle-hotel-tower");
+}
+
+// The developer builds start from the defaults and write them: never into a player's folder.
+TEST(HostOptions, DeveloperBuildsKeepTheirSaveInAFolderOfTheirOwn) {
+  EnvVar xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+  const std::pair<const char*, const char*> kinds[] = {{"windows", "/tmp/xdg-test/idle-hotel-tower-developer"},
+                                                       {"macos", "/tmp/xdg-test/idle-hotel-tower-developer"},
+                                                       {"ios", "/tmp/xdg-test/idle-hotel-tower"},
+                                                       {"android", "/tmp/xdg-test/idle-hotel-tower"}};
+  for (auto [os, folder] : kinds) {
+    host::HostOptions o;
+    ASSERT_EQ(parse({"--os", os}, o), -1);
+    EXPECT_EQ(o.dataDir, folder) << os;
+  }
+  host::HostOptions given;
+  ASSERT_EQ(parse({"--os", "windows", "--data-dir", "mine"}, given), -1);
+  EXPECT_EQ(given.dataDir, "mine");
 }
 
 TEST(HostOptions, ReadsEveryFlag) {
