@@ -45,7 +45,12 @@ class Probe : public Instance {
   void onWebReply(const WebReply& r) override { note(tag + ":web" + r.body); }
 };
 
-class ChildProbe : public Probe {};
+class ChildProbe : public Probe {
+ public:
+  using Probe::Probe;
+};
+
+struct Other : Instance {};
 
 struct Fixture : ::testing::Test {
   std::vector<std::string> log;
@@ -150,6 +155,175 @@ TEST_F(WorldFrames, KindQueriesIncludeChildKinds) {
   EXPECT_EQ(n, 2);
   EXPECT_NE(w.first<ChildProbe>(), nullptr);
 }
+
+// The kind lists behind the lookups, kept as instances come and go: whatever a script did,
+// every lookup agrees with a plain walk over all instances in creation order.
+struct KindListCase {
+  const char* name;
+  void (*script)(World&, std::vector<std::string>& walked);
+  std::vector<std::string> walked;    // what the script's own walk visited
+  std::vector<std::string> probes;    // Probe with its child kind, afterwards
+  std::vector<std::string> children;  // ChildProbe alone
+};
+
+void PrintTo(const KindListCase& c, std::ostream* os) { *os << c.name; }
+
+template <class T>
+std::vector<std::string> tagsOf(World& w) {
+  std::vector<std::string> out;
+  w.forEach<T>([&](T& p) { out.push_back(p.tag); });
+  return out;
+}
+
+template <class T>
+void expectLookupsAgree(World& w, const std::vector<std::string>& tags) {
+  EXPECT_EQ(tagsOf<T>(w), tags);
+  EXPECT_EQ(w.count<T>(), int(tags.size()));
+  T* first = w.first<T>();
+  EXPECT_EQ(first ? first->tag : "none", tags.empty() ? "none" : tags.front());
+  w.forEach<Instance>([&](Instance& in) { EXPECT_EQ(w.find<T>(in.id), dynamic_cast<T*>(&in)); });
+}
+
+class WorldKindLists : public Fixture, public ::testing::WithParamInterface<KindListCase> {};
+
+TEST_P(WorldKindLists, LookupsFollowCreationAndDestruction) {
+  std::vector<std::string> walked;
+  GetParam().script(w, walked);
+  EXPECT_EQ(walked, GetParam().walked);
+  expectLookupsAgree<Probe>(w, GetParam().probes);
+  expectLookupsAgree<ChildProbe>(w, GetParam().children);
+}
+
+struct Fresh : Instance {};  // a kind no other case asks for
+
+const KindListCase kindListCases[] = {
+    {"askedBeforeAnyIsMade",
+     [](World& w, std::vector<std::string>&) {
+       w.count<Probe>();
+       w.count<ChildProbe>();
+       w.create<Probe>(0, 0, 0, "a");
+       w.create<ChildProbe>(0, 0, 0, "b");
+       w.create<Other>(0, 0, 0);
+       w.create<Probe>(0, 0, 0, "c");
+     },
+     {},
+     {"a", "b", "c"},
+     {"b"}},
+    {"askedOnlyAfterTheyAreMade",
+     [](World& w, std::vector<std::string>&) {
+       w.create<Probe>(0, 0, 0, "a");
+       w.create<ChildProbe>(0, 0, 0, "b");
+       w.create<Other>(0, 0, 0);
+       w.create<Probe>(0, 0, 0, "c");
+     },
+     {},
+     {"a", "b", "c"},
+     {"b"}},
+    {"askedInBetween",
+     [](World& w, std::vector<std::string>&) {
+       w.create<Probe>(0, 0, 0, "a");
+       w.count<Probe>();
+       w.create<ChildProbe>(0, 0, 0, "b");
+       w.count<ChildProbe>();
+       w.create<ChildProbe>(0, 0, 0, "c");
+       w.create<Probe>(0, 0, 0, "d");
+     },
+     {},
+     {"a", "b", "c", "d"},
+     {"b", "c"}},
+    {"destroyedOnesGoAtOnceAndStayGone",
+     [](World& w, std::vector<std::string>& walked) {
+       w.create<Probe>(0, 0, 0, "a");
+       auto* b = w.create<ChildProbe>(0, 0, 0, "b");
+       w.create<Probe>(0, 0, 0, "c");
+       w.count<ChildProbe>();
+       b->destroy();
+       walked = tagsOf<Probe>(w);
+       w.step();
+       w.create<ChildProbe>(0, 0, 0, "d");
+     },
+     {"a", "c"},
+     {"a", "c", "d"},
+     {"d"}},
+    {"sceneChangeKeepsPersistentOnes",
+     [](World& w, std::vector<std::string>&) {
+       w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0, "a"); },
+                            [](World& wd) { wd.create<ChildProbe>(0, 0, 0, "b"); }}});
+       w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0, "c"); }}});
+       w.create<ChildProbe>(0, 0, 0, "k")->persistent = true;
+       w.start("A");
+       w.count<Probe>();
+       w.count<ChildProbe>();
+       w.changeScene("B");
+       w.step();
+     },
+     {},
+     {"k", "c"},
+     {"k"}},
+    {"aNewRunEmptiesEveryList",
+     [](World& w, std::vector<std::string>&) {
+       w.defineScene({"first", {[](World& wd) { wd.create<ChildProbe>(0, 0, 0, "f"); }}});
+       w.defineScene({"second", {[](World& wd) { wd.create<Probe>(0, 0, 0, "s"); }}});
+       w.create<Probe>(0, 0, 0, "k")->persistent = true;
+       w.start("first");
+       w.count<Probe>();
+       w.count<ChildProbe>();
+       w.changeScene("second");
+       w.step();
+       w.restartGame();
+       w.step();
+     },
+     {},
+     {"f"},
+     {"f"}},
+    {"madeDuringAWalkWaitForTheNext",
+     [](World& w, std::vector<std::string>& walked) {
+       w.create<Probe>(0, 0, 0, "a");
+       w.create<Probe>(0, 0, 0, "b");
+       w.forEach<Probe>([&](Probe& p) {
+         walked.push_back(p.tag);
+         if (p.tag == "a") {
+           w.create<Probe>(0, 0, 0, "n");
+           w.create<ChildProbe>(0, 0, 0, "m");
+         }
+       });
+     },
+     {"a", "b"},
+     {"a", "b", "n", "m"},
+     {"m"}},
+    {"destroyedDuringAWalkAreSkipped",
+     [](World& w, std::vector<std::string>& walked) {
+       w.create<Probe>(0, 0, 0, "a");
+       w.create<ChildProbe>(0, 0, 0, "b");
+       w.create<Probe>(0, 0, 0, "c");
+       w.forEach<Probe>([&](Probe& p) {
+         walked.push_back(p.tag);
+         if (p.tag == "a") w.first<ChildProbe>()->destroy();
+       });
+     },
+     {"a", "c"},
+     {"a", "c"},
+     {}},
+    {"kindsFirstAskedForDuringAWalk",
+     [](World& w, std::vector<std::string>& walked) {
+       w.create<Probe>(0, 0, 0, "a");
+       w.create<ChildProbe>(0, 0, 0, "b");
+       w.forEach<Probe>([&](Probe& p) {
+         walked.push_back(p.tag);
+         if (p.tag == "a") {
+           w.count<Fresh>();
+           w.create<Fresh>(0, 0, 0);
+           w.count<ChildProbe>();
+         }
+       });
+     },
+     {"a", "b"},
+     {"a", "b"},
+     {"b"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(World, WorldKindLists, ::testing::ValuesIn(kindListCases),
+                         [](const ::testing::TestParamInfo<KindListCase>& i) { return std::string(i.param.name); });
 
 using WorldScenes = Fixture;
 

@@ -94,6 +94,7 @@ class Instance {
   friend class World;
   std::array<long, timerSlots> fireAt_{};  // 0 = disarmed, else the frame number it fires on
   bool dead_ = false;
+  int kind_ = 0;  // the world's kind number of the class it was created as
   long bornFrame_ = 0;
   World* world_ = nullptr;
   const MotionPath* path_ = nullptr;

@@ -1,6 +1,7 @@
 #include "runtime/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -56,7 +57,42 @@ void World::restartScene() { changeScene(scene_); }
 
 void World::restartGame() { pendingRestart_ = true; }
 
-void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double depth) {
+int World::nextKindNumber() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+// Brings the answers of the instance's class up to every kind asked for so far.
+void World::testKinds(const Instance& in) const {
+  KindBook& cls = books_[size_t(in.kind_)];
+  for (; cls.tested < asked_.size(); ++cls.tested) {
+    const int k = asked_[cls.tested];
+    if (books_[size_t(k)].test(in)) cls.answers.push_back(k);
+  }
+}
+
+// A kind's first lookup: its list from the instances already there, in their order.
+void World::listKind(int kind, bool (*test)(const Instance&)) const {
+  if (size_t(kind) >= books_.size()) books_.resize(size_t(kind) + 1);
+  books_[size_t(kind)].test = test;
+  asked_.push_back(kind);
+  for (auto& p : instances_) {
+    testKinds(*p);
+    const std::vector<int>& answers = books_[size_t(p->kind_)].answers;
+    if (!answers.empty() && answers.back() == kind) books_[size_t(kind)].members.push_back(p.get());
+  }
+}
+
+bool World::answersTo(const Instance& in, int kind) const {
+  const std::vector<int>& answers = books_[size_t(in.kind_)].answers;
+  return std::find(answers.begin(), answers.end(), kind) != answers.end();
+}
+
+void World::adopt(std::unique_ptr<Instance> inst, int kind, double x, double y, double depth) {
+  if (size_t(kind) >= books_.size()) books_.resize(size_t(kind) + 1);
+  inst->kind_ = kind;
+  testKinds(*inst);
+  for (int k : books_[size_t(kind)].answers) books_[size_t(k)].members.push_back(inst.get());
   inst->id = nextId_++;
   inst->world_ = this;
   inst->bornFrame_ = frame_;
@@ -296,12 +332,22 @@ void World::drawFrame() {
 }
 
 void World::sweepDead() {
-  auto gone = std::remove_if(instances_.begin(), instances_.end(), [this](const std::unique_ptr<Instance>& p) {
-    if (!p->dead_) return false;
+  bool any = false;
+  for (auto& p : instances_) {
+    if (!p->dead_) continue;
+    any = true;
     byId_.erase(p->id);
-    return true;
-  });
-  instances_.erase(gone, instances_.end());
+    for (int k : books_[size_t(p->kind_)].answers) books_[size_t(k)].sweep = true;
+  }
+  if (!any) return;
+  // The kind lists let go first: they read the flags of instances about to be freed.
+  for (int k : asked_) {
+    KindBook& book = books_[size_t(k)];
+    if (!book.sweep) continue;
+    book.sweep = false;
+    std::erase_if(book.members, [](const Instance* p) { return p->dead_; });
+  }
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return p->dead_; });
 }
 
 void World::finishFrame() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,7 @@ class World {
   T* create(double x, double y, double depth, Args&&... args) {
     auto inst = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = inst.get();
-    adopt(std::move(inst), x, y, depth);
+    adopt(std::move(inst), kindNumber<T>(), x, y, depth);
     raw->onCreate();
     return raw;
   }
@@ -73,32 +74,50 @@ class World {
   // find it again, never its pointer.
   Instance* find(InstanceId id) const;  // nullptr when missing or destroyed
   bool exists(InstanceId id) const { return find(id) != nullptr; }
+  // Kind lookups cover a kind and its child kinds, in creation order. They read the kind's
+  // own list, which the world keeps as instances come and go.
   template <class T>
-  T* find(InstanceId id) const { return dynamic_cast<T*>(find(id)); }
+  T* find(InstanceId id) const {
+    Instance* p = find(id);
+    if constexpr (std::is_same_v<T, Instance>) {
+      return p;
+    } else {
+      return p && answersTo(*p, openKind<T>()) ? static_cast<T*>(p) : nullptr;
+    }
+  }
   template <class T>
   T* first() const {
-    for (auto& p : instances_)
-      if (!p->dead_)
-        if (auto* t = dynamic_cast<T*>(p.get())) return t;
+    for (Instance* p : members<T>())
+      if (!p->dead_) return static_cast<T*>(p);
     return nullptr;
   }
-  // Over a kind and its child kinds, in creation order; instances created
-  // during the walk are not visited.
+  // Instances created during the walk are not visited.
   template <class T, class F>
   void forEach(F&& fn) {
-    const size_t n = instances_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Instance* p = instances_[i].get();
-      if (p->dead_) continue;
-      if (auto* t = dynamic_cast<T*>(p)) fn(*t);
+    if constexpr (std::is_same_v<T, Instance>) {
+      const size_t n = instances_.size();
+      for (size_t i = 0; i < n; ++i)
+        if (!instances_[i]->dead_) fn(*instances_[i]);
+    } else {
+      // The handler may open new kinds, which moves the books: look the list up each time.
+      const size_t k = size_t(openKind<T>());
+      const size_t n = books_[k].members.size();
+      for (size_t i = 0; i < n; ++i) {
+        Instance* p = books_[k].members[i];
+        if (!p->dead_) fn(static_cast<T&>(*p));
+      }
     }
   }
   template <class T>
   int count() const {
-    int c = 0;
-    for (auto& p : instances_)
-      if (!p->dead_ && dynamic_cast<T*>(p.get())) ++c;
-    return c;
+    if constexpr (std::is_same_v<T, Instance>) {
+      return instanceCount();
+    } else {
+      int c = 0;
+      for (Instance* p : members<T>())
+        if (!p->dead_) ++c;
+      return c;
+    }
   }
   int instanceCount() const;
 
@@ -124,7 +143,43 @@ class World {
 
  private:
   friend class Instance;
-  void adopt(std::unique_ptr<Instance> inst, double x, double y, double depth);
+
+  // Every class created or asked for gets a kind number, the same in every world.
+  static int nextKindNumber();
+  template <class T>
+  static int kindNumber() {
+    static const int n = nextKindNumber();
+    return n;
+  }
+  template <class T>
+  static bool isKind(const Instance& in) {
+    return dynamic_cast<const T*>(&in) != nullptr;
+  }
+  // A kind's book. Once the kind is asked for: its members, live and destroyed this frame,
+  // in creation order. For a class instances are created as: the asked-for kinds it
+  // answers to, each tested once.
+  struct KindBook {
+    bool (*test)(const Instance&) = nullptr;  // set when the kind is first asked for
+    std::vector<Instance*> members;
+    std::vector<int> answers;
+    size_t tested = 0;  // how many of asked_ the answers cover
+    bool sweep = false;  // a member was destroyed
+  };
+  template <class T>
+  int openKind() const {
+    const int k = kindNumber<T>();
+    if (size_t(k) >= books_.size() || !books_[size_t(k)].test) listKind(k, &isKind<T>);
+    return k;
+  }
+  template <class T>
+  const std::vector<Instance*>& members() const {
+    return books_[size_t(openKind<T>())].members;
+  }
+  void listKind(int kind, bool (*test)(const Instance&)) const;
+  void testKinds(const Instance& in) const;
+  bool answersTo(const Instance& in, int kind) const;
+
+  void adopt(std::unique_ptr<Instance> inst, int kind, double x, double y, double depth);
   void queueFinger(FingerEvent e);
   void runTimers();
   void runInput();
@@ -144,6 +199,9 @@ class World {
   Draw draw_;
   View view_;
   ParticleService particles_;
+  // Lazily filled by const lookups; declared first so the instances go before them.
+  mutable std::vector<KindBook> books_;  // by kind number
+  mutable std::vector<int> asked_;       // kinds in the order they were first asked for
   std::vector<std::unique_ptr<Instance>> instances_;
   std::unordered_map<InstanceId, Instance*> byId_;
   std::unordered_map<std::string, SceneDef> scenes_;
