@@ -562,4 +562,39 @@ TEST_F(WorldDrawing, DepthOrderWithLayersBeforeInstancesAtEqualDepth) {
   EXPECT_EQ(rec.sprites.size(), 5u);  // the stamp drawn once per frame, not accumulating
 }
 
+// The order is worked out again whenever a depth, a visibility or the instances change.
+TEST_F(WorldDrawing, OrderFollowsChangesBetweenFrames) {
+  RecordingCanvas rec;
+  w.setCanvas(rec);
+  struct Marker : Instance {
+    int mark;
+    explicit Marker(int m) : mark(m) {}
+    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, x, y); }
+  };
+  auto make = [&](int mark, double depth) {
+    auto* m = w.create<Marker>(0, 0, depth, mark);
+    m->sprite_index = boxSprite();
+    return m;
+  };
+  auto drawn = [&] {
+    w.step();
+    std::vector<int> marks;
+    for (auto& c : rec.sprites) marks.push_back(c.frame);
+    return marks;
+  };
+  auto* m1 = make(1, -10);
+  auto* m2 = make(2, -20);
+  auto* m3 = make(3, -30);
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 2, 3}));
+  m3->depth = 0;
+  EXPECT_EQ(drawn(), (std::vector<int>{3, 1, 2}));
+  m1->visible = false;
+  EXPECT_EQ(drawn(), (std::vector<int>{3, 2}));
+  m1->visible = true;
+  m2->destroy();
+  make(4, -5);
+  EXPECT_EQ(drawn(), (std::vector<int>{3, 4, 1}));
+}
+
 }  // namespace

@@ -305,22 +305,22 @@ void World::broadcastAdReply(const AdReply& r) {
 }
 
 void World::drawFrame() {
-  struct Item {
-    double depth;
-    int kind;  // 0 particle layer, 1 instance: layers draw first at equal depth
-    size_t order;
-  };
-  std::vector<Item> items;
-  items.reserve(instances_.size() + size_t(particles_.systemCount()));
+  std::vector<DrawItem>& items = drawScratch_;
+  items.clear();
   for (int s = 0; s < particles_.systemCount(); ++s) items.push_back({particles_.systemDepth(s), 0, size_t(s)});
   for (size_t i = 0; i < instances_.size(); ++i)
     if (!instances_[i]->dead_ && instances_[i]->visible) items.push_back({instances_[i]->depth, 1, i});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.kind < b.kind;
-  });
+  // The order follows from the list alone: most frames it is last frame's.
+  if (items != drawList_) {
+    drawList_.swap(items);
+    drawOrder_ = drawList_;
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.kind < b.kind;
+    });
+  }
   canvas_->beginFrame(view_);
-  for (const Item& it : items) {
+  for (const DrawItem& it : drawOrder_) {
     if (it.kind == 0) {
       particles_.drawSystem(int(it.order), *canvas_);
     } else {

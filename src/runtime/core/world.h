@@ -220,6 +220,16 @@ class World {
   double fingerX_ = 0, fingerY_ = 0, pressX_ = 0, pressY_ = 0;
   Gesture gesture_;
 
+  // One entry of the drawing order.
+  struct DrawItem {
+    double depth;
+    int kind;  // 0 particle layer, 1 instance: layers draw first at equal depth
+    size_t order;
+    bool operator==(const DrawItem&) const = default;
+  };
+  // This frame's list, the last list sorted and its order: sorted again only when they differ.
+  std::vector<DrawItem> drawScratch_, drawList_, drawOrder_;
+
   std::mutex postMutex_;
   std::vector<std::function<void(World&)>> posted_;
 };
