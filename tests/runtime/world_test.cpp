@@ -97,6 +97,26 @@ TEST_F(WorldFrames, HandlerMayRearmItsOwnSlotEveryFrame) {
   EXPECT_EQ(t->ticks, 10);
 }
 
+TEST_F(WorldFrames, SlotsChangedByAnEarlierSlotsHandlerCountThatFrame) {
+  struct Slots : Instance {
+    std::vector<int> fired;
+    void onTimer(int s) override {
+      fired.push_back(s);
+      if (s == 0) {
+        disarm(2);
+        arm(5, 1);
+      }
+    }
+  };
+  auto* t = w.create<Slots>(0, 0, 0);
+  for (int s : {0, 2, 7}) t->arm(s, 1);
+  w.step();
+  EXPECT_EQ(t->fired, (std::vector<int>{0, 7}));  // 2 was disarmed; 5 is due next frame
+  w.step();
+  w.step();
+  EXPECT_EQ(t->fired, (std::vector<int>{0, 7, 5}));
+}
+
 TEST_F(WorldFrames, FractionalArmingRoundsUp) {
   auto* p = w.create<Probe>(0, 0, 0);
   p->arm(2, 1.5);

@@ -23,6 +23,7 @@ void Instance::arm(int slot, int frames) {
   if (slot < 0 || slot >= timerSlots) return;
   const long now = world_ ? world_->frame() : 0;
   fireAt_[size_t(slot)] = now + std::max(frames, 1);
+  armedSlots_ |= 1u << slot;
 }
 
 void Instance::arm(int slot, double frames) {
@@ -31,7 +32,9 @@ void Instance::arm(int slot, double frames) {
 }
 
 void Instance::disarm(int slot) {
-  if (slot >= 0 && slot < timerSlots) fireAt_[size_t(slot)] = 0;
+  if (slot < 0 || slot >= timerSlots) return;
+  fireAt_[size_t(slot)] = 0;
+  armedSlots_ &= ~(1u << slot);
 }
 
 bool Instance::armed(int slot) const {

@@ -93,6 +93,7 @@ class Instance {
  private:
   friend class World;
   std::array<long, timerSlots> fireAt_{};  // 0 = disarmed, else the frame number it fires on
+  unsigned armedSlots_ = 0;                 // bit s set while slot s is armed
   bool dead_ = false;
   int kind_ = 0;  // the world's kind number of the class it was created as
   long bornFrame_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -141,12 +142,16 @@ void World::step() {
 
 void World::runTimers() {
   eachActive([this](Instance& in) {
-    for (int s = 0; s < timerSlots && !in.dead_; ++s) {
+    // Only armed slots, in slot order; a handler may arm or disarm the later ones.
+    for (unsigned left = in.armedSlots_; left != 0 && !in.dead_;) {
+      const int s = std::countr_zero(left);
       long& at = in.fireAt_[size_t(s)];
-      if (at != 0 && at <= frame_) {
+      if (at <= frame_) {
         at = 0;
+        in.armedSlots_ &= ~(1u << s);
         in.onTimer(s);
       }
+      left = in.armedSlots_ & (~0u << s << 1);
     }
   });
 }
