@@ -3,12 +3,12 @@
 #include "presentation/focus_panel.h"
 
 void GotAttackedTem::onCreate() {
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   arm(slideOut, 1);
 }
 
 void GotAttackedTem::onTimer(int slot) {
   if (slot != slideOut) return;
-  setMainScreenState("Wait");
+  setMainScreenState(Focus::Wait);
   destroy();
 }

@@ -35,8 +35,8 @@ void buildWindow::onCreate() {
   sprite_index = spr_buildWindow;
   TargetY = windowY;
   depth = windowDepth;
-  setMainScreenState("Busy");
-  State = "Wait";
+  setMainScreenState(Focus::Busy);
+  State = Focus::Wait;
   const Controller& c = Co();
   rewardText = tieredText(c.BuyFloorPrice[h], c.BuyFloorPriceMonada[h]);
   const ConstructionTime t = constructionTimeFor(c.BuildTimerLv[h], c.curHotel);
@@ -46,7 +46,7 @@ void buildWindow::onCreate() {
 }
 
 void buildWindow::onTimer(int slot) {
-  if (slot == regainFocus) State = "Wait";
+  if (slot == regainFocus) State = Focus::Wait;
 }
 
 void buildWindow::onPanelLanded() {
@@ -117,7 +117,7 @@ void BuildButton::refreshAffordability() {
 
 void BuildButton::onTap() {
   buildWindow* w = rt::world().find<buildWindow>(window);
-  if (!w || w->State != "Wait" || w->Phase != temParent::atRest) return;
+  if (!w || w->State != Focus::Wait || w->Phase != temParent::atRest) return;
   refreshAffordability();
   if (canBuy != 1) {
     showToast<NotEnoughCashUI>();

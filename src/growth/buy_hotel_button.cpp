@@ -53,7 +53,7 @@ void buyHotelButton::refreshRenovationAffordability() {
 
 void buyHotelButton::onTap() {
   PrestigeTem* panel = rt::world().first<PrestigeTem>();
-  if (!panel || panel->State != "Wait" || canPress != 1) return;
+  if (!panel || panel->State != Focus::Wait || canPress != 1) return;
   const Controller& c = Co();
   refreshRenovationAffordability();
   const bool enoughAchievements = c.AchievementsUnlocked >= c.PrestigeAchievements[h];

@@ -30,12 +30,12 @@ void FinishConfirmPopup::onCreate() {
   initPanelSlide();
   TargetY = popupY;
   depth = popupDepth;
-  State = "Wait";
-  setOwnerState("Busy");
+  State = Focus::Wait;
+  setOwnerState(Focus::Busy);
 }
 
 void FinishConfirmPopup::onTimer(int slot) {
-  if (slot == regainFocus) State = "Wait";
+  if (slot == regainFocus) State = Focus::Wait;
 }
 
 void FinishConfirmPopup::onPanelLanded() {
@@ -58,7 +58,7 @@ void FinishConfirmPopup::onPanelGone() {
   // Out of sight, it waits below the screen while an instant gem shop is still open over its
   // owner, so the owner is not handed back under the shop.
   if (rt::world().first<InstantShopTem>()) return;
-  setOwnerState("Wait");
+  setOwnerState(Focus::Wait);
   destroy();
 }
 
@@ -87,7 +87,7 @@ FinishGemButton* ConfirmPurchaseBuildFloor::gemButton() const {
   return rt::world().first<BuildFloorWithGems>();
 }
 
-void ConfirmPurchaseBuildFloor::setOwnerState(const std::string& state) { setMainScreenState(state); }
+void ConfirmPurchaseBuildFloor::setOwnerState(Focus state) { setMainScreenState(state); }
 
 void ConfirmPurchaseBuildFloor::createConfirmButton() {
   auto* b = rt::world().create<BuildFloorGemsConfirm>(confirmX, y + confirmDy, FinishConfirmButton::buttonDepth);
@@ -105,7 +105,7 @@ FinishGemButton* ConfirmPurchaseBuildPrestige::gemButton() const {
   return rt::world().first<PrestigeBuildWIthGems>();
 }
 
-void ConfirmPurchaseBuildPrestige::setOwnerState(const std::string& state) {
+void ConfirmPurchaseBuildPrestige::setOwnerState(Focus state) {
   if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = state;
 }
 
@@ -129,7 +129,7 @@ void FinishConfirmButton::onStep() {
 void FinishConfirmButton::onTap() {
   rt::World& w = rt::world();
   auto* p = w.find<FinishConfirmPopup>(popup);
-  if (!p || p->State != "Wait") return;
+  if (!p || p->State != Focus::Wait) return;
   const FinishGemButton* gems = p->gemButton();
   if (!gems) return;  // the countdown has just ended; the popup is on its way out
   bump_.press();

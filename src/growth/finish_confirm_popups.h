@@ -1,6 +1,6 @@
 #pragma once
 // The popups that confirm finishing a construction or a renovation with gems, and their
-// confirm buttons. A popup holds its owner "Busy" from the gem button's tap until it has
+// confirm buttons. A popup holds its owner Busy from the gem button's tap until it has
 // slid out; the confirm button pays, or opens the instant gem shop when the gems fall short.
 #include <string>
 
@@ -29,7 +29,7 @@ class FinishConfirmPopup : public temParent {
   virtual FinishGemButton* gemButton() const = 0;
 
  protected:
-  virtual void setOwnerState(const std::string& state) = 0;
+  virtual void setOwnerState(Focus state) = 0;
   virtual void createConfirmButton() = 0;
   rt::InstanceId confirmButton_ = rt::noInstance;
 };
@@ -41,7 +41,7 @@ class ConfirmPurchaseBuildFloor : public FinishConfirmPopup {
   FinishGemButton* gemButton() const override;
 
  protected:
-  void setOwnerState(const std::string& state) override;
+  void setOwnerState(Focus state) override;
   void createConfirmButton() override;
 };
 
@@ -52,7 +52,7 @@ class ConfirmPurchaseBuildPrestige : public FinishConfirmPopup {
   FinishGemButton* gemButton() const override;
 
  protected:
-  void setOwnerState(const std::string& state) override;
+  void setOwnerState(Focus state) override;
   void createConfirmButton() override;
 };
 

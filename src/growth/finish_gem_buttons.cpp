@@ -76,10 +76,10 @@ void BuildFloorWithGems::priceConstructionFinish() {
 bool BuildFloorWithGems::ownerWaiting() const {
   const rt::World& w = rt::world();
   const Vegas* screen = w.first<Vegas>();
-  return screen && screen->State == "Wait" && w.fingerY() > topBarBottom;
+  return screen && screen->State == Focus::Wait && w.fingerY() > topBarBottom;
 }
 
-void BuildFloorWithGems::holdOwner() { setMainScreenState("Busy"); }
+void BuildFloorWithGems::holdOwner() { setMainScreenState(Focus::Busy); }
 
 void BuildFloorWithGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildFloor>(*this); }
 
@@ -115,11 +115,11 @@ void PrestigeBuildWIthGems::priceRenovationFinish() {
 
 bool PrestigeBuildWIthGems::ownerWaiting() const {
   const PrestigeTem* panel = rt::world().first<PrestigeTem>();
-  return panel && panel->State == "Wait";
+  return panel && panel->State == Focus::Wait;
 }
 
 void PrestigeBuildWIthGems::holdOwner() {
-  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = "Busy";
+  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = Focus::Busy;
 }
 
 void PrestigeBuildWIthGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildPrestige>(*this); }

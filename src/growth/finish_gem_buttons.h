@@ -16,7 +16,7 @@ class FinishGemButton : public rt::Instance {
 
  protected:
   virtual bool ownerWaiting() const = 0;  // the screen the button sits on takes taps
-  virtual void holdOwner() = 0;           // sets that screen "Busy"
+  virtual void holdOwner() = 0;           // sets that screen Busy
   virtual void openConfirmPopup() = 0;
   void drawDiscountBadge(rt::Draw& d, double above) const;
   tower::PressBump bump_;

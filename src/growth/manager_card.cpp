@@ -47,7 +47,7 @@ void managerCard::onTimer(int slot) {
 void managerCard::onTap() {
   rt::World& w = rt::world();
   shopTem* shop = w.first<shopTem>();
-  if (!visible || !shop || shop->State != "Wait") return;
+  if (!visible || !shop || shop->State != Focus::Wait) return;
   w.create<ManagerTem>(ManagerTem::homeX, ManagerTem::homeY, ManagerTem::homeDepth);
 }
 

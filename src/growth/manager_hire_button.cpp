@@ -24,7 +24,7 @@ void ManagerHireButton::refreshHireButton() {
 void ManagerHireButton::onTap() {
   rt::World& w = rt::world();
   IdleManager* report = w.first<IdleManager>();
-  if (!visible || !report || report->State != "Wait") return;
-  report->State = "Busy";
+  if (!visible || !report || report->State != Focus::Wait) return;
+  report->State = Focus::Busy;
   w.create<ManagerTem>(ManagerTem::homeX, ManagerTem::homeY, ManagerTem::homeDepth);
 }

@@ -30,7 +30,7 @@ void setTopBarDepth(double d) {
 }
 
 // The offline report and the shop, whichever is open, are held while the panel is.
-void setHostsState(const std::string& state) {
+void setHostsState(Focus state) {
   rt::World& w = rt::world();
   w.forEach<IdleManager>([&](IdleManager& r) { r.State = state; });
   w.forEach<shopTem>([&](shopTem& s) { s.State = state; });
@@ -43,16 +43,16 @@ void ManagerTem::onCreate() {
   x = homeX;
   y = homeY;
   depth = homeDepth;
-  State = "Wait";
+  State = Focus::Wait;
   Phase = atRest;
   setTopBarDepth(liftedDepth);
-  setHostsState("Busy");
+  setHostsState(Focus::Busy);
   arm(setUp, 2);
 }
 
 void ManagerTem::onTimer(int slot) {
   if (slot == regainFocus) {
-    State = "Wait";
+    State = Focus::Wait;
     return;
   }
   if (slot != setUp) return;
@@ -103,7 +103,7 @@ void ManagerTem::closePanel() {
   if (rt::Instance* b = w.find(myXButton)) b->destroy();
   myBuyButton = myXButton = rt::noInstance;
   playEffectSound("snd_comeOut");
-  setHostsState("Wait");
+  setHostsState(Focus::Wait);
   setTopBarDepth(restDepth);
   destroy();
 }
@@ -131,12 +131,12 @@ void managerBuyButton::refreshPrice() {
 void managerBuyButton::onTap() {
   rt::World& w = rt::world();
   ManagerTem* tem = w.find<ManagerTem>(panel);
-  if (!visible || !tem || tem->State != "Wait") return;
+  if (!visible || !tem || tem->State != Focus::Wait) return;
   bump.press();
   Controller& c = Co();
   if (!(c.Diamonds >= Price)) {
     w.create<InstantShopTem>(0, 0, 0)->placeID = "Manager";
-    tem->State = "Busy";
+    tem->State = Focus::Busy;
     return;
   }
   const int level = managerLevel() + 1;

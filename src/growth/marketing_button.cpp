@@ -66,9 +66,9 @@ void marketingButton::checkRedBadge() {
 
 void marketingButton::onTap() {
   const Vegas* screen = rt::world().first<Vegas>();
-  if (!screen || screen->State != "Wait" || Locked != 0 || !visible) return;
+  if (!screen || screen->State != Focus::Wait || Locked != 0 || !visible) return;
   playEffectSound("snd_bottomButtons");
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   rt::World& w = rt::world();
   w.create<MarketingTem>(x, y, MarketingTem::panelDepth);
   Controller& c = Co();

@@ -42,12 +42,12 @@ MarketingTem* marketingPanel() { return rt::world().first<MarketingTem>(); }
 
 bool marketingPanelWaits() {
   const MarketingTem* panel = marketingPanel();
-  return panel && panel->State == "Wait";
+  return panel && panel->State == Focus::Wait;
 }
 
 void MarketingTem::onCreate() {
   depth = panelDepth;
-  State = "Wait";
+  State = Focus::Wait;
   PercentBonus = campaignPercent(Co().PremiumCampaignType);
   rt::World& w = rt::world();
   w.create<brandLvButton>(brandLvButton::placeX, brandLvButton::placeY, brandLvButton::buttonDepth);
@@ -74,7 +74,7 @@ void MarketingTem::onTimer(int slot) {
       offerInfernoInMarketing();
       break;
     case regainFocus:
-      State = "Wait";
+      State = Focus::Wait;
       break;
   }
 }
@@ -99,7 +99,7 @@ void MarketingTem::closePanel() {
   destroyAll<brandLvButton>();
   destroyAll<AdCampaignIcons>();
   destroyAll<AdCampaignButton>();
-  setMainScreenState("Wait");
+  setMainScreenState(Focus::Wait);
   destroy();
 }
 

@@ -15,10 +15,10 @@ void prestigeBuildFinish::onCreate() {
 
 void prestigeBuildFinish::onTap() {
   PrestigeTem* panel = rt::world().first<PrestigeTem>();
-  if (!panel || panel->State != "Wait") return;
+  if (!panel || panel->State != Focus::Wait) return;
   playEffectSound("snd_gotStar");
   playEffectSound("snd_tapSound");
   collectRenovation();
-  // The covering screen makes the panel "Busy" at once, so a second collect cannot happen.
+  // The covering screen makes the panel Busy at once, so a second collect cannot happen.
   rt::world().create<Prestiging>(0, 0, 0);
 }

@@ -115,7 +115,7 @@ void PrestigeButton::refreshRenovationBadge() {
 void PrestigeButton::onTap() {
   rt::World& w = rt::world();
   const Vegas* screen = w.first<Vegas>();
-  if (Locked != 0 || !screen || screen->State != "Wait") return;
+  if (Locked != 0 || !screen || screen->State != Focus::Wait) return;
   playEffectSound("snd_bottomButtons");
   openRenovationPanel();
   Controller& c = Co();

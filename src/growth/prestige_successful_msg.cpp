@@ -25,7 +25,7 @@ constexpr double skinAreaY = 680;
 
 void PrestigeSuccessfulMsg::onCreate() {
   depth = msgDepth;
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   playEffectSound("snd_lvUP");
   arm(emitShine, 1);
   arm(chooseSkin, 2);
@@ -93,7 +93,7 @@ void PrestigeSuccessfulMsg::finishDismissal() {
     rt::world().create<EpicTutorial>(0, 0, 0);
     c.Saving();
   } else {
-    setMainScreenState("Wait");
+    setMainScreenState(Focus::Wait);
   }
   destroy();
 }

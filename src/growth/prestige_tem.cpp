@@ -40,14 +40,14 @@ void createOnce(double x, double y) {
 }  // namespace
 
 PrestigeTem* openRenovationPanel() {
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   return rt::world().create<PrestigeTem>(PrestigeTem::panelX, PrestigeTem::panelY, 0);
 }
 
 void PrestigeTem::onCreate() {
   const Controller& c = Co();
   depth = panelDepth;
-  State = "Wait";
+  State = Focus::Wait;
   X_Button2* close = rt::world().create<X_Button2>(closeX, closeY, 0);
   close->depth = closeDepth;
   close->specialID = id;
@@ -103,7 +103,7 @@ void PrestigeTem::closePanel() {
   destroyAll<PrestigeBuildWIthGems>();
   destroyAll<buyHotelButton>();
   if (rt::Instance* close = rt::world().find(XButton)) close->destroy();
-  setMainScreenState("Wait");
+  setMainScreenState(Focus::Wait);
   destroy();
 }
 

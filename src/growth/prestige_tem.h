@@ -34,7 +34,7 @@ class PrestigeTem : public FocusPanel {
   bool stamping_ = false;
 };
 
-// The renovation button's tap: the play screen "Busy" and the panel opened over it.
+// The renovation button's tap: the play screen Busy and the panel opened over it.
 PrestigeTem* openRenovationPanel();
 
 // The skin bar of the panel and the result screen: its plate, the bar, the next skin's

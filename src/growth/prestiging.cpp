@@ -21,7 +21,7 @@ void drawRenovationCover(rt::Draw& d, double alpha) {
 void Prestiging::onCreate() {
   rt::World& w = rt::world();
   depth = coverDepth;
-  if (PrestigeTem* panel = w.first<PrestigeTem>()) panel->State = "Busy";
+  if (PrestigeTem* panel = w.first<PrestigeTem>()) panel->State = Focus::Busy;
   w.forEach<playControll>([](playControll& p) { p.UnderRenovating = 1; });
   // The guests leave at once, without paying.
   w.forEach<Customer>([](Customer& g) { g.destroy(); });

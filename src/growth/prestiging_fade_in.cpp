@@ -7,7 +7,7 @@
 
 void PrestigingFadeIn::onCreate() {
   depth = coverDepth;
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
 }
 
 void PrestigingFadeIn::onStep() {

@@ -9,7 +9,7 @@
 void BuildTimerRateAdTem::onCreate() {
   temParent::onCreate();
   sprite_index = spr_rateGameTem;
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   Co().Saving();
 }
 

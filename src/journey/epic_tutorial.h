@@ -7,7 +7,7 @@
 class EpicTutorial : public rt::Instance {
  public:
   void onCreate() override {
-    setMainScreenState("Wait");
+    setMainScreenState(Focus::Wait);
     destroy();
   }
   void onDraw(rt::Draw&) override {}

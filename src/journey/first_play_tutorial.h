@@ -7,5 +7,5 @@
 // it has paid.
 class StartTutorial3 : public rt::Instance {
  public:
-  void onCreate() override { setMainScreenState("Busy"); }
+  void onCreate() override { setMainScreenState(Focus::Busy); }
 };

@@ -11,7 +11,7 @@ void FloorClimbTutorial1::onCreate() {
   x = 360;
   y = 640;
   depth = -55;
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   scr_fireStoreSend("Tutorials Completed", "5");
   arm(allowTap, tapsFrom);
 }

@@ -10,7 +10,7 @@
 #include "tower/tower_geometry.h"
 
 void MarketingTutorial::onCreate() {
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   scr_fireStoreSend("MarketingTutorialDONE", "");
   arm(finish, 2);
 }
@@ -18,7 +18,7 @@ void MarketingTutorial::onCreate() {
 void MarketingTutorial::onTimer(int slot) {
   if (slot != finish) return;
   rt::World& w = rt::world();
-  if (MarketingTem* panel = w.first<MarketingTem>()) panel->State = "Wait";
+  if (MarketingTem* panel = w.first<MarketingTem>()) panel->State = Focus::Wait;
   Controller& c = Co();
   constexpr int h = tower::liveHotel;
   c.scr_addMoney(c.BrandLvPrice[h], c.BrandLvPriceMonada[h]);

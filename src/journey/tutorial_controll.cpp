@@ -13,7 +13,7 @@ void TutorialControll::onCreate() {
   CanShowTutorial5 = 0;
   SentByIdleMenu = 0;
   if (Tutorial1 == 1) {
-    setMainScreenState("Busy");
+    setMainScreenState(Focus::Busy);
     arm(startFirstPlayTutorial, 100);
   }
 }
@@ -45,7 +45,7 @@ void TutorialControll::onTimer(int slot) {
 void TutorialControll::checkPendingTutorials() {
   Controller& c = Co();
   if (c.FirstLightningTutorial == 0 && c.ElectricAttackTutorialVar == 1) {
-    setMainScreenState("Busy");
+    setMainScreenState(Focus::Busy);
     c.ElectricAttackTutorialVar = 0;
     c.Saving();
     resumeMainScreenIn(30);
@@ -69,6 +69,6 @@ void TutorialControll::spawnTutorialGuest() {
 void TutorialControll::endFirstPlay() {
   Controller& c = Co();
   c.CompletedFirstTutorial = 1;
-  setMainScreenState("Wait");
+  setMainScreenState(Focus::Wait);
   c.Saving();
 }

@@ -3,7 +3,7 @@
 #include "runtime/core/world.h"
 #include "tower/vegas.h"
 
-void setMainScreenState(const std::string& state) {
+void setMainScreenState(Focus state) {
   if (Vegas* v = rt::world().first<Vegas>()) v->State = state;
 }
 

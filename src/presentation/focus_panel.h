@@ -1,18 +1,19 @@
 #pragma once
-// Focus: a window acts on input only while its State is "Wait". A popup marks its opener
-// "Busy" while it is shown and gives the focus back when it has gone.
-#include <string>
-
+// Focus: a window acts on input only while its State is Wait. A popup marks its opener Busy
+// while it is shown and gives the focus back when it has gone.
 #include "runtime/core/instance.h"
+
+// Wait: the window takes taps; Busy: a popup over it owns them.
+enum class Focus { Wait, Busy };
 
 // A window with a focus flag that its close button can close.
 class FocusPanel : public rt::Instance {
  public:
-  std::string State = "Wait";
+  Focus State = Focus::Wait;
   virtual void closePanel() {}
 };
 
 // The play screen's focus flag; both do nothing while there is no play screen.
-void setMainScreenState(const std::string& state);
-// Arms the play screen's hand-back, which reveals a pending unlock or sets it "Wait".
+void setMainScreenState(Focus state);
+// Arms the play screen's hand-back, which reveals a pending unlock or sets it Wait.
 void resumeMainScreenIn(int frames);

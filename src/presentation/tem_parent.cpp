@@ -23,7 +23,7 @@ void temParent::initPanelSlide() {
   Size = 0.5;
   DarkAlpha = 0;
   depth = defaultDepth;
-  State = "Wait";
+  State = Focus::Wait;
   playEffectSound("snd_comeIn");
 }
 

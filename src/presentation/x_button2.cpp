@@ -13,5 +13,5 @@ void X_Button2::onCreate() {
 
 void X_Button2::onTapRelease() {
   auto* panel = rt::world().find<FocusPanel>(specialID);
-  if (panel && panel->State == "Wait") panel->closePanel();
+  if (panel && panel->State == Focus::Wait) panel->closePanel();
 }

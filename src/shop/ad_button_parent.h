@@ -29,7 +29,7 @@ class AdButtonParent : public rt::Instance {
   bool showsReady() const { return sprite_index == readySprite_; }
 
  protected:
-  // True when this tap counts: the panel the button sits on is "Wait". A button without
+  // True when this tap counts: the panel the button sits on is Wait. A button without
   // such a test acts on any tap.
   virtual bool takesTap() { return true; }
   // The reports every rewarded-video grant sends: the watched total as it stands, the app

@@ -15,7 +15,7 @@ constexpr double panelDepth = -40, buttonDepth = -41;
 
 bool mainScreenWaiting() {
   const Vegas* v = rt::world().first<Vegas>();
-  return v && v->State == "Wait";
+  return v && v->State == Focus::Wait;
 }
 }  // namespace
 
@@ -38,7 +38,7 @@ void BuildTimerAdTem::onCreate() {
   temParent::onCreate();
   sprite_index = spr_buildTimerAdTem;
   depth = panelDepth;
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
 }
 
 void BuildTimerAdTem::onPanelLanded() {
@@ -60,7 +60,7 @@ void BuildTimerAdTem::closePanel() {
 }
 
 void BuildTimerAdTem::onPanelGone() {
-  setMainScreenState("Wait");
+  setMainScreenState(Focus::Wait);
   destroy();
 }
 
@@ -68,7 +68,7 @@ BuildTimerAdButton::BuildTimerAdButton() : AdButtonParent(spr_buildTimerAdButton
 
 bool BuildTimerAdButton::takesTap() {
   const BuildTimerAdTem* panel = rt::world().first<BuildTimerAdTem>();
-  return panel && panel->State == "Wait";
+  return panel && panel->State == Focus::Wait;
 }
 
 void BuildTimerAdButton::grantBuildSkipAd() {

@@ -41,5 +41,5 @@ class BuildTimerAdButton : public AdButtonParent {
   void grantBuildSkipAd();
 
  protected:
-  bool takesTap() override;  // its panel is "Wait"
+  bool takesTap() override;  // its panel is Wait
 };

@@ -21,7 +21,7 @@ void IdleAdButton::onTimer(int slot) {
 
 bool IdleAdButton::takesTap() {
   const IdleManager* report = rt::world().first<IdleManager>();
-  return report && report->State == "Wait";
+  return report && report->State == Focus::Wait;
 }
 
 void IdleAdButton::grantReward() {

@@ -10,5 +10,5 @@ class IdleAdButton : public AdButtonParent {
   void grantReward() override;
 
  protected:
-  bool takesTap() override;  // the offline report is "Wait"
+  bool takesTap() override;  // the offline report is Wait
 };

@@ -35,22 +35,22 @@ void InstantShopTem::onCreate() {
 void InstantShopTem::onTimer(int slot) {
   if (slot != holdHosts) return;
   if (auto* popup = rt::world().first<FinishConfirmPopup>()) {
-    popup->State = "Busy";
+    popup->State = Focus::Busy;
     held_ = Held::confirmPopup;
   } else if (ManagerTem* manager = managerPanel(placeID)) {
-    manager->State = "Busy";
+    manager->State = Focus::Busy;
     held_ = Held::managerPanel;
   } else if (IdleManager* report = offlineReport(placeID)) {
-    report->State = "Busy";
+    report->State = Focus::Busy;
     held_ = Held::offlineReport;
   } else if (UpgradeTem* panel = floorPanel()) {
-    panel->State = "Busy";
+    panel->State = Focus::Busy;
     held_ = Held::upgradePanel;
   } else if (MarketingTem* marketing = rt::world().first<MarketingTem>()) {
-    marketing->State = "Busy";
+    marketing->State = Focus::Busy;
     held_ = Held::marketingPanel;
   } else {
-    setMainScreenState("Busy");
+    setMainScreenState(Focus::Busy);
     held_ = Held::mainScreen;
   }
 }

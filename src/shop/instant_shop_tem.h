@@ -1,6 +1,6 @@
 #pragma once
 // The instant gem shop, opened where a gem price cannot be paid. It holds its host
-// "Busy" while it is shown and gives the focus back when it closes.
+// Busy while it is shown and gives the focus back when it closes.
 #include <string>
 
 #include "presentation/focus_panel.h"

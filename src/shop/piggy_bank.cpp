@@ -12,7 +12,7 @@ void piggyBank::onCreate() {
 }
 
 void PiggyBankTem::onCreate() {
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   arm(slideOut, 1);
 }
 

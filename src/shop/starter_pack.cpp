@@ -3,7 +3,7 @@
 #include "presentation/focus_panel.h"
 
 void StarterPack::onCreate() {
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   arm(slideOut, 1);
 }
 

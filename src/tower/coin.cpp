@@ -93,7 +93,7 @@ void Coin::arrive() {
     v->arm(Vegas::shrinkMoneyIcon, 5);
     const double boxX = 300 + v->CoinExtraPosX;
     emitParticles(Art().SnameM45, boxX, 50, Art().YellowCircleP);
-    if (v->State == "Wait") emitParticles(Art().SnameM45, boxX, 50, Art().CoinTossP, 2);
+    if (v->State == Focus::Wait) emitParticles(Art().SnameM45, boxX, 50, Art().CoinTossP, 2);
   }
   if (gd && Co().Aud == 1) {
     playEffectSound("snd_candyCoin" + std::to_string(std::min(gd->candyCoinPitch, coinSoundSteps)));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int fadeInFrames = 29, closableAfter = 90;
 
-void setPanelState(const char* state) {
+void setPanelState(Focus state) {
   if (UpgradeTem* panel = rt::world().first<UpgradeTem>()) panel->State = state;
 }
 
@@ -25,7 +25,7 @@ void setPanelState(const char* state) {
 void EarlyRanksShowcase::onCreate() {
   depth = -48;
   scr_walkPath("1st Rank Upgraded (Silver)");
-  setPanelState("Busy");
+  setPanelState(Focus::Busy);
   playEffectSound("snd_comeIn");
   emitParticles(Art().SnameM48, 0, 0, Art().EarlyRanksShowCaseTemFadeP);
   arm(stampPicture, fadeInFrames);
@@ -61,6 +61,6 @@ void EarlyRanksShowcase::onGlobalTap() {
   if (CanDestroy != 1) return;
   CanDestroy = 0;
   playEffectSound("snd_comeOut");
-  setPanelState("Wait");
+  setPanelState(Focus::Wait);
   destroy();
 }

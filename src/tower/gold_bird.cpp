@@ -31,7 +31,7 @@ const rt::MotionPath& birdPath(bool toRight) {
 
 bool mainScreenWaits() {
   const Vegas* v = rt::world().first<Vegas>();
-  return v && v->State == "Wait";
+  return v && v->State == Focus::Wait;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void GoldBird::onTap() {
   if (!visible) return;  // not in the sky yet
   const Vegas* v = rt::world().first<Vegas>();
   if (!v) return;
-  if (v->State == "Wait" || (v->State == "Busy" && rt::world().first<UpgradeTem>())) pay();
+  if (v->State == Focus::Wait || (v->State == Focus::Busy && rt::world().first<UpgradeTem>())) pay();
 }
 
 void GoldBird::pay() {

@@ -101,7 +101,7 @@ void GoldDraw::stepBump(double& offset, int& phase, int slot, bool money) {
 // The raids panel never opens over another window: it waits for the main screen.
 void GoldDraw::openRaidsPanel() {
   const Vegas* v = rt::world().first<Vegas>();
-  if (!v || v->State != "Wait") {
+  if (!v || v->State != Focus::Wait) {
     arm(launchGotAttackedPopup, raidsRecheck);
     return;
   }

@@ -133,9 +133,9 @@ void destroyById(rt::InstanceId id) {
 
 void IdleManager::onCreate() {
   depth = panelDepth;
-  State = "Wait";
+  State = Focus::Wait;
   setLayerDepths(liftedDepth);
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   restyleManagerTab();
   arm(showPictures, 2);
   arm(showTexts, 5);
@@ -149,7 +149,7 @@ void IdleManager::onTimer(int slot) {
     case showTexts: TemsShow = 1; break;
     case createButtons: createReportButtons(); break;
     case handOutTimer: handOutTimeAway(); break;
-    case regainFocus: State = "Wait"; break;
+    case regainFocus: State = Focus::Wait; break;
     default: break;
   }
 }

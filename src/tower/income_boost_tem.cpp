@@ -10,8 +10,8 @@ void IncomeBoostTem::onCreate() {
   temParent::onCreate();
   TargetY = restY;
   depth = panelDepth;
-  setMainScreenState("Busy");
-  State = "Wait";
+  setMainScreenState(Focus::Busy);
+  State = Focus::Wait;
 }
 
 void IncomeBoostTem::onPanelLanded() {

@@ -38,7 +38,7 @@ void MultiSaleButton::onTimer(int slot) {
 
 void MultiSaleButton::onTap() {
   const UpgradeTem* p = floorPanel();
-  if (!p || p->State != "Wait") return;
+  if (!p || p->State != Focus::Wait) return;
   if (CanPress == 1) {
     MultiSale = nextBuyAmount(MultiSale);
     CanPress = 0;

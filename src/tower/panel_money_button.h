@@ -83,7 +83,7 @@ class PanelMoneyButton : public rt::Instance {
   // Brings the stored price up to date before a tap or a repeat charges it; false when the
   // button cannot charge now.
   virtual bool refreshPrice() { return true; }
-  virtual bool panelWaits() const;  // the floor panel is open and "Wait"
+  virtual bool panelWaits() const;  // the floor panel is open and Wait
   virtual bool takesTaps() const { return visible; }   // also what a repeat needs
   virtual bool takesHolds() const { return visible; }
   virtual bool soldOut() const { return false; }       // a tap then counts as unaffordable

@@ -71,7 +71,7 @@ void playControll::onTimer(int slot) {
       break;
     case goldenBird: {
       const Vegas* v = rt::world().first<Vegas>();
-      if (v && v->State == "Wait") {
+      if (v && v->State == Focus::Wait) {
         rt::world().create<GoldBird>(x, y, -27);
         arm(goldenBird, tower::framesBetween(2000, 3500));
       } else {

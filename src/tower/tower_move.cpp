@@ -22,25 +22,25 @@ void Vegas::createTowerMove() {
 }
 
 void Vegas::onDragStart(const rt::Gesture& g) {
-  if (State == "Wait") drag_offsetY = y - g.posY;
+  if (State == Focus::Wait) drag_offsetY = y - g.posY;
 }
 
 void Vegas::onDragMove(const rt::Gesture& g) {
-  if (State == "Wait") y = g.posY + drag_offsetY;
+  if (State == Focus::Wait) y = g.posY + drag_offsetY;
 }
 
 void Vegas::onDragEnd(const rt::Gesture& g) {
-  if (State == "Wait") flickVelY = g.diffY;
+  if (State == Focus::Wait) flickVelY = g.diffY;
 }
 
 void Vegas::onGlobalHold() {
-  if (State == "Wait") flickVelY = 0;
+  if (State == Focus::Wait) flickVelY = 0;
 }
 
 // A flick loses the same speed each step, so it runs out against a limit instead of
 // bouncing; while a panel owns the screen it keeps its speed and moves nothing.
 void Vegas::stepTowerMove() {
-  if (flickVelY != 0 && State == "Wait") {
+  if (flickVelY != 0 && State == Focus::Wait) {
     const double power = std::fabs(flickVelY);
     const double sign = flickVelY > 0 ? 1 : -1;
     if (power > flick_power_reduction_each_step) {

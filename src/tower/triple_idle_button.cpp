@@ -26,7 +26,7 @@ void TripleIdleButton::onCreate() {
 
 void TripleIdleButton::onTap() {
   IdleManager* report = rt::world().first<IdleManager>();
-  if (!report || report->State != "Wait") return;
+  if (!report || report->State != Focus::Wait) return;
   bump.press();
   Controller& c = Co();
   if (c.Diamonds >= Price) {
@@ -38,7 +38,7 @@ void TripleIdleButton::onTap() {
     report->collectIdleMoney();
     return;
   }
-  report->State = "Busy";
+  report->State = Focus::Busy;
   rt::world().create<InstantShopTem>(0, 0, 0)->placeID = "Idle";
 }
 

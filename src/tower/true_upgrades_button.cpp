@@ -59,7 +59,7 @@ void trueUpgradesButton::onTap() {
     return;
   }
   const UpgradeTem* panel = floorPanel();
-  if (!panel || panel->State != "Wait" || Maxed == 1) return;
+  if (!panel || panel->State != Focus::Wait || Maxed == 1) return;
   bump_.press();
   refreshEpicButton();
   if (canBuy == 1)
@@ -90,7 +90,7 @@ void trueUpgradesButton::takeFreeWalkStep() {
   epicMoneyStep(idd);
   EpicUpTutorial = 0;
   Co().TheEpicUpgradeTutorial = 2;
-  if (UpgradeTem* panel = floorPanel()) panel->State = "Wait";
+  if (UpgradeTem* panel = floorPanel()) panel->State = Focus::Wait;
   Co().Saving();
   refreshEpicButtons();
   depth = restDepth;

@@ -106,7 +106,7 @@ void upgradeButton::refreshGlow() {
 void upgradeButton::onTap() {
   Vegas* v = rt::world().first<Vegas>();
   if (!v || !visible) return;
-  if (v->State == "Busy" && EpicTutorialPass == 1 && v->flickVelY == 0) {
+  if (v->State == Focus::Busy && EpicTutorialPass == 1 && v->flickVelY == 0) {
     pressFloorButton();
     EpicTutorialPass = 0;
     depth = -16;
@@ -114,9 +114,9 @@ void upgradeButton::onTap() {
     return;
   }
   const double fy = rt::world().fingerY();
-  if (v->State == "Wait" && fy > topBarEnd && fy < bottomBarStart && v->flickVelY == 0) {
+  if (v->State == Focus::Wait && fy > topBarEnd && fy < bottomBarStart && v->flickVelY == 0) {
     pressFloorButton();
-    v->State = "Busy";
+    v->State = Focus::Busy;
     const bool firstUpgrade = ArrowID != rt::noInstance;
     if (rt::Instance* arrow = rt::world().find(ArrowID)) arrow->destroy();
     ArrowID = rt::noInstance;
@@ -166,7 +166,7 @@ void upgradeButton::armEpicUpgradeTutorial() {
   if (Co().TheEpicUpgradeTutorial != 1 || idd != 1) return;
   // Stand-in: the guided tutorials add the walk's dark overlay and pointer here, and their
   // removal at the walk's tap.
-  setMainScreenState("Busy");
+  setMainScreenState(Focus::Busy);
   depth = -31;
   EpicTutorialPass = 1;
 }

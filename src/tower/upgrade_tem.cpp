@@ -41,7 +41,7 @@ UpgradeTem* floorPanel() { return rt::world().first<UpgradeTem>(); }
 
 bool floorPanelWaits() {
   const UpgradeTem* panel = floorPanel();
-  return panel && panel->State == "Wait";
+  return panel && panel->State == Focus::Wait;
 }
 
 void UpgradeTem::onCreate() {
@@ -51,7 +51,7 @@ void UpgradeTem::onCreate() {
   y = hiddenY;
   depth = depthOpen;
   visible = false;
-  State = "Busy";
+  State = Focus::Busy;
   CurrentTab = generalTab;
   UpgThingBonusSize = MainBussinessBackSize = 0;
   arm(firstRefresh, 2);
@@ -102,7 +102,7 @@ void UpgradeTem::onTimer(int slot) {
       stepPop(UpgThingBonusSize, UpgThingBonusSizePhase, popPanelProduct);
       break;
     case regainFocus:
-      State = "Wait";
+      State = Focus::Wait;
       break;
   }
 }
@@ -210,7 +210,7 @@ void UpgradeTem::onPanelLanded() {
   if (EpicUpTutorial == 1)
     gems->EpicUpTutorial = 1;
   else
-    State = "Wait";
+    State = Focus::Wait;
   buildFloorPanelTab();
   X_Button2* b = makeCloseButton(667, 504);
   b->depth = -31;
@@ -300,7 +300,7 @@ void GeneralTab::onTimer(int slot) {
 void GeneralTab::onTap() {
   UpgradeTem* p = floorPanel();
   if (!p) return;
-  if (p->State == "Wait" && Locked == 0 && visible && p->CurrentTab != idd) {
+  if (p->State == Focus::Wait && Locked == 0 && visible && p->CurrentTab != idd) {
     p->CurrentTab = idd;
     p->buildFloorPanelTab();
   }

@@ -63,7 +63,7 @@ void Vegas::onCreate() {
 }
 
 void Vegas::createMainScreenObjects() {
-  State = "Wait";
+  State = Focus::Wait;
   const Controller& c = Co();
   createHere<DailyMaster>(*this);
   createHere<GoldDraw>(*this);
@@ -167,5 +167,5 @@ void Vegas::revealOrResume() {
     c.Saving();
     return;
   }
-  State = "Wait";
+  State = Focus::Wait;
 }

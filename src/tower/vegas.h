@@ -5,6 +5,7 @@
 // Every name reaches the same instance: Vegas.State and TowerControll.State are one field.
 #include <string>
 
+#include "presentation/focus_panel.h"
 #include "runtime/core/instance.h"
 #include "tower/tower_geometry.h"
 
@@ -31,7 +32,7 @@ class Vegas : public rt::Instance {
   };
 
   // ---- Vegas: focus and the left-side icon queue.
-  std::string State = "Wait";  // FocusState: "Wait" accepts taps, "Busy" a panel owns them
+  Focus State = Focus::Wait;  // Busy while a panel owns the taps
   int LeftSideIconShoot = 1;
   int MaxLeftSideIcons = 5;
   void restartLeftSideIcons();

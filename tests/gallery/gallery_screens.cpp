@@ -90,7 +90,7 @@ void openFloorPanel(GalleryGame& g, int floor) {
   upgradeButton* b = g.world().find<upgradeButton>(gd.UpgradeButtonID[floor]);
   if (!b) throw std::runtime_error("no floor button");
   g.tap(b->x, b->y);
-  g.stepUntil([&] { return floorPanel() && floorPanel()->State == "Wait"; }, 60, "the floor panel");
+  g.stepUntil([&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60, "the floor panel");
   g.step(20);
 }
 

@@ -133,7 +133,7 @@ TEST_F(Building, TheFirstFloorChargesThePriceShownAndStartsATenSecondCountdown) 
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Co().FirstFloorBuildTutorial, 0);
   EXPECT_EQ(count<GeneralArrow>(), 0);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
   g().step();
   EXPECT_TRUE(g().drewText("1/8"));
   // With HOTEL_SHOT set to a folder the landed window is written there as a picture.
@@ -154,7 +154,7 @@ TEST_F(Building, TheFirstFloorChargesThePriceShownAndStartsATenSecondCountdown) 
   EXPECT_TRUE(g().drewText("0:00:10"));
   EXPECT_FALSE(g().drewText("49.95 b"));  // the tab of a slot under construction draws nothing
   stepUntilGone();
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 TEST_F(Building, ATenSecondConstructionEndsOnTheEleventhTickAndOpensFromTheYellowTab) {
@@ -192,7 +192,7 @@ TEST_F(Building, ATenSecondConstructionEndsOnTheEleventhTickAndOpensFromTheYello
   EXPECT_TRUE(floorButton);
   // The floor-climb pictures hold the screen until tapped.
   ASSERT_NE(first<FloorClimbTutorial1>(), nullptr);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
 }
 
 TEST_F(Building, GuestsClimbToTheOpenedFloor) {
@@ -243,16 +243,16 @@ TEST_F(Building, AnUnaffordableFloorShowsTheToastAndChangesNothing) {
   g().tap(w->x + buildWindow::closeDx, w->y + buildWindow::closeDy);
   stepUntilGone();
   EXPECT_EQ(first<BuildButton>(), nullptr);
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 TEST_F(Building, TabsIgnoreTapsUnderTheTopBarAndWhileTheScreenIsBusy) {
   start([](Controller& c) { c.curFloors[h] = c.totalFloors[h] = 2; });
   scrollTo(3);
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   tapTab();
   EXPECT_EQ(first<buildWindow>(), nullptr);
-  t.screen().State = "Wait";
+  t.screen().State = Focus::Wait;
   t.screen().y = 150 - (tower::floorBaseLine(3) - massY) - greenBuildTab::aboveBaseLine;  // the tab under the top bar
   g().step(2);
   ASSERT_LT(first<greenBuildTab>()->y, greenBuildTab::topBarBottom);
@@ -315,7 +315,7 @@ TEST_F(Building, TheVideoSkipTakesTwentyMinutesAndTheGrownBonus) {
   EXPECT_EQ(Co().BuildingHours[h], 0);
   EXPECT_EQ(Co().BuildingMins[h], 13);
   EXPECT_TRUE(t.stepUntil([&] { return !first<BuildTimerAdTem>(); }, 200));
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 TEST_F(Building, TheFirstConstructionHasNoGemButton) {

@@ -111,7 +111,7 @@ TEST_F(FinishConstruction, ACompletionDuringTheSlideOutLetsThePopupFallOn) {
   EXPECT_EQ(popup()->Phase, temParent::fallOut);
   EXPECT_GT(popup()->y, before);
   EXPECT_TRUE(popupGone());
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 TEST_F(FinishConstruction, TheFirstFloorAboveTheGroundHasNoGemButton) {
@@ -125,7 +125,7 @@ TEST_F(FinishConstruction, ExactlyThePriceFinishesTheConstructionAtOnceAndSaves)
   c.Diamonds = 150;
   const double spent = c.TotalGemsSpend;
   openPopup();
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_TRUE(t.g.drewText("150"));  // the price beside the popup's gem
   t.g.telemetry().calls.clear();
   tapConfirm();
@@ -142,9 +142,9 @@ TEST_F(FinishConstruction, ExactlyThePriceFinishesTheConstructionAtOnceAndSaves)
   t.g.step();
   EXPECT_EQ(gemButton(), nullptr);
   EXPECT_EQ(t.g.world().first<BuildingDraw>(), nullptr);
-  EXPECT_EQ(t.screen().State, "Busy");  // until the popup has slid out
+  EXPECT_EQ(t.screen().State, Focus::Busy);  // until the popup has slid out
   ASSERT_TRUE(popupGone());
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 // The countdown runs out under the instant gem shop: the popup goes, but the play screen is
@@ -157,10 +157,10 @@ TEST_F(FinishConstruction, ARunOutUnderTheInstantShopKeepsTheScreenHeldUntilTheS
   ASSERT_EQ(t.g.world().count<InstantShopTem>(), 1);
   t.g.world().first<BuildingDraw>()->finishConstructionNow();
   t.g.step(120);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   EXPECT_TRUE(popupGone());
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
   EXPECT_EQ(Co().Diamonds, 149);
 }
 
@@ -171,7 +171,7 @@ TEST_F(FinishConstruction, ShortGemsOpenTheInstantShopOverThePopupAndPayNothing)
   tapConfirm();
   ASSERT_EQ(t.g.world().count<InstantShopTem>(), 1);
   t.g.step(2);
-  EXPECT_EQ(popup()->State, "Busy");
+  EXPECT_EQ(popup()->State, Focus::Busy);
   tapConfirm();  // held by the shop: no second shop
   t.g.step(2);
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 1);
@@ -181,10 +181,10 @@ TEST_F(FinishConstruction, ShortGemsOpenTheInstantShopOverThePopupAndPayNothing)
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 0);
   t.g.step(InstantShopTem::handBackFrames - 3);
-  EXPECT_EQ(popup()->State, "Busy");
+  EXPECT_EQ(popup()->State, Focus::Busy);
   t.g.step(3);
-  EXPECT_EQ(popup()->State, "Wait");
-  EXPECT_EQ(t.screen().State, "Busy");  // the popup still owns the screen
+  EXPECT_EQ(popup()->State, Focus::Wait);
+  EXPECT_EQ(t.screen().State, Focus::Busy);  // the popup still owns the screen
   c.Diamonds = 1000;  // bought in the shop
   tapConfirm();
   EXPECT_EQ(c.BuildableFloor[h][2], 1);
@@ -197,12 +197,12 @@ TEST_F(FinishConstruction, ARunOutWhileThePopupIsOpenClosesItAndHandsTheScreenBa
   const double gems = Co().Diamonds;
   ASSERT_TRUE(t.stepUntil([&] { return Co().BuildableFloor[h][2] == 1; }, 4 * 60));
   ASSERT_TRUE(popupGone());
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
   EXPECT_EQ(Co().Diamonds, gems);
 }
 
 TEST_F(FinishConstruction, TheGemButtonIgnoresTapsWhileTheScreenIsBusyOrUnderTheTopBar) {
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   t.g.tap(gemButton()->x, gemButton()->y);
   EXPECT_EQ(popup(), nullptr);
   // Floor 3 under construction, scrolled so that the button's top reaches under the top bar.
@@ -266,8 +266,8 @@ TEST_F(FinishRenovation, TheGemButtonRepricesEveryFifteenFrames) {
 TEST_F(FinishRenovation, ExactlyThePriceFinishesTheRenovationAndShowsTheCollectButton) {
   Controller& c = Co();
   openPopup();
-  EXPECT_EQ(panel()->State, "Busy");
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(panel()->State, Focus::Busy);
+  EXPECT_EQ(t.screen().State, Focus::Busy);
   t.g.telemetry().calls.clear();
   tapConfirm();
   EXPECT_EQ(c.Diamonds, 0);
@@ -284,8 +284,8 @@ TEST_F(FinishRenovation, ExactlyThePriceFinishesTheRenovationAndShowsTheCollectB
   EXPECT_EQ(gemButton(), nullptr);
   EXPECT_EQ(t.g.world().count<prestigeBuildFinish>(), 1);
   ASSERT_TRUE(t.stepUntil([&] { return popup() == nullptr; }, 200));
-  EXPECT_EQ(panel()->State, "Wait");
-  EXPECT_EQ(t.screen().State, "Busy");  // the panel still owns the screen
+  EXPECT_EQ(panel()->State, Focus::Wait);
+  EXPECT_EQ(t.screen().State, Focus::Busy);  // the panel still owns the screen
 }
 
 TEST_F(FinishRenovation, ShortGemsHoldThePopupUntilTheShopCloses) {
@@ -294,12 +294,12 @@ TEST_F(FinishRenovation, ShortGemsHoldThePopupUntilTheShopCloses) {
   tapConfirm();
   ASSERT_EQ(t.g.world().count<InstantShopTem>(), 1);
   t.g.step(2);
-  EXPECT_EQ(popup()->State, "Busy");
+  EXPECT_EQ(popup()->State, Focus::Busy);
   EXPECT_EQ(Co().PrestigeBuilding[h], 1);
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   t.g.step(InstantShopTem::handBackFrames);
-  EXPECT_EQ(popup()->State, "Wait");
-  EXPECT_EQ(panel()->State, "Busy");
+  EXPECT_EQ(popup()->State, Focus::Wait);
+  EXPECT_EQ(panel()->State, Focus::Busy);
   EXPECT_EQ(Co().Diamonds, 24);
 }
 

@@ -81,7 +81,7 @@ TEST_F(ManagerPanel, HireChargesTheShownPriceAndLengthensTheNextAbsenceNotThisOn
     });
     const double pay = r.myPrice;
     ManagerTem& p = openPanel();
-    EXPECT_EQ(r.State, "Busy");
+    EXPECT_EQ(r.State, Focus::Busy);
     EXPECT_TRUE(t.g.drewText("2h"));
     EXPECT_TRUE(t.g.drewText("10h"));
     EXPECT_TRUE(t.g.drewText("Not Owned"));
@@ -106,7 +106,7 @@ TEST_F(ManagerPanel, HireChargesTheShownPriceAndLengthensTheNextAbsenceNotThisOn
 
     t.g.tap(closeX, closeY);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_EQ(r.State, "Wait");
+    EXPECT_EQ(r.State, Focus::Wait);
     t.g.tap(650, 205);  // the report's own close button collects
     ASSERT_EQ(report(), nullptr);
     // The next absence is capped at ten hours.
@@ -156,7 +156,7 @@ TEST_F(ManagerPanel, TooFewGemsOpenTheInstantShopWhichHandsTheFocusBack) {
   InstantShopTem* shop = t.g.world().first<InstantShopTem>();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->placeID, "Manager");
-  EXPECT_EQ(p.State, "Busy");
+  EXPECT_EQ(p.State, Focus::Busy);
   EXPECT_EQ(Co().Diamonds, 798);
   EXPECT_EQ(Co().GeneralManagerLv, 0);
   t.g.step(3);
@@ -176,14 +176,14 @@ TEST_F(ManagerPanel, TooFewGemsOpenTheInstantShopWhichHandsTheFocusBack) {
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
   t.g.step(29);
-  EXPECT_EQ(p.State, "Busy");
+  EXPECT_EQ(p.State, Focus::Busy);
   t.g.step();
-  EXPECT_EQ(p.State, "Wait");
-  EXPECT_EQ(r.State, "Busy");
+  EXPECT_EQ(p.State, Focus::Wait);
+  EXPECT_EQ(r.State, Focus::Busy);
   t.g.tap(closeX, closeY);
   EXPECT_EQ(panel(), nullptr);
-  EXPECT_EQ(r.State, "Wait");
-  EXPECT_EQ(t.screen().State, "Busy");  // the report still owns the screen
+  EXPECT_EQ(r.State, Focus::Wait);
+  EXPECT_EQ(t.screen().State, Focus::Busy);  // the report still owns the screen
 }
 
 TEST_F(ManagerPanel, ClosingRemovesItsButtonsAndPutsTheTopBarBack) {
@@ -196,12 +196,12 @@ TEST_F(ManagerPanel, ClosingRemovesItsButtonsAndPutsTheTopBarBack) {
   bool backdrop = false;
   for (const auto& s : t.g.canvas().sprites) backdrop |= s.spr == spr_managerBack;
   EXPECT_TRUE(backdrop);
-  EXPECT_EQ(p.State, "Wait");
+  EXPECT_EQ(p.State, Focus::Wait);
 
   t.g.tap(closeX, closeY);
   EXPECT_EQ(panel(), nullptr);
   EXPECT_EQ(buyButton(), nullptr);
-  EXPECT_EQ(r.State, "Wait");
+  EXPECT_EQ(r.State, Focus::Wait);
   EXPECT_EQ(report(), &r);
   EXPECT_EQ(t.screen().depth, -40);
   openPanel();  // and it opens again
@@ -231,7 +231,7 @@ TEST_F(ManagerPanel, ADamagedSavedLevelIsOfferedTheHire) {
 
 TEST_F(ManagerPanel, TheShopCardShowsTheNextStepAndOpensThePanelOverTheShop) {
   rt::World& w = t.g.world();
-  t.screen().State = "Busy";  // the open shop owns the screen
+  t.screen().State = Focus::Busy;  // the open shop owns the screen
   auto* shop = w.create<shopTem>(0, 0, 0);
   auto* card = w.create<managerCard>(managerCard::homeX, managerCard::homeY, managerCard::homeDepth);
   Co().Diamonds = 1000;
@@ -240,7 +240,7 @@ TEST_F(ManagerPanel, TheShopCardShowsTheNextStepAndOpensThePanelOverTheShop) {
   EXPECT_TRUE(t.g.drewText("Inactive Income"));
   t.g.tap(card->x, card->y);
   ASSERT_NE(panel(), nullptr);
-  EXPECT_EQ(shop->State, "Busy");
+  EXPECT_EQ(shop->State, Focus::Busy);
   t.g.tap(card->x, card->y);  // the held shop's card opens no second panel
   EXPECT_EQ(w.count<ManagerTem>(), 1);
   t.g.step(3);
@@ -248,7 +248,7 @@ TEST_F(ManagerPanel, TheShopCardShowsTheNextStepAndOpensThePanelOverTheShop) {
   EXPECT_EQ(Co().GeneralManagerLv, 1);
   t.g.tap(closeX, closeY);
   EXPECT_EQ(panel(), nullptr);
-  EXPECT_EQ(shop->State, "Wait");
+  EXPECT_EQ(shop->State, Focus::Wait);
   t.g.step();
   EXPECT_TRUE(t.g.drewText("+3 hours"));
 }

@@ -102,7 +102,7 @@ TEST(MarketingButton, HiddenUntilAFloorsFirstStarThenShownWithItsPointerAndWritt
 TEST(MarketingButton, ALockedButtonOpensNothing) {
   MarketingGame g([](Controller& c) { c.MarketingLock = 0; });
   EXPECT_EQ(g.open(), nullptr);
-  EXPECT_EQ(g.t.screen().State, "Wait");
+  EXPECT_EQ(g.t.screen().State, Focus::Wait);
 }
 
 TEST(MarketingButton, TheFirstOpeningRunsTheTutorialWhoseGrantPaysTheFirstLevel) {
@@ -132,7 +132,7 @@ TEST(MarketingButton, TheFirstOpeningRunsTheTutorialWhoseGrantPaysTheFirstLevel)
   // Later openings run no tutorial.
   panel->closePanel();
   g.t.g.step(2);
-  EXPECT_EQ(g.t.screen().State, "Wait");
+  EXPECT_EQ(g.t.screen().State, Focus::Wait);
   g.c().Money = 0;
   g.open();
   EXPECT_EQ(g.c().Money, 0);
@@ -160,7 +160,7 @@ TEST(MarketingPanel, ShowsTheRateTheRankTheGemRewardAndTheCampaign) {
     c.Diamonds = 500;
   });
   ASSERT_NE(g.open(), nullptr);
-  EXPECT_EQ(g.t.screen().State, "Busy");
+  EXPECT_EQ(g.t.screen().State, Focus::Busy);
   for (const char* text : {"6/min", "20,000", "+2", "Press", "5mins", "+40%", "30"})
     EXPECT_TRUE(g.t.g.drewText(text)) << text;
   EXPECT_EQ(g.t.g.world().count<InfernoOffer_3xAD>(), 1) << "from rank 2 the panel offers the inferno pack";
@@ -459,13 +459,13 @@ TEST(Campaign, TooFewGemsOpenTheInstantShopWhichHoldsThePanelAndHandsItBack) {
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(g.c().Diamonds, 29);
   EXPECT_EQ(g.c().PremiumCampaignOn, 0);
-  EXPECT_EQ(panel->State, "Busy");
+  EXPECT_EQ(panel->State, Focus::Busy);
   g.tapBuy();
   EXPECT_EQ(g.c().BrandLv[h], 0) << "the panel's buttons wait while the shop is over it";
   shop->closePanel();
   g.t.g.step(30);
-  EXPECT_EQ(panel->State, "Wait");
-  EXPECT_EQ(g.t.screen().State, "Busy") << "the marketing panel still owns the screen";
+  EXPECT_EQ(panel->State, Focus::Wait);
+  EXPECT_EQ(g.t.screen().State, Focus::Busy) << "the marketing panel still owns the screen";
 }
 
 }  // namespace

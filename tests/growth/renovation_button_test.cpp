@@ -86,14 +86,14 @@ TEST_F(RenovationButton, TheFirstTapOpensThePanelWithTheTutorialAndSavesTheStage
   t.g.step(40);
   const rt::InstanceId arrow = button().specialID;
   ASSERT_NE(t.g.world().find<GeneralArrow>(arrow), nullptr);  // made again at every start
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   tapButton();
   EXPECT_EQ(t.g.world().count<PrestigeTem>(), 0);
-  t.screen().State = "Wait";
+  t.screen().State = Focus::Wait;
   tapButton();
   EXPECT_EQ(t.g.world().count<PrestigeTem>(), 1);
   EXPECT_EQ(t.g.world().count<PrestigeTutorial>(), 1);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_EQ(t.g.world().find(arrow), nullptr);
   EXPECT_EQ(Co().PrestigeButtonTutorial, 2);
   EXPECT_TRUE(saved("PrestigeButtonTutorial=2"));
@@ -217,7 +217,7 @@ TEST_F(RenovationButton, ACompletionOverTheOpenPanelSwapsTheRunningButtonsForThe
   EXPECT_EQ(t.g.world().count<prestigeBuildFinish>(), 1);
   EXPECT_EQ(Co().Diamonds, 500);
   ASSERT_TRUE(t.stepUntil([&] { return t.g.world().first<ConfirmPurchaseBuildPrestige>() == nullptr; }, 200));
-  EXPECT_EQ(t.g.world().first<PrestigeTem>()->State, "Wait");
+  EXPECT_EQ(t.g.world().first<PrestigeTem>()->State, Focus::Wait);
   EXPECT_TRUE(t.g.world().first<PrestigeButton>()->visible);
 }
 

@@ -259,7 +259,7 @@ TEST_F(Renovation, ThePanelPreviewsTheNextRankAndFactor) {
     EXPECT_TRUE(t.g.drewText(k.duration));
     p.closePanel();
     EXPECT_EQ(count<buyHotelButton>(), 0);
-    EXPECT_EQ(t.screen().State, "Wait");
+    EXPECT_EQ(t.screen().State, Focus::Wait);
     // The collect grants what the panel showed.
     c().PrestigeBuilding[1] = 2;
     collectRenovation();
@@ -297,7 +297,7 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(c().IdlePrestigeBlock, 1);
     EXPECT_EQ(savedValue(t.g, "hotelStars1"), k.starsBefore + 1);
     EXPECT_EQ(count<Prestiging>(), 1);
-    EXPECT_EQ(panel.State, "Busy");
+    EXPECT_EQ(panel.State, Focus::Busy);
     // The guests leave without paying, and no new one comes before the restart.
     EXPECT_EQ(t.guests().size(), 0u);
     EXPECT_EQ(c().Money, money);
@@ -316,7 +316,7 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(count<Prestiging>() + count<PrestigeTem>(), 0);
     EXPECT_EQ(count<IdleManager>(), 0);
     EXPECT_EQ(c().IdlePrestigeBlock, 0);
-    EXPECT_EQ(t.screen().State, "Busy");
+    EXPECT_EQ(t.screen().State, Focus::Busy);
     // The restart rebuilds the scene only: cash, gems and floor levels carry over.
     EXPECT_EQ(c().Money, money);
     EXPECT_EQ(c().Diamonds, gems);
@@ -334,7 +334,7 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(count<GiftChestInventory>(), 1);
     EXPECT_EQ(c().TheEpicUpgradeTutorial, k.epicTutorial ? 1 : 0);
     t.g.step(2);
-    EXPECT_EQ(t.screen().State, "Wait");
+    EXPECT_EQ(t.screen().State, Focus::Wait);
     c().IdleManagerHold = 0;
   }
 }

@@ -20,7 +20,7 @@ struct PopupRecord {
   int closes = 0;
 };
 
-// A popup whose opener is marked "Busy" while it is shown and "Wait" once it has gone.
+// A popup whose opener is marked Busy while it is shown and Wait once it has gone.
 class SamplePopup : public temParent {
  public:
   double buttonX = 600;
@@ -36,7 +36,7 @@ class SamplePopup : public temParent {
   }
   void onPanelGone() override {
     rec->goneFrame = rt::world().frame();
-    if (auto* o = rt::world().find<FocusPanel>(opener)) o->State = "Wait";
+    if (auto* o = rt::world().find<FocusPanel>(opener)) o->State = Focus::Wait;
     destroy();
   }
 };
@@ -49,7 +49,7 @@ class PanelSlide : public PresentationWorld {
     p->rec = &records.emplace_back();
     p->TargetY = rest;
     p->opener = opener;
-    if (auto* o = w().find<FocusPanel>(opener)) o->State = "Busy";
+    if (auto* o = w().find<FocusPanel>(opener)) o->State = Focus::Busy;
     return p;
   }
   X_Button2* closeButtonOf(SamplePopup* p) { return w().find<X_Button2>(p->myXButton); }
@@ -111,7 +111,7 @@ TEST_F(PanelSlide, VeilFadesInOverTenFramesAndPopupFadesInOver23) {
 TEST_F(PanelSlide, CloseButtonFallsOutIn19FramesAndHandsFocusBack) {
   auto* opener = w().create<OpenerPanel>(0, 0, -40);
   SamplePopup* p = make(550, opener->id);
-  EXPECT_EQ(opener->State, "Busy");
+  EXPECT_EQ(opener->State, Focus::Busy);
   step(21);
   X_Button2* b = closeButtonOf(p);
   ASSERT_NE(b, nullptr);
@@ -126,10 +126,10 @@ TEST_F(PanelSlide, CloseButtonFallsOutIn19FramesAndHandsFocusBack) {
   EXPECT_FALSE(w().exists(button));
   step(18);
   EXPECT_EQ(r.goneFrame, -1);
-  EXPECT_EQ(opener->State, "Busy");
+  EXPECT_EQ(opener->State, Focus::Busy);
   step();
   EXPECT_EQ(r.goneFrame - released, 19);
-  EXPECT_EQ(opener->State, "Wait");
+  EXPECT_EQ(opener->State, Focus::Wait);
   step();
   EXPECT_EQ(w().count<SamplePopup>(), 0);
 }
@@ -139,18 +139,18 @@ TEST_F(PanelSlide, CloseButtonIgnoresReleaseWhilePanelIsBusy) {
   step(21);
   X_Button2* b = closeButtonOf(panel);
   ASSERT_NE(b, nullptr);
-  // A purchase popup over the panel makes it "Busy".
+  // A purchase popup over the panel makes it Busy.
   SamplePopup* purchase = make(600, panel->id);
   purchase->buttonX = 150;
-  EXPECT_EQ(panel->State, "Busy");
+  EXPECT_EQ(panel->State, Focus::Busy);
   releaseOver(b);
   EXPECT_EQ(panel->rec->closes, 0);
-  // Once that popup has gone and the panel is "Wait" again, the same release closes it.
+  // Once that popup has gone and the panel is Wait again, the same release closes it.
   step(22);
   ASSERT_TRUE(w().exists(purchase->myXButton));
   releaseOver(w().find(purchase->myXButton));
   step(20);
-  EXPECT_EQ(panel->State, "Wait");
+  EXPECT_EQ(panel->State, Focus::Wait);
   releaseOver(b);
   EXPECT_EQ(panel->rec->closes, 1);
 }
@@ -205,13 +205,13 @@ TEST(PanelSound, ComingInAndOutPlayOnlyWhileSoundIsOn) {
 
 namespace {
 
-// A popup over the play screen, as the build window: "Busy" while shown, the play screen's
+// A popup over the play screen, as the build window: Busy while shown, the play screen's
 // hand-back armed 15 frames ahead once it has gone.
 class MainScreenPopup : public temParent {
  public:
   void onCreate() override {
     temParent::onCreate();
-    setMainScreenState("Busy");
+    setMainScreenState(Focus::Busy);
   }
   void onPanelGone() override {
     resumeMainScreenIn(15);
@@ -225,7 +225,7 @@ TEST(MainScreenHandBack, PopupGoneArmsThePlayScreensHandBack) {
   Vegas* v = g.world().first<Vegas>();
   ASSERT_NE(v, nullptr);
   auto* p = g.world().create<MainScreenPopup>(0, 0, 0);
-  EXPECT_EQ(v->State, "Busy");
+  EXPECT_EQ(v->State, Focus::Busy);
   g.step(21);
   v->disarm(Vegas::resumeMainScreen);
   p->closePanel();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_harness.h"
+#include "harness/state_names.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 

@@ -320,7 +320,7 @@ TEST(DeveloperRightPress, BuysTheRenovationOnSaleAtOnce) {
     c.Money = 5;
     c.MoneyMonada = 0;
     c.AchievementsUnlocked = 0;
-    openRenovationPanel()->State = "Busy";
+    openRenovationPanel()->State = Focus::Busy;
     g.rightPress();
     EXPECT_EQ(c.PrestigeBuilding[1], k.bought ? 1 : 0);
     EXPECT_EQ(g.world().count<buyHotelButton>(), k.bought ? 0 : 1);

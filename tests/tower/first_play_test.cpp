@@ -10,7 +10,7 @@ TEST(FirstPlay, TheTutorialGuestIsServedThenGuestsCome) {
   TowerGame t(rt::osAndroid);
   t.start();
   ASSERT_EQ(Co().CompletedFirstTutorial, 0);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
 
   ASSERT_TRUE(t.stepUntil([&] { return !t.guests().empty(); }, 200));
   Customer* tutor = t.guests().front();
@@ -22,13 +22,13 @@ TEST(FirstPlay, TheTutorialGuestIsServedThenGuestsCome) {
 
   ASSERT_TRUE(t.stepUntil([&] { return t.guest(id)->GetingServed == 1; }, 300));
   EXPECT_EQ(t.guest(id)->x, 250);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
 
   ASSERT_TRUE(t.stepUntil([&] { return Co().Money > 0; }, 300));
   EXPECT_EQ(Co().Money, 5);
   EXPECT_EQ(t.g.world().count<Customer>(), 1);  // no other guest during first play
   ASSERT_TRUE(t.stepUntil([&] { return Co().CompletedFirstTutorial == 1; }, 91));
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
   EXPECT_EQ(t.guest(id), nullptr);
   EXPECT_EQ(t.g.world().count<TutorialArrow>(), 0);
 

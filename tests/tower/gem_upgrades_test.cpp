@@ -50,7 +50,7 @@ class GemTab : public testing::Test {
     const upgradeButton* b = gd ? t.g.world().find<upgradeButton>(gd->UpgradeButtonID[floor]) : nullptr;
     EXPECT_NE(b, nullptr);
     if (b) t.g.tap(b->x, b->y);
-    EXPECT_TRUE(t.stepUntil([&] { return panel() && panel()->State == "Wait"; }, 60));
+    EXPECT_TRUE(t.stepUntil([&] { return panel() && panel()->State == Focus::Wait; }, 60));
     t.g.step(3);  // the tab's buttons place themselves
     return *panel();
   }
@@ -162,7 +162,7 @@ TEST_F(GemTab, ShortGemsOpenTheInstantShopWhichHoldsThePanelUntilClosed) {
   tapMoney();
   t.g.step(2);
   ASSERT_EQ(t.g.world().count<InstantShopTem>(), 1);
-  EXPECT_EQ(panel()->State, "Busy");
+  EXPECT_EQ(panel()->State, Focus::Busy);
   EXPECT_EQ(c.Diamonds, 149);
   EXPECT_EQ(c.epicUpgradesLevel[h][1], 0);
   tapMoney();  // the panel is held: no second shop
@@ -172,10 +172,10 @@ TEST_F(GemTab, ShortGemsOpenTheInstantShopWhichHoldsThePanelUntilClosed) {
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 0);
   t.g.step(InstantShopTem::handBackFrames - 3);
-  EXPECT_EQ(panel()->State, "Busy");
+  EXPECT_EQ(panel()->State, Focus::Busy);
   t.g.step(3);
-  EXPECT_EQ(panel()->State, "Wait");
-  EXPECT_EQ(t.screen().State, "Busy");  // the play screen stays with the panel
+  EXPECT_EQ(panel()->State, Focus::Wait);
+  EXPECT_EQ(t.screen().State, Focus::Busy);  // the play screen stays with the panel
 }
 
 TEST_F(GemTab, TheGuidedWalksFirstIncomeStepIsFreeAndHandsThePanelBack) {
@@ -189,7 +189,7 @@ TEST_F(GemTab, TheGuidedWalksFirstIncomeStepIsFreeAndHandsThePanelBack) {
   t.g.tap(b->x, b->y);
   t.g.step(15);
   ASSERT_NE(panel(), nullptr);
-  EXPECT_EQ(panel()->State, "Busy");
+  EXPECT_EQ(panel()->State, Focus::Busy);
   t.g.tap(465, 515);  // the marked gems tab
   t.g.step(3);
   ASSERT_EQ(gemButton(EpicButtonKind::money)->EpicUpTutorial, 1);
@@ -199,7 +199,7 @@ TEST_F(GemTab, TheGuidedWalksFirstIncomeStepIsFreeAndHandsThePanelBack) {
   EXPECT_EQ(c.Diamonds, gems);
   EXPECT_EQ(c.EpicUpgradeMoneyBoost[h][1], 10);
   EXPECT_EQ(c.TheEpicUpgradeTutorial, 2);
-  EXPECT_EQ(panel()->State, "Wait");
+  EXPECT_EQ(panel()->State, Focus::Wait);
   EXPECT_TRUE(saved("TheEpicUpgradeTutorial=2"));
   tapMoney();  // from now on the steps are paid
   EXPECT_EQ(gems - c.Diamonds, 500);
@@ -323,7 +323,7 @@ TEST_F(MaxedFloor, FiftyGemsAscendTheFloorAndItsLadderStartsAgain) {
   t.g.step(3);
   EXPECT_EQ(count<ascesionPayButton>(), 0);
   EXPECT_EQ(count<soloUpgradeTems>(), 1);
-  EXPECT_EQ(panel()->State, "Wait");
+  EXPECT_EQ(panel()->State, Focus::Wait);
 }
 
 TEST_F(MaxedFloor, TheAscendedCasinosFirstLevelMovesItsFeeToTierOne) {

@@ -60,11 +60,11 @@ TEST(GoldenBird, ComesWhileTheScreenIsFreeAndCrossesTheSkyUnpaid) {
 TEST(GoldenBird, WaitsWhileAPanelOwnsTheScreen) {
   TowerGame t;
   t.start();
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   t.flow().arm(playControll::goldenBird, 1);
   t.g.step(200);
   EXPECT_EQ(t.g.world().count<GoldBird>(), 0);
-  t.screen().State = "Wait";
+  t.screen().State = Focus::Wait;
   ASSERT_TRUE(t.stepUntil([&] { return t.g.world().count<GoldBird>() == 1; }, 60));
 }
 
@@ -112,7 +112,7 @@ TEST(GoldenBird, TapIsRefusedBeforeTakeOffAndWhileAnotherPanelOwnsTheScreen) {
   GoldBird* bird = launchBird(t);
   ASSERT_NE(bird, nullptr);
   const rt::InstanceId id = bird->id;
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   const double birds = Co().BirdsTapped;
   t.g.tap(bird->x, bird->y);
   ASSERT_NE(t.g.world().find(id), nullptr);  // it flies on
@@ -204,16 +204,16 @@ TEST(EarlyRanksShowcase, HoldsThePanelUntilATapAfterNinetyFrames) {
   rt::World& w = t.g.world();
   UpgradeTem& panel = *w.create<UpgradeTem>(0, 0, -30);
   t.g.step(60);  // landed
-  panel.State = "Wait";
+  panel.State = Focus::Wait;
   w.create<EarlyRanksShowcase>(0, 0, 0);
-  EXPECT_EQ(panel.State, "Busy");
+  EXPECT_EQ(panel.State, Focus::Busy);
   t.g.step(60);
   t.g.tap(100, 100);
   EXPECT_EQ(w.count<EarlyRanksShowcase>(), 1);
   t.g.step(28);
   t.g.tap(100, 100);
   EXPECT_EQ(w.count<EarlyRanksShowcase>(), 0);
-  EXPECT_EQ(panel.State, "Wait");
+  EXPECT_EQ(panel.State, Focus::Wait);
 }
 
 TEST(RedUpdateTick, ShowsAsTheAdvertsSwitchSaysUnlessTheFloorPanelIsOpen) {

@@ -341,18 +341,18 @@ TEST(RaidsPanel, WaitsForTheMainScreenAndCarriesTheRaidCount) {
   t.start();
   rt::World& w = t.g.world();
   GoldDraw& gd = hud(t);
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   gd.GotAttackedTemLaunch = 1;
   gd.GotAttacked_TotalAttackers = 2;
   gd.arm(GoldDraw::launchGotAttackedPopup, 2);
   t.g.step(100);
   EXPECT_EQ(w.count<GotAttackedTem>(), 0);
-  t.screen().State = "Wait";
+  t.screen().State = Focus::Wait;
   ASSERT_TRUE(t.stepUntil([&] { return w.count<GotAttackedTem>() == 1; }, 121));
   EXPECT_EQ(w.first<GotAttackedTem>()->GotAttacked_TotalAttackers, 2);
   EXPECT_EQ(gd.GotAttacked_TotalAttackers, 0);
   EXPECT_EQ(gd.GotAttackedTemLaunch, 0);
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(t.screen().State, Focus::Busy);
 }
 
 struct ShieldCase {

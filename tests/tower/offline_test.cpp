@@ -101,7 +101,7 @@ TEST_F(OfflineAtStart, FiveHoursAwayPayTwoHoursOnceAndCollectSavesThem) {
   EXPECT_DOUBLE_EQ(r.myPrice, pay);
   EXPECT_EQ(r.myPriceMonada, 0);
   EXPECT_DOUBLE_EQ(Co().IdleMoney, pay);
-  EXPECT_EQ(g.world().first<Vegas>()->State, "Busy");
+  EXPECT_EQ(g.world().first<Vegas>()->State, Focus::Busy);
 
   g.step();
   EXPECT_TRUE(g.drewText(tieredText(pay, 0)));
@@ -122,7 +122,7 @@ TEST_F(OfflineAtStart, FiveHoursAwayPayTwoHoursOnceAndCollectSavesThem) {
   EXPECT_NE(g.saveFileText().find("IdleMoney=0\n"), std::string::npos);
   // The dispatcher hands the main screen back; no second report follows.
   g.step(60);
-  EXPECT_EQ(g.world().first<Vegas>()->State, "Wait");
+  EXPECT_EQ(g.world().first<Vegas>()->State, Focus::Wait);
   g.step(400);
   EXPECT_EQ(report(g), nullptr);
 }
@@ -361,12 +361,12 @@ TEST_F(OfflineReport, BoostsPayTenTimesForGemsOrThreeTimesForAVideoThenThankTheP
     EXPECT_NEAR(Co().Money, before + k.factor * pay, 1e-6 * pay);
     EXPECT_EQ(Co().Diamonds, k.gemsLeft);
     ASSERT_NE(t.g.world().first<IncomeBoostTem>(), nullptr);
-    EXPECT_EQ(t.screen().State, "Busy");
+    EXPECT_EQ(t.screen().State, Focus::Busy);
     t.g.step(30);
     t.g.tap(360, 710);  // its button, 160 below the landed popup
     t.g.step(90);
     EXPECT_EQ(t.g.world().first<IncomeBoostTem>(), nullptr);
-    EXPECT_EQ(t.screen().State, "Wait");
+    EXPECT_EQ(t.screen().State, Focus::Wait);
   }
 }
 
@@ -396,7 +396,7 @@ TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
   t.g.tap(485, 570);
   ASSERT_NE(t.g.world().first<InstantShopTem>(), nullptr);
   EXPECT_EQ(t.g.world().first<InstantShopTem>()->placeID, "Idle");
-  EXPECT_EQ(r.State, "Busy");
+  EXPECT_EQ(r.State, Focus::Busy);
   t.g.tap(closeX, closeY);  // a busy report does not close
   EXPECT_EQ(report(t.g), &r);
   EXPECT_EQ(Co().Diamonds, 99);
@@ -404,10 +404,10 @@ TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
   t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
   EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
   t.g.step(29);
-  EXPECT_EQ(r.State, "Busy");
+  EXPECT_EQ(r.State, Focus::Busy);
   t.g.step();
-  EXPECT_EQ(r.State, "Wait");
-  EXPECT_EQ(t.screen().State, "Busy");
+  EXPECT_EQ(r.State, Focus::Wait);
+  EXPECT_EQ(t.screen().State, Focus::Busy);
 }
 
 // Construction gets the time capped to the limit, every other countdown the whole time.

@@ -36,7 +36,7 @@ class PanelGame {
     const upgradeButton* b = floorButton(floor);
     EXPECT_NE(b, nullptr);
     if (b) t.g.tap(b->x, b->y);
-    EXPECT_TRUE(t.stepUntil([&] { return panel() && panel()->State == "Wait"; }, 60));
+    EXPECT_TRUE(t.stepUntil([&] { return panel() && panel()->State == Focus::Wait; }, 60));
     t.g.step(16);
     return *panel();
   }

@@ -57,35 +57,35 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
     c.StarterPackOn = 1;
   });
   Vegas& v = t.screen();
-  v.State = "Busy";
+  v.State = Focus::Busy;
   v.arm(Vegas::resumeMainScreen, 1);
   t.g.step();
   EXPECT_EQ(Co().AttackIsUnlocked, 2);
   EXPECT_EQ(Co().AttackLocked, 0);
   EXPECT_EQ(Co().PiggyBankUnlocked, 1);
-  EXPECT_EQ(v.State, "Busy");
+  EXPECT_EQ(v.State, Focus::Busy);
 
   ASSERT_TRUE(t.stepUntil([] { return Co().PiggyBankUnlocked == 2; }, 100));
   EXPECT_EQ(Co().PiggyBankDiamonds, 250);
   EXPECT_EQ(t.g.world().count<piggyBank>(), 1);
   EXPECT_EQ(Co().StarterPackOn, 1);
-  EXPECT_EQ(v.State, "Busy");
+  EXPECT_EQ(v.State, Focus::Busy);
 
   ASSERT_TRUE(t.stepUntil([] { return Co().StarterPackOn == 2; }, 100));
   EXPECT_EQ(t.g.world().count<StarterPackIcon>(), 1);
-  EXPECT_EQ(v.State, "Busy");
+  EXPECT_EQ(v.State, Focus::Busy);
 
-  ASSERT_TRUE(t.stepUntil([&] { return v.State == "Wait"; }, 100));
+  ASSERT_TRUE(t.stepUntil([&] { return v.State == Focus::Wait; }, 100));
   EXPECT_NE(t.g.saveFileText().find("StarterPackOn=2"), std::string::npos);
 }
 
 TEST(PlayScreen, HandBackWithNothingPendingFreesTheScreenAtOnce) {
   TowerGame t;
   t.start();
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   t.screen().arm(Vegas::resumeMainScreen, 1);
   t.g.step();
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 // The queue fills slots 1 to 5, 4 frames apart from frame 10; slot 3 is always empty.
@@ -128,10 +128,10 @@ TEST(PlayScreen, PendingTutorialCheckRunsOnlyFromTheSceneStart) {
     c.AttackIdleDisable = 1;
   });
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 1);
-  EXPECT_EQ(t.screen().State, "Wait");
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 
   t.start([](Controller& c) { c.AttackIdleDisable = 0; });
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
-  EXPECT_EQ(t.screen().State, "Busy");
-  ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == "Wait"; }, 30));
+  EXPECT_EQ(t.screen().State, Focus::Busy);
+  ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 30));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "harness/state_names.h"
 #include "state/controller.h"
 #include "tower/customer.h"
 #include "tower/play_controll.h"

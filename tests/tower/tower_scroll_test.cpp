@@ -132,7 +132,7 @@ TEST(TowerFlick, PausesWhileAPanelOwnsTheScreen) {
   t.g.step();
   dragTower(t, 400, 500, 10, false);  // 10 a frame
   t.g.step();
-  t.screen().State = "Busy";
+  t.screen().State = Focus::Busy;
   const double y = t.screen().y, v = t.screen().flickVelY;
   t.g.step(20);
   EXPECT_EQ(t.screen().y, y);
@@ -140,7 +140,7 @@ TEST(TowerFlick, PausesWhileAPanelOwnsTheScreen) {
   dragTower(t, 400, 900, 10);  // ignored while busy
   t.g.step();
   EXPECT_EQ(t.screen().y, y);
-  t.screen().State = "Wait";
+  t.screen().State = Focus::Wait;
   t.g.step();
   EXPECT_DOUBLE_EQ(t.screen().y, y + v / 5);
 }

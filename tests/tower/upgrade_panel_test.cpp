@@ -31,8 +31,8 @@ TEST(UpgradePanel, AFloorTapOpensThePanelWhichRisesLandsAndClosesBack) {
   p.t.g.tap(b->x, b->y);
   UpgradeTem* panel = p.panel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(v.State, "Busy");
-  EXPECT_EQ(panel->State, "Busy");
+  EXPECT_EQ(v.State, Focus::Busy);
+  EXPECT_EQ(panel->State, Focus::Busy);
   EXPECT_EQ(panel->idd, 0);
   EXPECT_FALSE(p.first<SettingsIcon>()->visible);
 
@@ -42,7 +42,7 @@ TEST(UpgradePanel, AFloorTapOpensThePanelWhichRisesLandsAndClosesBack) {
     ys.push_back(p.panel()->y);
   }
   EXPECT_EQ(ys, (std::vector<double>{1845, 1740, 1635, 1530, 1425, 1320, 1280}));
-  EXPECT_EQ(p.panel()->State, "Wait");
+  EXPECT_EQ(p.panel()->State, Focus::Wait);
   EXPECT_EQ(p.t.g.world().count<GeneralTab>(), 2);
   EXPECT_EQ(p.t.g.world().count<X_Button2>(), 1);
   EXPECT_EQ(p.t.g.world().count<soloUpgradeTems>(), 1);
@@ -61,9 +61,9 @@ TEST(UpgradePanel, AFloorTapOpensThePanelWhichRisesLandsAndClosesBack) {
   EXPECT_EQ(p.t.g.world().count<soloUpgradeTems>(), 0);
   EXPECT_EQ(p.t.g.world().count<GeneralTab>(), 0);
   ASSERT_TRUE(p.t.stepUntil([&] { return p.panel() == nullptr; }, 20));
-  EXPECT_EQ(v.State, "Busy");
+  EXPECT_EQ(v.State, Focus::Busy);
   p.t.g.step(20);
-  EXPECT_EQ(v.State, "Wait");
+  EXPECT_EQ(v.State, Focus::Wait);
   EXPECT_TRUE(p.first<SettingsIcon>()->visible);
 }
 
@@ -94,10 +94,10 @@ TEST(UpgradePanel, TheFallStartsFiveFramesAfterCloseAndTakesSevenFrames) {
 TEST(UpgradePanel, TheFloorButtonIgnoresTapsOverTheBarsAndWhileBusy) {
   PanelGame p;
   upgradeButton* b = p.floorButton(0);
-  p.t.screen().State = "Busy";
+  p.t.screen().State = Focus::Busy;
   p.t.g.tap(b->x, b->y);
   EXPECT_EQ(p.panel(), nullptr);
-  p.t.screen().State = "Wait";
+  p.t.screen().State = Focus::Wait;
   // Scrolled so that the button stands under the bottom bar.
   p.t.screen().y = 1140 - 1092;
   p.t.g.step(2);
@@ -261,16 +261,16 @@ TEST(UpgradePanel, TheGemUpgradeWalkKeepsThePanelBusyUntilItsLastTap) {
   upgradeButton* b = p.floorButton(1);
   ASSERT_NE(b, nullptr);
   p.floorButton(0)->armEpicUpgradeTutorial();
-  EXPECT_EQ(p.t.screen().State, "Wait") << "only the floor-1 button arms the walk";
+  EXPECT_EQ(p.t.screen().State, Focus::Wait) << "only the floor-1 button arms the walk";
   b->armEpicUpgradeTutorial();
-  EXPECT_EQ(p.t.screen().State, "Busy");
+  EXPECT_EQ(p.t.screen().State, Focus::Busy);
   p.t.screen().y = 700 - 1092 + 290;
   p.t.g.step(2);
   p.t.g.tap(b->x, b->y);
   ASSERT_NE(p.panel(), nullptr);
   EXPECT_EQ(p.panel()->EpicUpTutorial, 1);
   p.t.g.step(30);
-  EXPECT_EQ(p.panel()->State, "Busy");
+  EXPECT_EQ(p.panel()->State, Focus::Busy);
   p.t.g.tap(667, 504);
   p.t.g.step(20);
   ASSERT_NE(p.panel(), nullptr) << "the close button waits for the walk";
