@@ -116,7 +116,7 @@ void Customer::onStep() {
   }
   if (Idle == 1)
     wanderStep();
-  else if (State == "Walk" && Moving == 1)
+  else if (State == GuestState::Walk && Moving == 1)
     walkToSeat();
 }
 
@@ -191,7 +191,7 @@ void Customer::onTimer(int slot) {
       checkQueue();
       break;
     case boredom:
-      if (Idle == 1 && Tutorial3 == 0 && State == "Wait") growBored();
+      if (Idle == 1 && Tutorial3 == 0 && State == GuestState::Wait) growBored();
       break;
     case serveTick: {
       Controller& c = Co();
@@ -216,14 +216,14 @@ void Customer::checkQueue() {
   playControll* pc = controller();
   const int h = tower::liveHotel, f = CurrentFloor;
   if (pc && Co().CurrentSpots[h][f] >= 1 && ServeID == pc->CurrenctlyServing[f] &&
-      State == "Wait" && Bored == 0) {
+      State == GuestState::Wait && Bored == 0) {
     pc->callNextTicket(f);
     Co().CurrentSpots[h][f] -= 1;
-    State = "Walk";
+    State = GuestState::Walk;
     TargetX = Tutorial3 == 1 ? 250 : tower::uniform(limit1, limit2);
     Idle = 0;
   }
-  if (State == "Wait" && Bored == 0 && Tutorial3 == 0) arm(queueCheck, 30);
+  if (State == GuestState::Wait && Bored == 0 && Tutorial3 == 0) arm(queueCheck, 30);
 }
 
 void Customer::finishService() {
@@ -267,7 +267,7 @@ void Customer::climbTo(int floor) {
     x = limit2;
     facing = -1;
   }
-  State = "Wait";
+  State = GuestState::Wait;
   Moving = 1;
   Idle = 1;
   chooseWander();

@@ -2,10 +2,11 @@
 // One guest: enters the ground floor, queues for a seat, is served, pays and climbs to the
 // next opened floor; leaves after the top floor, or, queued too long, grows bored and
 // leaves the floor unpaid.
-#include <string>
-
 #include "runtime/core/instance.h"
 #include "runtime/core/motion.h"
+
+// Wait: queued on its floor; Walk: called to a free seat.
+enum class GuestState { Wait, Walk };
 
 class Customer : public rt::Instance {
  public:
@@ -19,7 +20,7 @@ class Customer : public rt::Instance {
 
   int CurrentFloor = 0;
   int ServeID = 0;
-  std::string State = "Wait";  // "Wait" queued, "Walk" called to its seat
+  GuestState State = GuestState::Wait;
   int Idle = 1;
   int Moving = 1;
   int GetingServed = 0;

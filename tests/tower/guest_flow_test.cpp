@@ -174,7 +174,7 @@ TEST(GuestBoredom, AGuestWaitingTooLongLeavesUnpaid) {
   const long boredAfter = t.g.world().frame() - entered;
   EXPECT_GE(boredAfter, Customer::BoredTime1);
   EXPECT_LE(boredAfter, Customer::BoredTime2 + 1);
-  EXPECT_EQ(t.guest(id)->State, "Wait");
+  EXPECT_EQ(t.guest(id)->State, GuestState::Wait);
   EXPECT_NE(t.g.world().find(t.guest(id)->BoredEmoteObject), nullptr);
 
   ASSERT_TRUE(t.stepUntil([&] { return t.guest(id) == nullptr; }, 200));
@@ -203,7 +203,7 @@ TEST(GuestBoredom, ALaterGuestGivingUpDoesNotSkipTheOneAhead) {
   EXPECT_EQ(t.flow().CurrenctlyServing[0], 2);
 
   seated->LoadTimer = 1000;  // its service ends at its next tick
-  ASSERT_TRUE(t.stepUntil([&] { return t.guest(secondId)->State == "Walk"; }, 40));
+  ASSERT_TRUE(t.stepUntil([&] { return t.guest(secondId)->State == GuestState::Walk; }, 40));
   EXPECT_EQ(t.flow().CurrenctlyServing[0], 4);
 }
 
