@@ -117,6 +117,17 @@ TEST_F(WorldFrames, SlotsChangedByAnEarlierSlotsHandlerCountThatFrame) {
   EXPECT_EQ(t->fired, (std::vector<int>{0, 7, 5}));
 }
 
+// Kinds rely on this order (a base's slot firing before or after its child's), so a
+// renumbered slot changes behaviour.
+TEST_F(WorldFrames, SlotsDueInOneFrameFireInAscendingOrder) {
+  auto* p = w.create<Probe>(0, 0, 0);
+  for (int slot : {7, 11, 0, 4}) p->arm(slot, 2);
+  w.step();
+  take();
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"p:timer0", "p:timer4", "p:timer7", "p:timer11", "p:step"}));
+}
+
 TEST_F(WorldFrames, FractionalArmingRoundsUp) {
   auto* p = w.create<Probe>(0, 0, 0);
   p->arm(2, 1.5);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/events.h"
+#include "runtime/core/timer_slots.h"
 
 namespace rt {
 
@@ -15,7 +16,6 @@ struct Timeline;
 using InstanceId = int;
 constexpr InstanceId noInstance = -4;
 constexpr int noSprite = -1;
-constexpr int timerSlots = 12;
 constexpr int white = 16777215;
 
 class Instance {
@@ -61,7 +61,9 @@ class Instance {
   virtual void onAdReply(const AdReply&) {}
 
   // Frame timers: arm(slot, n) fires onTimer(slot) on the n-th following frame;
-  // re-arming a running slot replaces its count.
+  // re-arming a running slot replaces its count. Slots due in one frame fire in ascending
+  // order. A kind names its slots in an enum and checks them against its base's (timers).
+  static constexpr TimerSlots timers{};
   void arm(int slot, int frames);
   void arm(int slot, double frames);  // fractional counts round up, at least 1
   void disarm(int slot);
