@@ -7,6 +7,7 @@
 class artifactIcon : public rt::Instance {
  public:
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   void onCreate() override {
     sprite_index = spr_artifactIcon;
     visible = false;

@@ -12,6 +12,7 @@ class AdCampaignIcons : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   static constexpr double placeY = 697, pointerAbove = 80, iconDepth = -33;
 
   int idd = 1;  // the CampaignKind, written by the panel
@@ -26,6 +27,7 @@ class AdCampaignButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   static constexpr double placeX = 565, placeY = 901, buttonDepth = -34;
 
   void priceCampaign();

@@ -45,10 +45,6 @@ void buildWindow::onCreate() {
   DrawSecs = t.secs;
 }
 
-void buildWindow::onTimer(int slot) {
-  if (slot == regainFocus) State = Focus::Wait;
-}
-
 void buildWindow::onPanelLanded() {
   rt::World& w = rt::world();
   makeCloseButton(x + closeDx, y + closeDy, closeSize);

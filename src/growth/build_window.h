@@ -11,10 +11,8 @@ class buildWindow : public temParent {
   static constexpr double windowY = 550, windowDepth = -35;
   static constexpr double closeDx = 272, closeDy = -191, closeSize = 1.1;
   static constexpr int handBackFrames = 15;
-  enum Timer { regainFocus = 10 };  // armed by the instant gem shop when it closes
 
   void onCreate() override;
-  void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
   void closePanel() override;
   void onPanelLanded() override;
@@ -33,6 +31,7 @@ class BuildButton : public rt::Instance {
  public:
   static constexpr double homeX = 360, homeY = 706, homeDepth = -45;
   enum Timer { checkSlot = 0, affordability = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({checkSlot, affordability});
   static constexpr int checkFrames = 2, firstAffordability = 5, affordabilityEvery = 15;
   static constexpr int burstCoins = 8;
 

@@ -13,6 +13,7 @@ class BuildingDraw : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { tick = 0, createOffers = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({tick, createOffers});
   // Low enough in its slot that the time stands below the roof's sign.
   static constexpr double homeX = 360, homeDepth = -10, aboveBaseLine = 135;
   static constexpr int tickFrames = 60, offersFrames = 3, ticksBetweenSaves = 5;

@@ -34,10 +34,6 @@ void FinishConfirmPopup::onCreate() {
   setOwnerState(Focus::Busy);
 }
 
-void FinishConfirmPopup::onTimer(int slot) {
-  if (slot == regainFocus) State = Focus::Wait;
-}
-
 void FinishConfirmPopup::onPanelLanded() {
   makeCloseButton(x + closeDx, y + closeDy);
   createConfirmButton();

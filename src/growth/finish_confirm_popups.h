@@ -15,9 +15,7 @@ class FinishConfirmPopup : public temParent {
  public:
   static constexpr double popupY = 550, popupDepth = -40;
   static constexpr double closeDx = 182, closeDy = -161, confirmX = 360, confirmDy = 140;
-  enum Timer { regainFocus = 10 };  // armed by the instant gem shop when it closes
   void onCreate() override;
-  void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
   void closePanel() override;    // 0
   void onPanelLanded() override;  // 1

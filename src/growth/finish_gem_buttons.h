@@ -29,6 +29,7 @@ class BuildFloorWithGems : public FinishGemButton {
   static constexpr double homeX = 485, aboveBaseLine = 148, homeDepth = -15;
   static constexpr double topBarBottom = 215;  // taps on the top bar are not the button's
   enum Timer { firstPrice = 0 };
+  static constexpr rt::TimerSlots timers = FinishGemButton::timers.with({firstPrice});
   void onCreate() override;
   void onStep() override;
   void onTimer(int slot) override;
@@ -48,6 +49,7 @@ class PrestigeBuildWIthGems : public FinishGemButton {
   static constexpr double homeX = 490, homeY = 1039, homeDepth = -32;
   static constexpr int repriceFrames = 15;
   enum Timer { reprice = 1 };
+  static constexpr rt::TimerSlots timers = FinishGemButton::timers.with({reprice});
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;

@@ -16,6 +16,7 @@ class greenBuildTab : public rt::Instance {
   void onDestroy() override;
 
   enum Timer { affordability = 0, setup = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({affordability, setup});
   // The tab stands in the middle of its empty slot: at the slot's top edge it would cover the
   // roof's sign, and with two floors it would rest under the top bar where taps are ignored.
   static constexpr double homeX = 360, homeDepth = -25, aboveBaseLine = 105;

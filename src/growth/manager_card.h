@@ -7,6 +7,7 @@ class managerCard : public rt::Instance {
  public:
   static constexpr double homeX = 195, homeY = 527, homeDepth = -32;
   enum Timer { show = 0, flash = 1, shine = 2 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show, flash, shine});
 
   void onCreate() override;
   void onTimer(int slot) override;

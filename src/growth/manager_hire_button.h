@@ -8,6 +8,7 @@ class ManagerHireButton : public rt::Instance {
   // corner and stood past the sheet's right edge.
   static constexpr double homeX = 500, homeY = 1016, homeDepth = -32;
   enum Timer { refresh = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refresh});
   void onCreate() override;
   void onTimer(int slot) override;
   void onTap() override;

@@ -51,11 +51,7 @@ void ManagerTem::onCreate() {
 }
 
 void ManagerTem::onTimer(int slot) {
-  if (slot == regainFocus) {
-    State = Focus::Wait;
-    return;
-  }
-  if (slot != setUp) return;
+  if (slot != setUp) return temParent::onTimer(slot);
   refreshManagerTexts();
   X_Button2* close = makeCloseButton(closeX, closeY, closeScale);
   close->depth = closeDepth;

@@ -10,7 +10,8 @@
 class ManagerTem : public temParent {
  public:
   static constexpr double homeX = 195, homeY = 527, homeDepth = -41;
-  enum Timer { setUp = 0, regainFocus = 10 };  // regainFocus: armed by the instant gem shop
+  enum Timer { setUp = 0 };
+  static constexpr rt::TimerSlots timers = temParent::timers.with({setUp});
 
   void onCreate() override;
   void onStep() override;
@@ -33,6 +34,7 @@ class managerBuyButton : public rt::Instance {
  public:
   static constexpr double homeX = 360, homeY = 1199, homeDepth = -43;
   enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
 
   void onCreate() override;
   void onStep() override { bump.step(); }

@@ -11,6 +11,7 @@ class marketingButton : public BottomIcons {
   void onDestroy() override;
 
   enum Timer { redBadgeCheck = 0 };
+  static constexpr rt::TimerSlots timers = BottomIcons::timers.with({redBadgeCheck});
   static constexpr int badgeEvery = 100;
   static constexpr double arrowDepth = -28, arrowBelow = 7, badgeDX = 32, badgeDY = -50;
 

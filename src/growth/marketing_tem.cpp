@@ -73,9 +73,8 @@ void MarketingTem::onTimer(int slot) {
       setCampaignName();
       offerInfernoInMarketing();
       break;
-    case regainFocus:
-      State = Focus::Wait;
-      break;
+    default:
+      FocusPanel::onTimer(slot);
   }
 }
 

@@ -11,7 +11,8 @@ class MarketingTem : public FocusPanel {
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { stampBackdrop = 0, lateRefresh = 1, regainFocus = 10 };
+  enum Timer { stampBackdrop = 0, lateRefresh = 1 };
+  static constexpr rt::TimerSlots timers = FocusPanel::timers.with({stampBackdrop, lateRefresh});
   static constexpr double panelDepth = -33;
   static constexpr int black = 0, yellow = 65535;
 

@@ -7,7 +7,9 @@
 
 class PrestigeButton : public BottomIcons {
  public:
-  enum Timer { unlockTestSlot = 0, badgeTestSlot = 3, renovationTickSlot = 4 };  // popStep: the icon's
+  enum Timer { unlockTestSlot = 0, badgeTestSlot = 3, renovationTickSlot = 4 };  // 11 pops the icon
+  static constexpr rt::TimerSlots timers =
+      BottomIcons::timers.with({unlockTestSlot, badgeTestSlot, renovationTickSlot});
   static constexpr int unlockFirstFrames = 10, unlockEveryFrames = 240;
   static constexpr int badgeFirstFrames = 100, badgeEveryFrames = 180, badgeIdleFrames = 600;
   static constexpr int tickFrames = 60, purchaseTickFrames = 2;

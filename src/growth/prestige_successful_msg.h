@@ -8,6 +8,8 @@ class PrestigeSuccessfulMsg : public rt::Instance {
   static constexpr double msgX = 360, msgY = 550, msgDepth = -46, popStep = 0.085;
   static constexpr double fadeStep = 0.05;
   enum Timer { emitShine = 0, chooseSkin = 1, dismissRenovationResult = 2 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({emitShine, chooseSkin, dismissRenovationResult});
   enum PopPhase { grow = 1, shrink = 2, regrow = 3, settled = 4 };
   void onCreate() override;
   void onStep() override;
@@ -31,6 +33,7 @@ class prestigeSuccessOkButton : public rt::Instance {
  public:
   static constexpr double buttonX = 360, buttonY = 970, buttonDepth = -47;
   enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
   void onTimer(int slot) override;
   void onTap() override;

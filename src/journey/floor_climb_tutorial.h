@@ -8,6 +8,7 @@ class FloorClimbTutorial1 : public rt::Instance {
  public:
   static constexpr int handBackFrames = 15, tapsFrom = 30;
   enum Timer { allowTap = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({allowTap});
   void onCreate() override;
   void onTimer(int slot) override;
   void onGlobalTap() override;

@@ -9,6 +9,7 @@
 class LeftSideIconsParent : public rt::Instance {
  public:
   enum Timer { takePlace = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({takePlace});
   void onCreate() override;
   void onTimer(int slot) override;
   void onDestroy() override;

@@ -11,5 +11,6 @@ class MarketingTutorial : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { finish = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({finish});
   static constexpr double arrowDepth = -35, arrowBelow = 7;
 };

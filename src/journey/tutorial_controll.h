@@ -13,6 +13,9 @@ class TutorialControll : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { startFirstPlayTutorial = 0, showAttackTutorial = 1, showFirstSaleTutorial = 2 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({startFirstPlayTutorial, showAttackTutorial,
+                                 showFirstSaleTutorial});
 
   int Tutorial1 = 0;         // 1 while first play waits to start
   int CanShowTutorial5 = 0;  // 1 once the tutorial guest has paid

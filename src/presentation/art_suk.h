@@ -13,6 +13,7 @@ class ArtSUK : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { emitComet = 0, emitSuddenStar = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({emitComet, emitSuddenStar});
 
   // Layers: the particle system at drawing depth -n.
   int SnameM1 = rt::noInstance, SnameM2 = rt::noInstance, SnameM3 = rt::noInstance,

@@ -12,6 +12,7 @@ class BottomIcons : public rt::Instance {
  public:
   static constexpr double iconY = 1210, iconDepth = -28;
   enum Slot { popStep = 11 };  // its frame timer; child kinds use the other slots
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({popStep});
   enum PopPhase { grow = 1, shrink = 2, done = 3 };
 
   void onTimer(int slot) override;  // children pass slots they do not use on

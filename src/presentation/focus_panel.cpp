@@ -3,6 +3,10 @@
 #include "runtime/core/world.h"
 #include "tower/vegas.h"
 
+void FocusPanel::onTimer(int slot) {
+  if (slot == regainFocus) State = Focus::Wait;
+}
+
 void setMainScreenState(Focus state) {
   if (Vegas* v = rt::world().first<Vegas>()) v->State = state;
 }

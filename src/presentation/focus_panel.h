@@ -9,6 +9,11 @@ enum class Focus { Wait, Busy };
 // A window with a focus flag that its close button can close.
 class FocusPanel : public rt::Instance {
  public:
+  // Armed by a popup over the window (the instant gem shop) when it closes: Wait again.
+  enum Timer { regainFocus = 10 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({regainFocus});
+  void onTimer(int slot) override;  // children pass the slots they do not use on
+
   Focus State = Focus::Wait;
   virtual void closePanel() {}
 };

@@ -15,6 +15,7 @@ class TutorialSArrow : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { startFall = 0, flash = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startFall, flash});
   enum ArrowPhase { waiting = 0, falling = 1, following = 2 };
   rt::InstanceId specialID = rt::noInstance;  // the target, set by the creator
   int Phase = waiting;
@@ -31,6 +32,7 @@ class GeneralArrow : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { reveal = 0, follow = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({reveal, follow});
   rt::InstanceId ButtonID = rt::noInstance;
   double ExtraX = 0, ExtraY = 0;
   int canGetVisible = 1;

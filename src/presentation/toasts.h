@@ -18,6 +18,8 @@ class ToastPop : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { popStep = 0, holdDone = 1, fadeStep = 2, lateStart = 3 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({popStep, holdDone, fadeStep, lateStart});
   enum PopPhase { grow = 1, shrink = 2, regrow = 3, settled = 4 };
   double Size = 0;
   int Phase = grow;

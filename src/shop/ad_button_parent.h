@@ -18,6 +18,7 @@ class AdButtonParent : public rt::Instance {
   void onAdReply(const rt::AdReply& reply) override;
 
   enum Timer { refreshReady = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refreshReady});
   static constexpr int firstRefresh = 2, refreshEvery = 180;
 
   virtual void grantReward() = 0;  // operation 0

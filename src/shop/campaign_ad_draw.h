@@ -11,5 +11,6 @@ class CampaignAdDraw : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { choosePicture = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({choosePicture});
   static constexpr double placeX = 62, placeY = 190;
 };

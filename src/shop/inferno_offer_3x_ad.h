@@ -11,5 +11,6 @@ class InfernoOffer_3xAD : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   static constexpr double placeX = 497, size = 0.85, backX = 360, backAbove = 115;
 };

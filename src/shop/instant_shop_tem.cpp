@@ -33,7 +33,7 @@ void InstantShopTem::onCreate() {
 }
 
 void InstantShopTem::onTimer(int slot) {
-  if (slot != holdHosts) return;
+  if (slot != holdHosts) return FocusPanel::onTimer(slot);
   if (auto* popup = rt::world().first<FinishConfirmPopup>()) {
     popup->State = Focus::Busy;
     held_ = Held::confirmPopup;

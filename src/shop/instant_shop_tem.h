@@ -17,6 +17,7 @@ class InstantShopTem : public FocusPanel {
   void closePanel() override;
 
   enum Timer { holdHosts = 0 };
+  static constexpr rt::TimerSlots timers = FocusPanel::timers.with({holdHosts});
   static constexpr double shopDepth = -60;
   static constexpr int handBackFrames = 30;
   static constexpr double closeX = 640, closeY = 330;

@@ -14,6 +14,7 @@ class piggyBank : public rt::Instance {
 class PiggyBankTem : public rt::Instance {
  public:
   enum Timer { slideOut = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slideOut});
   void onCreate() override;
   void onTimer(int slot) override;
 };

@@ -20,6 +20,7 @@ class ShopButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
   void onTimer(int slot) override;
   enum Timer { bounceGemCounter = 0, spinRays = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({bounceGemCounter, spinRays});
   // A flying gem landed: the gem icon pops, bounceGemCounter shrinks it back every 2
   // frames, then it sparkles.
   void gemLanded();

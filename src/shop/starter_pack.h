@@ -7,6 +7,7 @@
 class StarterPack : public rt::Instance {
  public:
   enum Timer { slideOut = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slideOut});
   void onCreate() override;
   void onTimer(int slot) override;
 };

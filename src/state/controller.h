@@ -31,14 +31,18 @@ class Controller : public rt::Instance,
   Controller(const Controller&) = delete;
   Controller& operator=(const Controller&) = delete;
 
-  // Frame-timer slots.
-  static constexpr int restartSceneForPrestige = 0;
-  static constexpr int rescheduleClosedNotifications = 1;  // floor building may arm it too
-  static constexpr int sendFirstEntryTelemetry = 2;
-  static constexpr int tickCasualClock = 3;
-  static constexpr int autoSave = 4;  // saves what changed since the last full save
+  enum Timer {
+    restartSceneForPrestige = 0,
+    rescheduleClosedNotifications = 1,  // floor building may arm it too
+    sendFirstEntryTelemetry = 2,
+    tickCasualClock = 3,
+    autoSave = 4,       // saves what changed since the last full save
+    saveNextFrame = 5,  // saveSoon's full save, once whatever runs now is done
+  };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with(
+      {restartSceneForPrestige, rescheduleClosedNotifications, sendFirstEntryTelemetry,
+       tickCasualClock, autoSave, saveNextFrame});
   static constexpr int autoSaveFrames = 600;
-  static constexpr int saveNextFrame = 5;  // saveSoon's full save, once whatever runs now is done
 
   void onCreate() override;  // switches, the defaults routines, then scr_gameStart
   void onTimer(int slot) override;

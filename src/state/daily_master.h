@@ -17,6 +17,7 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
   void onDraw(rt::Draw&) override {}
 
   enum Timer { pollWebTime = 0 };  // asks while online, every pollFrames
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({pollWebTime});
   static constexpr int pollFrames = 600;
 
   int SetEndingTimeForDaily = 0;  // 1: the next good answer sets a new daily-reward date

@@ -12,6 +12,7 @@ class objLoad : public rt::Instance, public DisplayFit {
 
  private:
   enum Timer { toShowcase = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({toShowcase});
 };
 
 class EarlyGameShowcase : public rt::Instance {
@@ -23,4 +24,6 @@ class EarlyGameShowcase : public rt::Instance {
 
  private:
   enum Timer { emitBackdrop = 0, stepShine = 1, stepBar = 2, toPlay = 3 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({emitBackdrop, stepShine, stepBar, toPlay});
 };

@@ -7,6 +7,7 @@
 class testModeO : public rt::Instance {
  public:
   enum Timer { allowTap = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({allowTap});
   static constexpr int tapPause = 5;  // frames before the next flip may come
 
   void onGlobalTap() override;

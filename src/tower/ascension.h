@@ -40,6 +40,7 @@ class ascesionPayButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0, enableTaps = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place, enableTaps});
   static constexpr double buttonX = 585, buttonY = 758;
   AscensionButtonTiming timing{place, enableTaps, buttonX, buttonY};
 };
@@ -52,6 +53,7 @@ class ascesionAdButton : public AdButtonParent {
   void onTimer(int slot) override;
 
   enum Timer { place = 1, enableTaps = 2 };  // slot 0 is the ready-picture refresh
+  static constexpr rt::TimerSlots timers = AdButtonParent::timers.with({place, enableTaps});
   static constexpr double buttonX = 585, buttonY = 855;
   AscensionButtonTiming timing{place, enableTaps, buttonX, buttonY};
 

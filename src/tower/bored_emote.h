@@ -10,6 +10,7 @@ class boredEmote : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { startFollowing = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startFollowing});
   rt::InstanceId specialID = rt::noInstance;  // the guest
 
  private:

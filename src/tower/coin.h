@@ -9,6 +9,7 @@ class Coin : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { startBraking = 0, trail = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startBraking, trail});
 
   int Phase = 1;  // 1 burst, 2 brake, 3 home in
   double Sped = 0;

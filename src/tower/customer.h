@@ -17,6 +17,8 @@ class Customer : public rt::Instance {
   void onDestroy() override;
 
   enum Timer { wanderChoice = 0, queueCheck = 1, boredom = 2, serveTick = 3, startFadeOut = 4 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({wanderChoice, queueCheck, boredom, serveTick, startFadeOut});
 
   int CurrentFloor = 0;
   int ServeID = 0;

@@ -14,6 +14,7 @@ class EarlyRanksShowcase : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { stampPicture = 0, allowClosing = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({stampPicture, allowClosing});
   int CanDestroy = 0;  // 1 from 90 frames after it appeared
 
  private:

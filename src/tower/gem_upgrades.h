@@ -33,6 +33,7 @@ class trueUpgradesButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   static constexpr double moneyY = 837, serveY = 1120, buttonX = 585;
   static constexpr double restDepth = -33, walkDepth = -36;
 

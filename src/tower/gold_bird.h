@@ -5,6 +5,7 @@
 class GoldBird : public rt::Instance {
  public:
   enum Timer { launch = 0, birdShine = 1, shine = 2 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({launch, birdShine, shine});
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;

@@ -77,7 +77,7 @@ void GoldDraw::restartGemBump() {
 }
 
 // The box rises by 2, 4, 4 and 2 points over four runs and settles on the fifth.
-void GoldDraw::stepBump(double& offset, int& phase, int slot, bool money) {
+void GoldDraw::stepBump(double& offset, int& phase, Timer slot, bool money) {
   Vegas* v = rt::world().first<Vegas>();
   if (phase == 1) {
     if (v) (money ? v->MoneyBackSpr : v->GemBackSpr) = money ? spr_moneyBoxLit : spr_gemBoxLit;

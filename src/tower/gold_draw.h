@@ -24,6 +24,9 @@ class GoldDraw : public rt::Instance {
     launchGotAttackedPopup = 8,
     tickSeasonPass = 9,
   };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({tickSuperSale, pulse, bumpCoinBox, bumpGemBox, tickGoldCard,
+                                 launchGotAttackedPopup, tickSeasonPass});
 
   rt::InstanceId UpgradeButtonID[8];  // FloorButtonRegistry
   double SignSize = 1;
@@ -54,7 +57,7 @@ class GoldDraw : public rt::Instance {
 
  private:
   void stepPulse();
-  void stepBump(double& offset, int& phase, int slot, bool money);
+  void stepBump(double& offset, int& phase, Timer slot, bool money);
   void countSuperSale();
   void countGoldCard();
   void countSeasonPass();

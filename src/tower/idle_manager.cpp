@@ -149,8 +149,7 @@ void IdleManager::onTimer(int slot) {
     case showTexts: TemsShow = 1; break;
     case createButtons: createReportButtons(); break;
     case handOutTimer: handOutTimeAway(); break;
-    case regainFocus: State = Focus::Wait; break;
-    default: break;
+    default: FocusPanel::onTimer(slot);
   }
 }
 

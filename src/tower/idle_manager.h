@@ -21,8 +21,10 @@ class IdleManager : public FocusPanel {
     showTexts = 2,
     createButtons = 3,
     handOutTimer = 4,
-    regainFocus = 10,  // armed by the instant gem shop when it closes
   };
+  static constexpr rt::TimerSlots timers =
+      FocusPanel::timers.with({showPictures, beginIdleReport, showTexts, createButtons,
+                               handOutTimer});
   static constexpr double baseLimitSeconds = 7200;
 
   void closePanel() override { collectIdleMoney(); }

@@ -20,6 +20,7 @@ class IncomeBoostButton : public rt::Instance {
  public:
   static constexpr double belowPanel = 160, buttonDepth = -41;
   enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
   void onStep() override { bump.step(); }
   void onTimer(int slot) override;

@@ -11,6 +11,7 @@ class moneyMessage : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { showText = 0, rise = 1, vanish = 2 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({showText, rise, vanish});
 
   double myMoney = 0, myMonada = 0;  // set by the creator in the frame of its creation
   std::string rewardText;

@@ -14,6 +14,7 @@ class MultiSaleButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { enablePress = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({enablePress});
   int MultiSale = 1;
   int CanPress = 1;
 };

@@ -52,7 +52,9 @@ class PanelMoneyButton : public rt::Instance {
   void onDestroy() override;  // takes the tutorial pointer with it
 
   enum SharedTimer { place = 0, affordability = 1, holdRepeat = 2, enablePress = 10, regrow = 11 };
-  static constexpr int firstOwnTimer = 3, lastOwnTimer = 9;  // free for a child's own timers
+  // Slots 3..9 are free for a child's own timers.
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({place, affordability, holdRepeat, enablePress, regrow});
 
   // Operation 1: myPrice from the stored price, then the texts (operation 0).
   void reloadPrice();
@@ -106,5 +108,3 @@ class PanelMoneyButton : public rt::Instance {
   MoneyButtonRules rules_;
   bool repeating_ = false;
 };
-static_assert(PanelMoneyButton::holdRepeat < PanelMoneyButton::firstOwnTimer &&
-              PanelMoneyButton::lastOwnTimer < PanelMoneyButton::enablePress);

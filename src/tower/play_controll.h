@@ -13,6 +13,8 @@ class playControll : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { arrivals = 0, clouds = 1, epicAnimation = 2, goldenBird = 3 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({arrivals, clouds, epicAnimation, goldenBird});
   static constexpr int floors = 8;
 
   // Queue tickets per floor: the next one handed out and the one called next.

@@ -11,6 +11,7 @@ class StarMessage : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { startWobble = 0, fadeStep = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startWobble, fadeStep});
   static constexpr int holdFrames = 90;
 
   // A star while the message is shown: the hold starts over, position and fade stay.

@@ -9,6 +9,7 @@ class TutorialArrow : public rt::Instance {
   void onTimer(int slot) override;
 
   enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   rt::InstanceId specialID = rt::noInstance;  // the guest it points at
 
   void fadeTutorialArrow() { fading_ = true; }

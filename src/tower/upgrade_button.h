@@ -15,6 +15,8 @@ class upgradeButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { registerButton = 0, followFloor = 1, glow = 2, regrow = 6, flash = 7 };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({registerButton, followFloor, glow, regrow, flash});
 
   // Numbered operations.
   void refreshBundlePrices();       // 0

@@ -101,9 +101,8 @@ void UpgradeTem::onTimer(int slot) {
     case popPanelProduct:
       stepPop(UpgThingBonusSize, UpgThingBonusSizePhase, popPanelProduct);
       break;
-    case regainFocus:
-      State = Focus::Wait;
-      break;
+    default:
+      temParent::onTimer(slot);
   }
 }
 
@@ -133,7 +132,7 @@ void UpgradeTem::stepFall() {
 }
 
 // Counted in whole hundredths so the pop lands on exactly 1.
-void UpgradeTem::stepPop(double& size, int& phase, int slot) {
+void UpgradeTem::stepPop(double& size, int& phase, Timer slot) {
   int s = int(size * 100 + 0.5);
   if (phase == 1) {
     s += popStep;

@@ -24,8 +24,10 @@ class UpgradeTem : public temParent {
     scrollBack = 4,
     popPanelShopIcon = 8,
     popPanelProduct = 9,
-    regainFocus = 10,
   };
+  static constexpr rt::TimerSlots timers =
+      temParent::timers.with({firstRefresh, rise, towerScroll, fall, scrollBack, popPanelShopIcon,
+                              popPanelProduct});
 
   // Numbered operations.
   void closePanel() override;  // 0; a second call only re-arms the scroll back
@@ -73,7 +75,7 @@ class UpgradeTem : public temParent {
  private:
   void stepRise();
   void stepFall();
-  void stepPop(double& size, int& phase, int slot);
+  void stepPop(double& size, int& phase, Timer slot);
   void setIconsHidden(bool hidden);
   void drawHeader(rt::Draw& d);
   void drawGemsTab(rt::Draw& d);
@@ -95,6 +97,7 @@ class GeneralTab : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { place = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   int idd = generalTab;  // the tab it selects
   int Locked = 0;
   int EpicUpTutorial = 0;

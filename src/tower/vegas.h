@@ -30,6 +30,10 @@ class Vegas : public rt::Instance {
     popNextLeftSideIcon = 9,   // Vegas: the left-side icon queue
     resumeMainScreen = 10,     // TowerControll: hand the main screen back
   };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({createIdleController, scrollTowerToFloor, scrollTowerBack,
+                                 shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon,
+                                 resumeMainScreen});
 
   // ---- Vegas: focus and the left-side icon queue.
   Focus State = Focus::Wait;  // Busy while a panel owns the taps
