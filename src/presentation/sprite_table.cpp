@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "presentation/placeholder/looks.h"
 #include "runtime/draw/sprite_bank.h"
 
 namespace {
 
 const rt::SpriteInfo rows[] = {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) \
-  {#name, width, height, xorig, yorig, frames, rt::Look::look, colour, accent, label},
+  {#name, width, height, xorig, yorig, frames, int(placeholder::Look::look), colour, accent, label},
 #include "presentation/named_sprites.def"
 #include "presentation/effect_sprites.def"
 #undef SPRITE
@@ -22,6 +23,7 @@ void registerGameSprites() {
   static bool done = false;
   if (done) return;
   done = true;
+  rt::sprites().setLooks(placeholder::looks());
   for (int i = 0; i < sprCount; ++i) {
     const int n = rt::sprites().add(rows[i]);
     if (n != i) {

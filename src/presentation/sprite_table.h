@@ -1,10 +1,10 @@
 #pragma once
 // Every picture the game names, numbered as the sprite bank numbers them.
 // Rows: SPRITE(spr_name, width, height, xorig, yorig, frames, look, colour, accent, "label"),
-// colours 0xAARRGGBB, look an rt::Look name. A label "a|b" gives one part per frame and
-// "{n}" the frame number from 1. A label may end in "#emblem", naming a generic shape the
-// picture carries (rt::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug above;
-// badges show the emblem in place of the text).
+// colours 0xAARRGGBB, look a placeholder::Look name. A label "a|b" gives one part per frame
+// and "{n}" the frame number from 1. A label may end in "#emblem", naming a shape the
+// picture carries (placeholder::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug
+// above; badges show the emblem in place of the text).
 
 enum Spr : int {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) name,
@@ -14,6 +14,7 @@ enum Spr : int {
   sprCount
 };
 
-// Adds every row to rt::sprites() so that each Spr value is its bank number; the first
-// call does it, later calls do nothing. Must run before anything else adds sprites.
+// Hands rt::sprites() the placeholder looks and adds every row so that each Spr value is
+// its bank number; the first call does it, later calls do nothing. Must run before
+// anything else adds sprites.
 void registerGameSprites();

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "presentation/placeholder/looks.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 
@@ -87,18 +88,18 @@ TEST(SpriteTable, EmblemsAreKnownAndEveryBusinessHasItsOwn) {
     const rt::SpriteInfo& s = table().info(i);
     SCOPED_TRACE(s.name);
     for (int f = 0; f < s.frames; ++f) {
-      const std::string_view part = rt::framePart(s.label, f);
-      if (s.look == rt::Look::goods)
-        EXPECT_TRUE(rt::knownGoods(part.substr(0, part.find('/')))) << "frame " << f << " sells " << part;
+      const std::string_view part = placeholder::framePart(s.label, f);
+      if (s.look == int(placeholder::Look::goods))
+        EXPECT_TRUE(placeholder::knownGoods(part.substr(0, part.find('/')))) << "frame " << f << " sells " << part;
       else
-        EXPECT_NE(rt::labelEmblem(part), rt::Emblem::unknown) << "misspelt emblem in frame " << f;
+        EXPECT_NE(placeholder::labelEmblem(part), placeholder::Emblem::unknown) << "misspelt emblem in frame " << f;
     }
   }
-  std::set<rt::Emblem> seen;
+  std::set<placeholder::Emblem> seen;
   for (int spr = spr_floorInterior0; spr <= spr_floorInterior7; ++spr) {
-    const rt::Emblem e = rt::labelEmblem(table().info(spr).label);
+    const placeholder::Emblem e = placeholder::labelEmblem(table().info(spr).label);
     SCOPED_TRACE(table().info(spr).name);
-    EXPECT_NE(e, rt::Emblem::none);
+    EXPECT_NE(e, placeholder::Emblem::none);
     EXPECT_TRUE(seen.insert(e).second) << "two businesses share an emblem";
   }
 }

@@ -1,9 +1,8 @@
-// The sprite bank: numbering, art overrides from PNG files, and generated placeholders.
+// The sprite bank: numbering, art overrides from PNG files, and pictures from look painters.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "runtime/draw/painter.h"
@@ -15,15 +14,21 @@ using namespace rt;
 
 namespace {
 
-constexpr Look allLooks[] = {
-    Look::panel, Look::button, Look::icon,  Look::coin,  Look::gem,    Look::star,  Look::floor,  Look::wall,
-    Look::roof,  Look::sky,    Look::cloud, Look::person, Look::chest, Look::bar,   Look::flash,  Look::ray,
-    Look::arrow, Look::plate,  Look::bolt,  Look::dark,  Look::text,   Look::pillar, Look::card,  Look::cross,
-    Look::bird,  Look::lock,   Look::tick,  Look::crown, Look::heart,  Look::hammer, Look::cup,   Look::medal,
-    Look::piggy};
+// Two looks for the tests: 0 fills the picture with the sprite's colour, 1 paints the frame
+// it was asked for as that many pixels of the first row.
+enum TestLook { filled, frameCount };
 
-SpriteInfo sprite(std::string name, Look look, int w = 96, int h = 96, int frames = 1, std::string label = "") {
-  return {std::move(name), w, h, w / 2.0, h / 2.0, frames, look, 0xFF3A8EE6, 0xFFF2B62B, std::move(label)};
+std::vector<LookPainter> testLooks() {
+  return {[](paint::Painter& p, const SpriteInfo& info, int) {
+            p.fill(paint::roundBox(0, 0, float(p.width()), float(p.height()), 0), paint::fromArgb(info.colour));
+          },
+          [](paint::Painter& p, const SpriteInfo&, int frame) {
+            for (int x = 0; x < frame; ++x) p.blend(x, 0, {1, 1, 1, 1}, 1);
+          }};
+}
+
+SpriteInfo sprite(std::string name, int look, int w = 96, int h = 96, int frames = 1) {
+  return {std::move(name), w, h, w / 2.0, h / 2.0, frames, look, 0xFF3A8EE6, 0xFFF2B62B, ""};
 }
 
 int opaquePixels(const Image& img) {
@@ -61,17 +66,17 @@ class TempDir {
 
 TEST(SpriteBank, NumbersByNameAndKeepsTheFirstDefinition) {
   SpriteBank bank;
-  const int a = bank.add(sprite("spr_a", Look::panel, 40, 20));
-  const int b = bank.add(sprite("spr_b", Look::coin));
+  const int a = bank.add(sprite("spr_a", filled, 40, 20));
+  const int b = bank.add(sprite("spr_b", frameCount));
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
   EXPECT_EQ(bank.find("spr_b"), b);
   EXPECT_EQ(bank.find("spr_missing"), -1);
 
-  EXPECT_EQ(bank.add(sprite("spr_a", Look::star, 300, 300)), a);
+  EXPECT_EQ(bank.add(sprite("spr_a", frameCount, 300, 300)), a);
   EXPECT_EQ(bank.size(), 2);
   EXPECT_EQ(bank.info(a).width, 40);
-  EXPECT_EQ(bank.info(a).look, Look::panel);
+  EXPECT_EQ(bank.info(a).look, filled);
 
   // Unknown numbers answer harmlessly instead of reading past the table.
   EXPECT_FALSE(bank.valid(7));
@@ -82,7 +87,7 @@ TEST(SpriteBank, NumbersByNameAndKeepsTheFirstDefinition) {
 
 TEST(SpriteBank, DegenerateSizesAndFramesAreMadeUsable) {
   SpriteBank bank;
-  const int s = bank.add({"spr_flat", 0, -5, 0, 0, 0, Look::bar, 0xFF00FF00, 0xFF000000, ""});
+  const int s = bank.add({"spr_flat", 0, -5, 0, 0, 0, filled, 0xFF00FF00, 0xFF000000, ""});
   EXPECT_EQ(bank.info(s).width, 1);
   EXPECT_EQ(bank.info(s).height, 1);
   EXPECT_EQ(bank.info(s).frames, 1);
@@ -92,7 +97,7 @@ TEST(SpriteBank, DegenerateSizesAndFramesAreMadeUsable) {
 TEST(SpriteBank, FramesWrapAndAreMadeOnce) {
   SpriteBank bank;
   bank.setAssetDir("/nonexistent");
-  const int s = bank.add(sprite("spr_glow", Look::flash, 64, 64, 4));
+  const int s = bank.add(sprite("spr_glow", filled, 64, 64, 4));
   const Image& first = bank.frameImage(s, 1);
   EXPECT_EQ(&first, &bank.frameImage(s, 1));
   EXPECT_EQ(&bank.frameImage(s, 5), &first);   // 5 mod 4
@@ -110,9 +115,10 @@ TEST(SpriteBank, PngOverrideReplacesTheArtFrameByFrame) {
   ASSERT_TRUE(savePng(sheet, dir.path() + "/spr_override.png"));
 
   SpriteBank bank;
+  bank.setLooks(testLooks());
   bank.setAssetDir(dir.path());
-  const int s = bank.add(sprite("spr_override", Look::panel, 10, 10, 2));
-  const int plain = bank.add(sprite("spr_plain", Look::panel, 10, 10));
+  const int s = bank.add(sprite("spr_override", filled, 10, 10, 2));
+  const int plain = bank.add(sprite("spr_plain", filled, 10, 10));
   const Image& red = bank.frameImage(s, 0);
   const Image& blue = bank.frameImage(s, 1);
   ASSERT_EQ(red.width, 10);
@@ -129,68 +135,27 @@ TEST(SpriteBank, UnreadableOverrideFallsBackToPlaceholder) {
   std::fputs("not a picture", f);
   std::fclose(f);
   SpriteBank bank;
+  bank.setLooks(testLooks());
   bank.setAssetDir(dir.path());
-  const int s = bank.add(sprite("spr_broken", Look::coin, 32, 32));
+  const int s = bank.add(sprite("spr_broken", filled, 32, 32));
   EXPECT_GT(opaquePixels(bank.frameImage(s, 0)), 200);
 }
 
-TEST(Placeholder, EveryLookDrawsSomethingOfItsOwn) {
-  std::vector<Image> pictures;
-  for (Look look : allLooks) {
-    const Image img = renderPlaceholder(sprite("spr_look", look, 96, 96, 1, "AB"), 0);
-    SCOPED_TRACE(int(look));
-    ASSERT_EQ(img.width, 96);
-    ASSERT_EQ(img.height, 96);
-    EXPECT_GT(opaquePixels(img), 96 * 96 / 20);
-    std::set<uint32_t> colours(img.pixels.begin(), img.pixels.end());
-    EXPECT_GT(colours.size(), 8u) << "a flat block is no picture";
-    pictures.push_back(img);
+TEST(SpriteBank, LookPaintersDrawTheWrappedFrameAndUnknownLooksStayClear) {
+  SpriteBank bank;
+  bank.setLooks(testLooks());
+  bank.setAssetDir("/nonexistent");
+  const int counted = bank.add(sprite("spr_counted", frameCount, 8, 2, 4));
+  EXPECT_EQ(opaquePixels(bank.frameImage(counted, 3)), 3);
+  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), 6)), 2);    // 6 mod 4
+  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), -1)), 3);   // -1 mod 4
+  for (const int look : {noLook, 2, -7}) {
+    SCOPED_TRACE(look);
+    const Image img = bank.placeholder(sprite("spr_clear", look, 12, 6), 0);
+    EXPECT_EQ(img.width, 12);
+    EXPECT_EQ(img.height, 6);
+    EXPECT_EQ(opaquePixels(img), 0);
   }
-  for (size_t i = 0; i < pictures.size(); ++i)
-    for (size_t j = i + 1; j < pictures.size(); ++j)
-      EXPECT_GT(difference(pictures[i], pictures[j]), 0.03) << "looks " << i << " and " << j << " are alike";
-}
-
-TEST(Placeholder, FramesOfOneSpriteDiffer) {
-  // Guests change colour, effects pulse or turn, tier plates change metal, floors their emblem.
-  for (Look look : {Look::person, Look::flash, Look::ray, Look::plate, Look::floor, Look::bolt, Look::coin, Look::bird}) {
-    const SpriteInfo info = sprite("spr_anim", look, 120, 120, 6, "");
-    SCOPED_TRACE(int(look));
-    EXPECT_GT(difference(renderPlaceholder(info, 0), renderPlaceholder(info, 1)), 0.01);
-  }
-}
-
-TEST(Placeholder, LabelsShowAndFollowTheFrame) {
-  const SpriteInfo plain = sprite("spr_p", Look::button, 160, 60);
-  const SpriteInfo labelled = sprite("spr_p", Look::button, 160, 60, 3, "GO|STOP|{n}");
-  EXPECT_GT(difference(renderPlaceholder(plain, 0), renderPlaceholder(labelled, 0)), 0.02);
-  // A label list gives frame 0 its first part.
-  const SpriteInfo cycling = sprite("spr_q", Look::plate, 160, 60, 1, "A|B");
-  EXPECT_EQ(renderPlaceholder(cycling, 0).pixels, renderPlaceholder(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
-  // A label far too long for its picture is shrunk and clipped, never drawn outside.
-  const Image tiny = renderPlaceholder(sprite("spr_t", Look::text, 8, 6, 1, "A VERY LONG LABEL INDEED"), 0);
-  EXPECT_EQ(tiny.pixels.size(), 48u);
-}
-
-TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
-  struct Case {
-    const char* label;
-    Emblem emblem;
-  };
-  for (const Case& c : {Case{"COFFEE", Emblem::none}, Case{"COFFEE#mug", Emblem::mug}, Case{"A|B#dice", Emblem::dice},
-                        Case{"GYM#dumbell", Emblem::unknown}, Case{"#note", Emblem::note}}) {
-    SCOPED_TRACE(c.label);
-    EXPECT_EQ(labelEmblem(c.label), c.emblem);
-  }
-  // The name after '#' never shows as text, even on looks that carry no emblem.
-  EXPECT_EQ(renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO#mug"), 0).pixels,
-            renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
-  // Floors alike but for their emblem look different: each business shows its own sign.
-  std::vector<Image> floors;
-  for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen", "SHOP#gem", "SHOP#note", "SHOP#dice"})
-    floors.push_back(renderPlaceholder(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
-  for (size_t i = 0; i < floors.size(); ++i)
-    for (size_t j = i + 1; j < floors.size(); ++j) EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
 }
 
 TEST(PixelFont, GlyphsStandUprightAndLeftToRight) {

@@ -19,7 +19,7 @@ std::vector<std::string>* journal = nullptr;
 void note(const std::string& s) { journal->push_back(s); }
 
 int boxSprite() {
-  static int spr = sprites().add({"test_box100", 100, 100, 50, 50, 4, Look::panel, 0xFF0000FF, 0xFFFFFFFF, ""});
+  static int spr = sprites().add({"test_box100", 100, 100, 50, 50, 4, noLook, 0xFF0000FF, 0xFFFFFFFF, ""});
   return spr;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A plain RGBA picture in memory (placeholder art, PNG overrides).
+// A plain RGBA picture in memory (generated art, PNG overrides).
 #include <cstdint>
 #include <vector>
 

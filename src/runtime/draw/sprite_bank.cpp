@@ -55,7 +55,18 @@ const Image& SpriteBank::frameImage(int spr, int frame) {
     }
   }
   Image& img = frames[size_t(frame)];
-  if (img.width == 0) img = renderPlaceholder(s, frame);
+  if (img.width == 0) img = placeholder(s, frame);
+  return img;
+}
+
+Image SpriteBank::placeholder(const SpriteInfo& info, int frame) const {
+  Image img(std::max(info.width, 1), std::max(info.height, 1));
+  const int frames = std::max(info.frames, 1);
+  frame = ((frame % frames) + frames) % frames;
+  if (info.look >= 0 && size_t(info.look) < looks_.size() && looks_[size_t(info.look)]) {
+    paint::Painter p(img);
+    looks_[size_t(info.look)](p, info, frame);
+  }
   return img;
 }
 

@@ -1,78 +1,31 @@
 #pragma once
-// Every sprite the game names: size, origin, frames and a generated placeholder look.
+// Every sprite the game names: size, origin, frames and how a picture without art is made.
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/draw/image.h"
+#include "runtime/draw/painter.h"
 
 namespace rt {
 
-// The kind of shape a placeholder is drawn as; each reads as what it is.
-enum class Look {
-  panel,      // rounded plate with a darker border
-  button,     // glossy rounded button
-  icon,       // round badge with a label
-  coin,       // gold disc with a rim
-  gem,        // faceted diamond
-  star,       // five-pointed star
-  floor,      // a floor interior: back wall, counter, emblem
-  wall,       // brick wall strip
-  roof,       // roof slab
-  sky,        // vertical gradient
-  cloud,      // soft white blobs
-  person,     // a guest: head and body
-  chest,      // treasure chest
-  bar,        // progress bar fill
-  flash,      // soft radial glow
-  ray,        // light rays
-  arrow,      // pointer arrow
-  plate,      // tier plate, metallic
-  bolt,       // lightning bolt
-  dark,       // dark veil
-  text,       // label only
-  pillar,     // column
-  card,       // playing card
-  cross,      // close cross
-  bird,       // golden bird
-  lock,       // padlock
-  tick,       // check or red badge
-  crown,      // three-pointed crown
-  heart,      // heart
-  hammer,     // hammer
-  cup,        // trophy cup
-  medal,      // medal on a ribbon
-  piggy,      // piggy bank
-  goods,      // a thing a shop sells, named per frame: "cup/7A4A2A|pizza/E04848" (tint optional)
-};
+struct SpriteInfo;
 
-// Generic shapes a placeholder can carry as its emblem, named after a '#' at the end of its
-// label: "COFFEE#mug" is the label "COFFEE" with a mug. Floors show theirs above the counter.
-enum class Emblem {
-  none,      // no '#' in the label
-  unknown,   // a name not listed here
-  star, gem, hammer, mug, burger, shirt, dumbbell, screen, note, dice, clock, tower, lock,
-  stars0, stars1, stars2, stars3, stars4, stars5,  // a rank badge's stars
-};
+// Paints one frame of a sprite that has no art into a clear picture of the sprite's size.
+using LookPainter = std::function<void(paint::Painter& p, const SpriteInfo& info, int frame)>;
 
-// The emblem a label names; the text before the '#' is what gets drawn. A label of several
-// frames ("a#x|b#y") names one emblem per frame: framePart picks the frame's part first.
-Emblem labelEmblem(std::string_view label);
-std::string_view labelText(std::string_view label);
-std::string_view framePart(std::string_view label, int frame);
-// Whether a goods picture's part names a thing the placeholders can draw.
-bool knownGoods(std::string_view name);
+constexpr int noLook = -1;  // drawn as a clear picture
 
 struct SpriteInfo {
   std::string name;
   int width = 64, height = 64;
   double xorig = 32, yorig = 32;
   int frames = 1;
-  Look look = Look::panel;
+  int look = noLook;              // which of the bank's look painters draws it without art
   uint32_t colour = 0xFF8080C0;   // main colour, 0xAARRGGBB
-  uint32_t accent = 0xFFFFFFFF;   // second colour (border, emblem)
-  std::string label;              // drawn on the placeholder, may be empty
+  uint32_t accent = 0xFFFFFFFF;   // second colour
+  std::string label;              // read by the look painter, may be empty
 };
 
 class SpriteBank {
@@ -84,6 +37,11 @@ class SpriteBank {
   int size() const { return int(sprites_.size()); }
   bool valid(int spr) const { return spr >= 0 && spr < size(); }
 
+  // The painters of the game's looks, by look number; set before the first picture is made.
+  void setLooks(std::vector<LookPainter> looks) { looks_ = std::move(looks); }
+  // The generated picture of one frame (frames wrap): clear where the look has no painter.
+  Image placeholder(const SpriteInfo& info, int frame) const;
+
   // The picture of one frame: assets/sprites/NAME.png when present (its frames side by
   // side), else generated. Made on first use and kept.
   const Image& frameImage(int spr, int frame);
@@ -92,12 +50,10 @@ class SpriteBank {
  private:
   std::vector<SpriteInfo> sprites_;
   std::vector<std::vector<Image>> images_;
+  std::vector<LookPainter> looks_;
   std::string assetDir_ = "assets/sprites";
 };
 
 SpriteBank& sprites();  // the one bank of the run
-
-// Draws the generated placeholder of one frame.
-Image renderPlaceholder(const SpriteInfo& info, int frame);
 
 }  // namespace rt

@@ -1,15 +1,18 @@
 // Generated pictures for sprites without art: every look drawn from shapes and colours.
+#include "presentation/placeholder/looks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
-#include "runtime/draw/placeholder_parts.h"
-#include "runtime/draw/sprite_bank.h"
+#include "presentation/placeholder/parts.h"
 
-namespace rt {
+namespace placeholder {
 
-using namespace paint;
-using namespace placeholder;
+using namespace rt::paint;
+using rt::Image;
+using rt::SpriteInfo;
 
 namespace {
 
@@ -24,7 +27,7 @@ std::string frameLabel(std::string_view part, int frame) {
 }
 
 // A goods part: its name, and its tint after a '/' as RRGGBB (else the sprite's colour).
-void goods(Painter& p, Area a, std::string_view part, Colour fallback) {
+void goodsPart(Painter& p, Area a, std::string_view part, Colour fallback) {
   const size_t slash = part.find('/');
   Colour tint = fallback;
   if (slash != std::string_view::npos && part.size() >= slash + 7)
@@ -42,15 +45,23 @@ float phase(int frame, int frames) { return frames > 1 ? float(frame) / float(fr
 
 float edgeWidth(float m) { return std::clamp(m * 0.05f, 2.0f, 7.0f); }
 
+// What every look reads: the picture, its colours, the frame and the frame's label part.
 struct Art {
   Painter& p;
   Area all;
   Colour c, a;
   int frame, frames;
-  std::string label;
+  std::string_view part;  // the frame's part of the label, emblem name included
+  std::string label;      // the text to show
   Emblem emblem;
   const SpriteInfo& info;
 };
+
+Art artOf(Painter& p, const SpriteInfo& info, int frame) {
+  const std::string_view part = framePart(info.label, frame);
+  return {p, Area{{0, 0, float(p.width()), float(p.height())}}, fromArgb(info.colour), fromArgb(info.accent),
+          frame, std::max(info.frames, 1), part, frameLabel(part, frame), labelEmblem(part), info};
+}
 
 // A symbol with its label: beside it in wide pictures, across its lower part otherwise.
 void symbolWithLabel(const Art& t, const std::function<void(Area)>& draw, Colour labelBack) {
@@ -360,72 +371,81 @@ void card(const Art& t) {
   drawLabel(t.p, t.label, Area{{e * 1.5f, h * 0.7f, w - e * 1.5f, h - e * 1.5f}}, Colour{1, 0.98f, 0.9f, 1});
 }
 
-}  // namespace
+// Looks that are one symbol, most with a label; the colour of a variant frame differs by hue.
+void coin(const Art& t) { symbolWithLabel(t, [&](Area a) { drawCoin(t.p, a, t.c, t.frame, t.frames); }, t.c); }
 
-Image renderPlaceholder(const SpriteInfo& info, int frame) {
-  Image img(std::max(info.width, 1), std::max(info.height, 1));
-  Painter p(img);
-  const int frames = std::max(info.frames, 1);
-  frame = ((frame % frames) + frames) % frames;
-  const std::string_view part = framePart(info.label, frame);
-  const Art t{p, Area{{0, 0, float(img.width), float(img.height)}}, fromArgb(info.colour), fromArgb(info.accent),
-              frame, frames, frameLabel(part, frame), labelEmblem(part), info};
-  const Colour c = variant(t.c, frame);
-  const float turn = 72.0f * phase(frame, frames);
-  switch (info.look) {
-    case Look::panel: panel(t); break;
-    case Look::button: button(t); break;
-    case Look::icon: icon(t); break;
-    case Look::coin: symbolWithLabel(t, [&](Area a) { drawCoin(p, a, t.c, frame, frames); }, t.c); break;
-    case Look::gem: symbolWithLabel(t, [&](Area a) { drawGem(p, a, c, t.a); }, c); break;
-    case Look::star:
-      if (t.all.m() >= 200) drawStarRing(p, t.all, t.c, 360.0f / 12 * phase(frame, frames));
-      else symbolWithLabel(t, [&](Area a) { drawStar(p, a, t.c, turn); }, t.c);
-      break;
-    case Look::floor: floorInterior(t); break;
-    case Look::wall: bricks(t); break;
-    case Look::roof: roof(t); break;
-    case Look::sky: sky(t); break;
-    case Look::cloud: cloud(t); break;
-    case Look::person: person(t); break;
-    case Look::chest:
-      // The opened chest is its own picture, named so ("...ChestOpen").
-      symbolWithLabel(t, [&](Area a) { drawChest(p, a, c, t.a, info.name.ends_with("Open")); }, c);
-      break;
-    case Look::bar: bar(t); break;
-    case Look::flash: flash(t); break;
-    case Look::ray: rays(t); break;
-    case Look::arrow:
-      drawArrow(p, t.all.inset(0.03f), t.c, t.all.w() > t.all.h(), frames > 1 ? 0.05f * std::sin(2 * float(M_PI) * phase(frame, frames)) : 0);
-      break;
-    case Look::plate: plate(t); break;
-    case Look::bolt: symbolWithLabel(t, [&](Area a) { drawBolt(p, a, t.c, t.a, frame); }, t.c); break;
-    case Look::dark: veil(t); break;
-    case Look::text: textOnly(t); break;
-    case Look::pillar: pillar(t); break;
-    case Look::card: card(t); break;
-    case Look::cross: drawCross(p, t.all, t.c, t.a); break;
-    case Look::bird: drawBird(p, t.all.inset(0.03f), t.c, t.a, frames > 1 ? std::sin(2 * float(M_PI) * phase(frame, frames)) : 0.4f); break;
-    case Look::lock: symbolWithLabel(t, [&](Area a) { drawLock(p, a, c, t.a); }, c); break;
-    case Look::tick:
-      // A tick with a label is a red badge carrying it; without one, a check mark.
-      if (t.label.empty()) drawTick(p, t.all, c, t.a);
-      else {
-        const Area a = t.all.square();
-        p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.46f), darker(c, 0.45f));
-        p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.4f), vertical(lighter(c, 0.3f), darker(c, 0.1f), a.Y(0), a.Y(1)));
-        drawLabel(p, t.label, a.inset(0.22f), c);
-      }
-      break;
-    case Look::crown: symbolWithLabel(t, [&](Area a) { drawCrown(p, a, c, t.a); }, c); break;
-    case Look::heart: symbolWithLabel(t, [&](Area a) { drawHeart(p, a, c); }, c); break;
-    case Look::hammer: symbolWithLabel(t, [&](Area a) { drawHammer(p, a, c, t.a); }, c); break;
-    case Look::cup: symbolWithLabel(t, [&](Area a) { drawCup(p, a, c, t.a); }, c); break;
-    case Look::medal: symbolWithLabel(t, [&](Area a) { drawMedal(p, a, c, t.a); }, c); break;
-    case Look::piggy: symbolWithLabel(t, [&](Area a) { drawPiggy(p, a, c, t.a); }, c); break;
-    case Look::goods: goods(p, t.all, part, t.c); break;
-  }
-  return img;
+void star(const Art& t) {
+  if (t.all.m() >= 200) return drawStarRing(t.p, t.all, t.c, 360.0f / 12 * phase(t.frame, t.frames));
+  const float turn = 72.0f * phase(t.frame, t.frames);
+  symbolWithLabel(t, [&](Area a) { drawStar(t.p, a, t.c, turn); }, t.c);
 }
 
-}  // namespace rt
+void chest(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  // The opened chest is its own picture, named so ("...ChestOpen").
+  symbolWithLabel(t, [&](Area a) { drawChest(t.p, a, c, t.a, t.info.name.ends_with("Open")); }, c);
+}
+
+void arrow(const Art& t) {
+  drawArrow(t.p, t.all.inset(0.03f), t.c, t.all.w() > t.all.h(),
+            t.frames > 1 ? 0.05f * std::sin(2 * float(M_PI) * phase(t.frame, t.frames)) : 0);
+}
+
+void bolt(const Art& t) { symbolWithLabel(t, [&](Area a) { drawBolt(t.p, a, t.c, t.a, t.frame); }, t.c); }
+
+void cross(const Art& t) { drawCross(t.p, t.all, t.c, t.a); }
+
+void bird(const Art& t) {
+  drawBird(t.p, t.all.inset(0.03f), t.c, t.a, t.frames > 1 ? std::sin(2 * float(M_PI) * phase(t.frame, t.frames)) : 0.4f);
+}
+
+void tick(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  // A tick with a label is a red badge carrying it; without one, a check mark.
+  if (t.label.empty()) return drawTick(t.p, t.all, c, t.a);
+  const Area a = t.all.square();
+  t.p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.46f), darker(c, 0.45f));
+  t.p.fill(circle(a.X(0.5f), a.Y(0.5f), a.m() * 0.4f), vertical(lighter(c, 0.3f), darker(c, 0.1f), a.Y(0), a.Y(1)));
+  drawLabel(t.p, t.label, a.inset(0.22f), c);
+}
+
+// A symbol drawn in the frame's colour and the accent, with the label.
+template <void (*Symbol)(Painter&, Area, Colour, Colour)>
+void tinted(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  symbolWithLabel(t, [&](Area a) { Symbol(t.p, a, c, t.a); }, c);
+}
+
+void heart(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  symbolWithLabel(t, [&](Area a) { drawHeart(t.p, a, c); }, c);
+}
+
+void goods(const Art& t) { goodsPart(t.p, t.all, t.part, t.c); }
+
+constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
+    {Look::panel, panel},          {Look::button, button},          {Look::icon, icon},
+    {Look::coin, coin},            {Look::gem, tinted<drawGem>},              {Look::star, star},
+    {Look::floor, floorInterior},  {Look::wall, bricks},            {Look::roof, roof},
+    {Look::sky, sky},              {Look::cloud, cloud},            {Look::person, person},
+    {Look::chest, chest},          {Look::bar, bar},                {Look::flash, flash},
+    {Look::ray, rays},             {Look::arrow, arrow},            {Look::plate, plate},
+    {Look::bolt, bolt},            {Look::dark, veil},              {Look::text, textOnly},
+    {Look::pillar, pillar},        {Look::card, card},              {Look::cross, cross},
+    {Look::bird, bird},            {Look::lock, tinted<drawLock>},  {Look::tick, tick},
+    {Look::crown, tinted<drawCrown>}, {Look::heart, heart},         {Look::hammer, tinted<drawHammer>},
+    {Look::cup, tinted<drawCup>},  {Look::medal, tinted<drawMedal>}, {Look::piggy, tinted<drawPiggy>},
+    {Look::goods, goods},
+};
+static_assert(std::size(painters) == size_t(Look::goods) + 1, "every look has its painter");
+
+}  // namespace
+
+std::vector<rt::LookPainter> looks() {
+  std::vector<rt::LookPainter> table(std::size(painters));
+  for (const auto& [look, paint] : painters)
+    table[size_t(look)] = [paint](Painter& p, const SpriteInfo& info, int frame) { paint(artOf(p, info, frame)); };
+  return table;
+}
+
+}  // namespace placeholder

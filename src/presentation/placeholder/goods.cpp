@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
-#include "runtime/draw/placeholder_parts.h"
+#include "presentation/placeholder/parts.h"
 
-namespace rt::placeholder {
+namespace placeholder {
 
-using namespace paint;
+using namespace rt::paint;
 
 namespace {
 
@@ -369,20 +369,12 @@ constexpr std::pair<std::string_view, Draw> goods[] = {
 
 }  // namespace
 
-}  // namespace rt::placeholder
-
-namespace rt {
-
 bool knownGoods(std::string_view name) {
-  for (const auto& entry : placeholder::goods)
+  for (const auto& entry : goods)
     if (entry.first == name) return true;
   const Emblem e = labelEmblem("#" + std::string(name));
   return e != Emblem::unknown && e != Emblem::none;
 }
-
-}  // namespace rt
-
-namespace rt::placeholder {
 
 bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint) {
   for (const auto& [n, draw] : goods)
@@ -393,4 +385,4 @@ bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint) {
   return false;
 }
 
-}  // namespace rt::placeholder
+}  // namespace placeholder

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/placeholder/parts.h"
 #include "runtime/draw/pixel_font.h"
-#include "runtime/draw/placeholder_parts.h"
 
-namespace rt::placeholder {
+namespace placeholder {
 
-using namespace paint;
+using namespace rt::paint;
+using rt::drawPixelText;
+using rt::pixelGlyphHeight;
+using rt::pixelTextWidth;
 
 float luminance(Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
@@ -54,4 +57,4 @@ void drawLabel(Painter& p, const std::string& text, Area a, Colour background) {
   }
 }
 
-}  // namespace rt::placeholder
+}  // namespace placeholder

@@ -2,14 +2,14 @@
 // Pieces the generated placeholders are built from: symbols drawn into a box, and labels.
 #include <string>
 
+#include "presentation/placeholder/looks.h"
 #include "runtime/draw/painter.h"
-#include "runtime/draw/sprite_bank.h"
 
-namespace rt::placeholder {
+namespace placeholder {
 
-using paint::Box;
-using paint::Colour;
-using paint::Painter;
+using rt::paint::Box;
+using rt::paint::Colour;
+using rt::paint::Painter;
 
 // A box with coordinates given as fractions of its size (0..1 across and down).
 struct Area {
@@ -56,4 +56,4 @@ void drawPerson(Painter& p, Area a, Colour shirt, Colour skin, Colour hair);
 bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint);
 void drawArm(Painter& p, Area a, Colour sleeve, Colour skin);
 
-}  // namespace rt::placeholder
+}  // namespace placeholder

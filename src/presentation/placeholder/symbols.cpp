@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/draw/placeholder_parts.h"
+#include "presentation/placeholder/parts.h"
 
-namespace rt::placeholder {
+namespace placeholder {
 
-using namespace paint;
+using namespace rt::paint;
 
 namespace {
 
@@ -334,4 +334,4 @@ void drawArm(Painter& p, Area a, Colour sleeve, Colour skin) {
   p.stroke(hand, outline(a), darker(skin, 0.5f));
 }
 
-}  // namespace rt::placeholder
+}  // namespace placeholder

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/draw/placeholder_parts.h"
+#include "presentation/placeholder/parts.h"
 
-namespace rt {
+namespace placeholder {
 
 namespace {
 
@@ -41,9 +41,7 @@ std::string_view framePart(std::string_view label, int frame) {
   return label.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-namespace placeholder {
-
-using namespace paint;
+using namespace rt::paint;
 
 namespace {
 
@@ -215,5 +213,3 @@ void drawEmblem(Painter& p, Area a, Emblem e, Colour disc) {
 }
 
 }  // namespace placeholder
-
-}  // namespace rt

@@ -1,0 +1,115 @@
+// The game's placeholder looks: what the sprite bank draws for pictures without art.
+#include "presentation/placeholder/looks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/draw/sprite_bank.h"
+
+using namespace placeholder;
+using rt::Image;
+using rt::SpriteInfo;
+
+namespace {
+
+constexpr Look allLooks[] = {
+    Look::panel, Look::button, Look::icon,  Look::coin,  Look::gem,    Look::star,  Look::floor,  Look::wall,
+    Look::roof,  Look::sky,    Look::cloud, Look::person, Look::chest, Look::bar,   Look::flash,  Look::ray,
+    Look::arrow, Look::plate,  Look::bolt,  Look::dark,  Look::text,   Look::pillar, Look::card,  Look::cross,
+    Look::bird,  Look::lock,   Look::tick,  Look::crown, Look::heart,  Look::hammer, Look::cup,   Look::medal,
+    Look::piggy};
+
+SpriteInfo sprite(std::string name, Look look, int w = 96, int h = 96, int frames = 1, std::string label = "") {
+  return {std::move(name), w, h, w / 2.0, h / 2.0, frames, int(look), 0xFF3A8EE6, 0xFFF2B62B, std::move(label)};
+}
+
+Image renderPlaceholder(const SpriteInfo& info, int frame) {
+  static const rt::SpriteBank bank = [] {
+    rt::SpriteBank b;
+    b.setLooks(looks());
+    return b;
+  }();
+  return bank.placeholder(info, frame);
+}
+
+int opaquePixels(const Image& img) {
+  int n = 0;
+  for (uint32_t px : img.pixels) n += (px >> 24) > 32;
+  return n;
+}
+
+// Share of pixels that differ clearly between two pictures of one size.
+double difference(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height) return 1;
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    int most = 0;
+    for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
+    n += most > 40;
+  }
+  return double(n) / double(a.pixels.size());
+}
+
+}  // namespace
+
+TEST(Placeholder, EveryLookDrawsSomethingOfItsOwn) {
+  std::vector<Image> pictures;
+  for (Look look : allLooks) {
+    const Image img = renderPlaceholder(sprite("spr_look", look, 96, 96, 1, "AB"), 0);
+    SCOPED_TRACE(int(look));
+    ASSERT_EQ(img.width, 96);
+    ASSERT_EQ(img.height, 96);
+    EXPECT_GT(opaquePixels(img), 96 * 96 / 20);
+    std::set<uint32_t> colours(img.pixels.begin(), img.pixels.end());
+    EXPECT_GT(colours.size(), 8u) << "a flat block is no picture";
+    pictures.push_back(img);
+  }
+  for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t j = i + 1; j < pictures.size(); ++j)
+      EXPECT_GT(difference(pictures[i], pictures[j]), 0.03) << "looks " << i << " and " << j << " are alike";
+}
+
+TEST(Placeholder, FramesOfOneSpriteDiffer) {
+  // Guests change colour, effects pulse or turn, tier plates change metal, floors their emblem.
+  for (Look look : {Look::person, Look::flash, Look::ray, Look::plate, Look::floor, Look::bolt, Look::coin, Look::bird}) {
+    const SpriteInfo info = sprite("spr_anim", look, 120, 120, 6, "");
+    SCOPED_TRACE(int(look));
+    EXPECT_GT(difference(renderPlaceholder(info, 0), renderPlaceholder(info, 1)), 0.01);
+  }
+}
+
+TEST(Placeholder, LabelsShowAndFollowTheFrame) {
+  const SpriteInfo plain = sprite("spr_p", Look::button, 160, 60);
+  const SpriteInfo labelled = sprite("spr_p", Look::button, 160, 60, 3, "GO|STOP|{n}");
+  EXPECT_GT(difference(renderPlaceholder(plain, 0), renderPlaceholder(labelled, 0)), 0.02);
+  // A label list gives frame 0 its first part.
+  const SpriteInfo cycling = sprite("spr_q", Look::plate, 160, 60, 1, "A|B");
+  EXPECT_EQ(renderPlaceholder(cycling, 0).pixels, renderPlaceholder(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
+  // A label far too long for its picture is shrunk and clipped, never drawn outside.
+  const Image tiny = renderPlaceholder(sprite("spr_t", Look::text, 8, 6, 1, "A VERY LONG LABEL INDEED"), 0);
+  EXPECT_EQ(tiny.pixels.size(), 48u);
+}
+
+TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
+  struct Case {
+    const char* label;
+    Emblem emblem;
+  };
+  for (const Case& c : {Case{"COFFEE", Emblem::none}, Case{"COFFEE#mug", Emblem::mug}, Case{"A|B#dice", Emblem::dice},
+                        Case{"GYM#dumbell", Emblem::unknown}, Case{"#note", Emblem::note}}) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(labelEmblem(c.label), c.emblem);
+  }
+  // The name after '#' never shows as text, even on looks that carry no emblem.
+  EXPECT_EQ(renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO#mug"), 0).pixels,
+            renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
+  // Floors alike but for their emblem look different: each business shows its own sign.
+  std::vector<Image> floors;
+  for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen", "SHOP#gem", "SHOP#note", "SHOP#dice"})
+    floors.push_back(renderPlaceholder(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
+  for (size_t i = 0; i < floors.size(); ++i)
+    for (size_t j = i + 1; j < floors.size(); ++j) EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
+}
