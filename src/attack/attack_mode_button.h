@@ -4,6 +4,7 @@
 #include <string>
 
 #include "attack/leaderboard_ranking.h"
+#include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -28,7 +29,7 @@ class AttackModeButton : public rt::Instance {
     drawSelf(d);
     if (Co().AttackLocked != 1) return;
     const Controller& c = Co();
-    d.setFont(rt::Font::font16);
+    d.setFont(Font::font16);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - 92, "Requires:");
     draw_outline(d, x, y - 72, c.curFloors[tower::liveHotel] < 1 ? std::string("2 floors")

@@ -3,6 +3,7 @@
 #include "growth/campaign_kind.h"
 #include "growth/marketing_tem.h"
 #include "journey/achievement_icon.h"
+#include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -100,7 +101,7 @@ void AdCampaignButton::onDraw(rt::Draw& d) {
   if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - 58);
   drawSelf(d);
   d.sprite(spr_Diamond, 0, x - 60, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 30, y - 6, realText(myPrice));
 }

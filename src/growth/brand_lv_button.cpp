@@ -4,6 +4,7 @@
 #include "journey/achievement_icon.h"
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -93,7 +94,7 @@ void brandLvButton::buy(TieredAmount price) {
 // The price caption stands over the button, so the button draws it above itself.
 void brandLvButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, drawCountIcon(d, Counts::cash, priceX, priceY, rewardText), priceY, rewardText);
 }

@@ -4,6 +4,7 @@
 #include "growth/green_build_tab.h"
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -59,13 +60,13 @@ void buildWindow::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   PopupVeil(d, DarkAlpha, veil::standard);
   d.sprite(sprite_index, 0, x, y, Size, Size, 0, white, Alpha);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::left);
   const std::string floors = realText(c.curFloors[h] + 1) + "/" + realText(tower::trueMaxFloors + 1);
   drawSh2(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors, black);
   d.setHalign(rt::HAlign::center);
   draw_outlineSoft(d, drawCountIcon(d, Counts::cash, 407, y - 29, rewardText), y - 29, rewardText);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
   const std::string time = constructionTimeText(constructionTime());
   draw_outline2(d, drawCountIcon(d, Counts::time, 387, y - 99, time), y - 99, time, white);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "presentation/fonts.h"
 #include "shop/build_timer_ad.h"
 #include "growth/finish_confirm_popups.h"
 #include "growth/finish_gem_buttons.h"
@@ -124,7 +125,7 @@ void BuildingDraw::completeConstruction() {
 void BuildingDraw::onDraw(rt::Draw& d) {
   onStep();  // idd is set after creation, so the first frame places itself here
   const Controller& c = Co();
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y - textAbove, countdownText(c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h]));
   const double full = ConstructionTime{c.BuildingHoursMax[h], c.BuildingMinsMax[h], c.BuildingSecsMax[h]}.totalSeconds();

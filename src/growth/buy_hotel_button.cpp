@@ -6,6 +6,7 @@
 #include "growth/renovation_rules.h"
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -96,10 +97,10 @@ void buyHotelButton::startRenovationTimer() {
 
 void buyHotelButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, drawCountIcon(d, Counts::cash, x + priceDx, y, rewardText), y, rewardText);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   const std::string span = renovationSpanText({DrawHours, DrawMins, DrawSecs});
   drawSh2(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span, 0);
 }

@@ -5,6 +5,7 @@
 #include "growth/prestige_button.h"
 #include "growth/prestige_tem.h"
 #include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -68,7 +69,7 @@ void FinishConfirmPopup::onDraw(rt::Draw& d) {
   d.sprite(spr_diamondLines, 0, gemX, gy, raySize, raySize, rot2, rt::white, rayAlpha2);
   d.sprite(spr_Diamond, 0, gemX, gy);
   if (const FinishGemButton* b = gemButton()) {
-    d.setFont(rt::Font::font27);
+    d.setFont(Font::font27);
     d.setHalign(rt::HAlign::left);
     drawSh2(d, priceX, gy - priceDy, realText(b->Price), lightShadowText);
   }

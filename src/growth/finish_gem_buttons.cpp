@@ -5,6 +5,7 @@
 #include "growth/prestige_tem.h"
 #include "presentation/count_icons.h"
 #include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -86,7 +87,7 @@ void BuildFloorWithGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildFloo
 void BuildFloorWithGems::onDraw(rt::Draw& d) {
   drawDiscountBadge(d, constructionBadgeAbove);
   drawSelf(d);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   const std::string price = realText(Price);
   draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 16, price), y - 16, price);
@@ -133,7 +134,7 @@ void PrestigeBuildWIthGems::onDraw(rt::Draw& d) {
   d.sprite(spr_diamondLines, 0, gx, y, raySize * s, raySize * s, rot, rt::white, rayAlpha1);
   d.sprite(spr_diamondLines, 0, gx, y, raySize * s, raySize * s, rot2, rt::white, rayAlpha2);
   d.sprite(spr_Diamond, 0, gx, y, gemSize * s, gemSize * s);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + priceDx, y + priceDy, realText(Price));
 }

@@ -5,6 +5,7 @@
 #include "growth/floor_build_state.h"
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -102,7 +103,7 @@ void greenBuildTab::onDraw(rt::Draw& d) {
       // The next floor's business at the tab's left end, then the price with its coin.
       d.sprite(sprite_index, 0, homeX, y);
       d.sprite(SmallIconSpr, 0, smallIconX, y, smallIconSize, smallIconSize);
-      d.setFont(rt::Font::font23);
+      d.setFont(Font::font23);
       d.setHalign(rt::HAlign::center);
       draw_outline(d, drawCountIcon(d, Counts::cash, priceX, y - 14, rewardText), y - 14, rewardText);
       break;

@@ -5,6 +5,7 @@
 #include "growth/manager_ladder.h"
 #include "growth/manager_tem.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -54,8 +55,8 @@ void managerCard::onTap() {
 void managerCard::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setHalign(rt::HAlign::center);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   draw_outline(d, x + 27, y + 94, "+" + std::to_string(managerStepHours(managerLevel())) + " hours");
-  d.setFont(rt::Font::font16);
+  d.setFont(Font::font16);
   draw_outline(d, x + 30, y + 122, "Inactive Income");
 }

@@ -3,6 +3,7 @@
 #include "growth/manager_hire_button.h"
 #include "growth/manager_ladder.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -78,17 +79,17 @@ void ManagerTem::refreshManagerTexts() {
 void ManagerTem::onDraw(rt::Draw& d) {
   if (!shown_) return;
   d.setHalign(rt::HAlign::center);
-  d.setFont(rt::Font::font42);
+  d.setFont(Font::font42);
   draw_outline(d, 318, 882, CurTime);
   draw_outline(d, 490, 882, NextTime);
   const int level = managerLevel();
   if (level == 0) {
     d.sprite(spr_managerExplainTxt_Level0, 0, 360, 1027);
-    d.setFont(rt::Font::font18);
+    d.setFont(Font::font18);
     draw_outline(d, 400, 584, "Not Owned");
   } else {
     d.sprite(spr_managerExplainTxt_Level1, 0, 360, 1042);
-    d.setFont(rt::Font::font23);
+    d.setFont(Font::font23);
     draw_outline(d, 398, 579, "Level " + std::to_string(level));
   }
 }

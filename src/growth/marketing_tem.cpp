@@ -8,6 +8,7 @@
 #include "growth/campaign_kind.h"
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
@@ -103,7 +104,7 @@ void MarketingTem::closePanel() {
 }
 
 void MarketingTem::onDraw(rt::Draw& d) {
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   const std::string rate = realText(CustomersPerMinDraw) + "/min";
   const double rateX = drawCountIcon(d, Counts::guests, 579, 243, rate);
@@ -130,14 +131,14 @@ void MarketingTem::drawRank(rt::Draw& d) {
   d.sprite(spr_diamondLines, 0, DiamondX, DiamondY, 0.875, 0.875, rot, rt::white, 0.42);
   d.sprite(spr_diamondLines, 0, DiamondX, DiamondY, 0.875, 0.875, rot2, rt::white, 0.275);
   d.sprite(spr_Diamond, 0, DiamondX, DiamondY, 0.95, 0.95);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 339, 422, "+2");
 }
 
 void MarketingTem::drawCampaign(rt::Draw& d) {
   const Controller& c = Co();
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
   drawSh2(d, 450, 589, AdCampaignText, black);
   const bool running = c.PremiumCampaignOn == 1;
@@ -145,7 +146,7 @@ void MarketingTem::drawCampaign(rt::Draw& d) {
     const double left = heldTo(c.PremiumAdSecs + 60 * c.PremiumAdMins, 0, campaignSecondsInAll);
     d.spritePart(spr_adCampaignBar, 1, 0, 0, campaignBarWide / campaignSecondsInAll * left, campaignBarHigh, 30, 776);
   }
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::left);
   draw_outline(d, 50, 780,
                running ? realText(c.PremiumAdMins) + ":" + twoDigits(int(heldTo(c.PremiumAdSecs, 0, 59))) : "5mins");

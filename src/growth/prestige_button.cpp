@@ -3,6 +3,7 @@
 #include "growth/prestige_tem.h"
 #include "growth/renovation_rules.h"
 #include "journey/prestige_tutorial.h"
+#include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -150,7 +151,7 @@ void PrestigeButton::drawTimeLeft(rt::Draw& d) {
     const RenovationSpan left = renovationTimeLeft();
     const double w = bubbleWidth * (left.hours == 0 ? bubbleNoHours : 1);
     d.sprite(spr_prestigeTimeBubble, 0, x, y - bubbleAbove, w, bubbleHeight, 0, rt::white, bubbleAlpha);
-    d.setFont(rt::Font::font14);
+    d.setFont(Font::font14);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - bubbleAbove, renovationSpanText(left));
   } else if (state == 2) {

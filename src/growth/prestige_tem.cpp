@@ -9,6 +9,7 @@
 #include "growth/prestige_build_finish.h"
 #include "growth/renovation_rules.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
@@ -123,11 +124,11 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   d.sprite(spr_renovationRank, NextRankFrame, rightX, badgeY + NextRankDrop, NextRankSize, NextRankSize);
   d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), rightX, badgeY + starDy);
   d.setHalign(rt::HAlign::center);
-  d.setFont(rt::Font::font42);
+  d.setFont(Font::font42);
   drawSh2(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]), black);
   drawSh2(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier), black);
   const std::string needed = realText(c.AchievementsUnlocked) + "/" + realText(c.PrestigeAchievements[h]);
-  d.setFont(needed.size() >= 7 ? rt::Font::font27 : rt::Font::font35);
+  d.setFont(needed.size() >= 7 ? Font::font27 : Font::font35);
   draw_outline2(d, 360, achievementsY, needed, c.AchievementsUnlocked >= c.PrestigeAchievements[h] ? green : red);
 }
 
@@ -135,7 +136,7 @@ void PrestigeTem::drawTimeBar(rt::Draw& d) {
   const Controller& c = Co();
   d.setAlpha(1);
   d.sprite(spr_renovationTimeBar, 0, barLeft, barY);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   if (c.PrestigeBuilding[h] == 1) {
     const double full = renovationTimeFull().seconds();
@@ -157,7 +158,7 @@ void drawRenovationSkinBar(rt::Draw& d, double y, int skinPicture, double skinDx
   if (c.MaxHotelSkinBar > 0 && c.CurHotelSkinBar > 0)
     d.spriteStretched(spr_renovationSkinBar, 0, left, barTop, skinBarW * std::min(1.0, c.CurHotelSkinBar / c.MaxHotelSkinBar), 30);
   d.sprite(skinPicture, 0, 590 + skinDx, y, 0.15, 0.15);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, left + skinBarW / 2, barTop + 15, realText(c.CurHotelSkinBar) + "/" + realText(c.MaxHotelSkinBar));
 }

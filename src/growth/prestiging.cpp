@@ -1,6 +1,7 @@
 #include "growth/prestiging.h"
 
 #include "growth/prestige_tem.h"
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -54,7 +55,7 @@ void Prestiging::onTimer(int slot) {
 void Prestiging::onDraw(rt::Draw& d) {
   drawRenovationCover(d, Alpha);
   d.sprite(spr_prestigeIcon, 0, 360, 230, 1.5, 1.5, 0, rt::white, Alpha);
-  d.setFont(rt::Font::font35);
+  d.setFont(Font::font35);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 360, 400, textShow);
 }

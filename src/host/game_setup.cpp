@@ -1,6 +1,7 @@
 #include "host/game_setup.h"
 
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "state/anal_test.h"
@@ -27,6 +28,7 @@ void place(rt::World& w, double x, double y, double depth) {
 
 void installGame(rt::World& w) {
   registerGameSprites();
+  useGameFonts();
   // The effects catalogue first: the state holder's start-up may already emit into it.
   w.defineScene({"loaderScene",
                  {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },

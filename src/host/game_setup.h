@@ -1,13 +1,13 @@
 #pragma once
-// Wires the game into a world: its sprites and its scenes.
+// Wires the game into a world: its sprites, its fonts and its scenes.
 namespace rt { class World; }
 
 namespace game {
 
 constexpr const char* firstScene = "loaderScene";
 
-// Registers the game's sprites (once per process) and defines its scenes on the world;
-// then world.start(firstScene) begins a run.
+// Registers the game's sprites (once per process), picks its default font and defines its
+// scenes on the world; then world.start(firstScene) begins a run.
 void installGame(rt::World& w);
 
 // The desktop window is closing: keep what the last full save has not reached yet.

@@ -1,6 +1,7 @@
 #include "shop/campaign_ad_draw.h"
 
 #include "growth/campaign_kind.h"
+#include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -28,7 +29,7 @@ void CampaignAdDraw::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   d.sprite(sprite_index, 0, x, y, iconSize, iconSize);
   const int secs = int(c.PremiumAdSecs);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y + 40, realText(c.PremiumAdMins) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs));
 }

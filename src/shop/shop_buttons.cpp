@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
@@ -67,7 +68,7 @@ void ShopButton::onDraw(rt::Draw& d) {
   const double bump = gd ? gd->GemBaseBonusY : 0;
   const double uix = v ? v->GemUIX : 0, size = v ? v->GemBlackUISize : 1;
   d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, x + uix, y + bump, size, 1, 0, rt::white, 0.75);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   // The gems still flying are not in the box yet: the count rises as they land.
   const double shown = std::max(0.0, Co().Diamonds - gemsInFlight());

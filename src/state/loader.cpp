@@ -1,6 +1,7 @@
 #include "state/loader.h"
 
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
@@ -53,7 +54,7 @@ void EarlyGameShowcase::onTimer(int slot) {
 }
 
 void EarlyGameShowcase::onDraw(rt::Draw& d) {
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.spriteStretched(spr_gameShowcaseBar, 0, 50, 1200, 6.21 * LoadingBar, 40);
   // Two sample upgrade buttons, one 255 points below the other.
   for (double dy : {0.0, 255.0}) {

@@ -1,6 +1,7 @@
 // The gem and video buttons of a maxed floor's general tab.
 #include <string>
 
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -62,7 +63,7 @@ void ascesionPayButton::onTap() {
 void ascesionPayButton::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.sprite(spr_Diamond, 0, x - 45, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 30, y - 18, realText(ascensionGemPrice));
 }

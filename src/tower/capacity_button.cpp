@@ -1,5 +1,6 @@
 #include "tower/capacity_button.h"
 
+#include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "presentation/count_icons.h"
@@ -85,7 +86,7 @@ void capacityButton::onDraw(rt::Draw& d) {
     drawSelf(d);
     return;
   }
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   drawSelf(d);
   if (levelMeetsRequirement()) {

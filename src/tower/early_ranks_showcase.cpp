@@ -4,6 +4,7 @@
 
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -51,7 +52,7 @@ void EarlyRanksShowcase::onDraw(rt::Draw& d) {
   d.sprite(spr_renovationNextArrow, 0, 360, 780, 1, 1, 0, rt::white, alpha);
   d.sprite(spr_floorRankPlate, silver, 530, 780, 1, 1, 0, rt::white, alpha);
   if (alpha < 1) return;
-  d.setFont(rt::Font::font42);
+  d.setFont(Font::font42);
   d.setHalign(rt::HAlign::center);
   const std::string factor = "x300";
   draw_outline2(d, drawCountIcon(d, Counts::cash, 360, 860, factor), 860, factor, 65535);

@@ -12,6 +12,7 @@
 #include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
 #include "presentation/bottom_icons.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
@@ -277,12 +278,12 @@ void IdleManager::setLayerDepths(double d) {
 void IdleManager::onDraw(rt::Draw& d) {
   if (TemsShow == 0) return;
   const Controller& c = Co();
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, black);
   d.setHalign(rt::HAlign::left);
   draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), magenta);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   drawSh2(d, 52, 745,
           hashToLineBreaks("You have been away for " + awayText() + " but your #hotel can only stay open for " +
                            limitText()),

@@ -1,5 +1,6 @@
 #include "tower/money_message.h"
 
+#include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -33,7 +34,7 @@ void moneyMessage::onTimer(int slot) {
 }
 
 void moneyMessage::onDraw(rt::Draw& d) {
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline2(d, x, y - 20, "+" + rewardText, yellow);
 }

@@ -1,5 +1,6 @@
 #include "tower/multi_sale_button.h"
 
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -50,7 +51,7 @@ void MultiSaleButton::onTap() {
 
 void MultiSaleButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y - 12, "x" + std::to_string(MultiSale));
 }

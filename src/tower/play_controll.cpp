@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -168,7 +169,7 @@ void playControll::refreshEpicMarks() {
 
 void playControll::onDraw(rt::Draw& d) {
   const int top = heldIndex(Co().curFloors[tower::liveHotel], 0, tower::trueMaxFloors);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   for (int f = 0; f <= top; ++f)
     draw_outline2(d, 40, tower::floorBaseLine(f) - 17, std::to_string(f + 1), yellow);

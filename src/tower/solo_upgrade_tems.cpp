@@ -3,6 +3,7 @@
 #include "inventory/boosting_booth_icon.h"
 #include "journey/achievement_icon.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"
 #include "presentation/count_icons.h"
@@ -208,7 +209,7 @@ void soloUpgradeTems::updateUpgradeLocksFx() {
 
 void soloUpgradeTems::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   if (isMaxed(floor()))
     draw_outline(d, x + 15, y, "Maxed");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "presentation/count_icons.h"
@@ -92,7 +93,7 @@ void soloUpgradeTems2::buy(TieredAmount price) {
 
 void soloUpgradeTems2::onDraw(rt::Draw& d) {
   if (Maxed == 1) return;
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   if (levelMeetsRequirement()) {
     drawSelf(d);

@@ -1,6 +1,7 @@
 // The play screen's top bar: the money box, and once unlocked the electricity and shield
 // boxes, with the money box's reactions to arriving coins.
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr rt::Font topBarFont = rt::Font::font27;
-constexpr rt::Font smallFont = rt::Font::font18;
+constexpr rt::Font topBarFont = Font::font27;
+constexpr rt::Font smallFont = Font::font18;
 constexpr double boxAlpha = 0.75;
 constexpr double gemCounterShift = 27;
 

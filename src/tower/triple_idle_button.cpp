@@ -1,6 +1,7 @@
 #include "tower/triple_idle_button.h"
 
 #include "presentation/count_icons.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -47,9 +48,9 @@ void TripleIdleButton::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, int(image_index), x, y, bump.size, bump.size);
   if (Discounted == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - badgeAbove);
   d.setHalign(rt::HAlign::center);
-  d.setFont(rt::Font::font27);
+  d.setFont(Font::font27);
   draw_outline(d, x, y - 42 * bump.size, "10X");
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   const std::string price = realText(Price);
   draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 4 * bump.size, price), y - 4 * bump.size, price);
 }

@@ -1,6 +1,7 @@
 // The gem-upgrade buttons of the gems tab.
 #include <string>
 
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -101,7 +102,7 @@ void trueUpgradesButton::onDraw(rt::Draw& d) {
   drawSelf(d);
   if (Maxed == 1) return;
   d.sprite(spr_Diamond, 0, x - 50, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 32, y - 6, EpicUpTutorial == 1 ? "FREE" : realText(epicPrice(kind(), idd)));
 }

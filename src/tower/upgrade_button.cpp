@@ -5,6 +5,7 @@
 
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -188,7 +189,7 @@ void upgradeButton::onDraw(rt::Draw& d) {
   if (c.epicUpgradesLevel[h][f] == 0) d.sprite(spr_addictionGlow, ArrowsImg, x, y, image_xscale, image_yscale);
   drawSelf(d);
   const double level = c.FloorTotalLevel[h][f];
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + levelDx * image_xscale, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
   const double icon = businessIconShare * BusinessSize;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "presentation/count_icons.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
@@ -49,7 +50,7 @@ void UpgradeTem::drawHeader(rt::Draw& d) {
   d.sprite(spr_shopIconBack, ShopIconBack, 95, top - 80, 0.55 * MainBussinessBackSize, 0.55 * MainBussinessBackSize);
   const double icon = 0.825 * BusinessSize * MainBussinessBackSize;
   d.sprite(MainBussinessIconSpr, 0, 95, top - 80, icon, icon);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 330, top - 115, FloorText);
   d.sprite(spr_floorRankPlate, RankSpr, 560, top - 75);
@@ -68,7 +69,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   // Serve speed: the bar toward the next rank and its gem.
   drawBar(d, spr_durationBar, 110, Y - 235, 14.1 * std::clamp(c.DurationBar[h][f], 0.0, 20.0), 26);
   drawGemSign(d, spr_Diamond, 415, Y - 222);
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   draw_outline(d, 450, Y - 235, "+1");
 
   if (!maxed) {
@@ -76,21 +77,21 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     const double limit = c.StructuresFloorBarLimit[h][f];
     const double share = limit > 0 ? std::clamp(c.StructuresFloorBar[h][f] / limit, 0.0, 1.0) : 0;
     drawBar(d, spr_levelBar, 121, Y - 625, 478 * share, 29);
-    d.setFont(rt::Font::font18);
+    d.setFont(Font::font18);
     d.setHalign(rt::HAlign::left);
     draw_outline(d, 121, Y - 660, "Level " + realText(c.FloorTotalLevel[h][f]));
     d.setHalign(rt::HAlign::right);
     draw_outline(d, 599, Y - 660, "Level " + realText(c.FloorTotalLevelNext[h][f]));
     d.setHalign(rt::HAlign::center);
     drawGemSign(d, spr_DiamondPlusOne, 620, Y - 610);
-    d.setFont(rt::Font::font23);
+    d.setFont(Font::font23);
     draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 545, p.rewardText), Y - 545, p.rewardText,
                   p.RevenueTextColor);
   } else {
     d.sprite(spr_ascesionFloorInfo, 0, 360, Y - 600);
   }
 
-  d.setFont(rt::Font::font18);
+  d.setFont(Font::font18);
   draw_outline2(d, 175, Y - 170, realText(p.rewardText2) + "/s", p.DurationTextColor);
   const int rank = heldIndex(c.DurationRank[h][f], 1, 1000) - 1;
   if (rank <= 30)
@@ -101,7 +102,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   if (!maxed) {
     d.sprite(spr_upgradeThings, 0, 130, Y - 430);
     d.sprite(spr_floorProducts, p.UpgradeThingSpr, 130, Y - 430, p.UpgThingBonusSize, p.UpgThingBonusSize);
-    d.setFont(rt::Font::font18);
+    d.setFont(Font::font18);
     draw_outline(d, 130, Y - 345 + p.UpgTTxtY, p.UpgTTxt1);
     if (!p.UpgTTxt2.empty()) draw_outline(d, 130, Y - 322, p.UpgTTxt2);
   }
@@ -113,7 +114,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   const double lock = c.UpgradeTemLock[h][f];
   const auto cover = [&](int picture, double cx, double level) {
     d.sprite(picture, 0, cx, Y - 180, 0.55, 1.2);
-    d.setFont(rt::Font::font18);
+    d.setFont(Font::font18);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, cx, Y - 138, "Requires:");
     draw_outline(d, cx, Y - 114, "Lv " + realText(level));
@@ -125,7 +126,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
 void UpgradeTem::drawGemsTab(rt::Draw& d) {
   const Controller& c = Co();
   drawBar(d, spr_epicServeBar, 20, y - 230, 68.1 * std::clamp(c.EpicServeBar[h][idd], 0.0, 10.0), 29);
-  d.setFont(rt::Font::font23);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 150, y - 450, "x" + realText(c.EpicUpgradeMoneyBoost[h][idd]));
   draw_outline(d, 370, y - 450, "x" + realText(c.EpicUpgradeMoneyBoostNext[h][idd]));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/last_frame_shot.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/tem_parent.h"
 #include "presentation/toasts.h"
@@ -28,10 +29,10 @@ class SamplePanel : public temParent {
   void onDraw(rt::Draw& d) override {
     PopupVeil(d, DarkAlpha, veil::standard);
     d.sprite(spr_offlineBack, 0, x, y, Size, Size, 0, rt::white, std::min(1.0, Alpha));
-    d.setFont(rt::Font::font42);
+    d.setFont(Font::font42);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - 250, "Welcome#back!");
-    d.setFont(rt::Font::font35);
+    d.setFont(Font::font35);
     drawSh2(d, x, y - 20, "$ 12,500", 65535);
     draw_outlineSoft(d, x, y + 120, "Collect");
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/recording_canvas.h"
@@ -23,14 +24,14 @@ class TextStyles : public ::testing::Test {
   rt::Draw d{c};
   void SetUp() override {
     c.beginFrame(rt::View{});
-    d.setFont(rt::Font::font35);
+    d.setFont(Font::font35);
     d.setHalign(rt::HAlign::center);
   }
   void expectFontAndAlignKept() {
-    EXPECT_EQ(d.font(), rt::Font::font35);
+    EXPECT_EQ(d.font(), Font::font35);
     EXPECT_EQ(d.halign(), rt::HAlign::center);
     for (const auto& t : c.texts) {
-      EXPECT_EQ(t.font, rt::Font::font35);
+      EXPECT_EQ(t.font, Font::font35);
       EXPECT_EQ(t.align, rt::HAlign::center);
     }
   }
@@ -125,8 +126,8 @@ TEST_F(TextStyles, EveryShadowTouchesItsCaptionAtEveryFontSize) {
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2(d, x, y, s, red); },
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2X(d, x, y, s, red); },
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh3(d, x, y, s, red); }};
-  for (rt::Font f : {rt::Font::font14, rt::Font::font16, rt::Font::font18, rt::Font::font23, rt::Font::font27,
-                     rt::Font::font35, rt::Font::font42}) {
+  for (rt::Font f : {Font::font14, Font::font16, Font::font18, Font::font23, Font::font27,
+                     Font::font35, Font::font42}) {
     d.setFont(f);
     const double size = rt::fontFace(f).size;
     for (auto* style : styles) {

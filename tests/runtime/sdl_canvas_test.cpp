@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t black = 0xFF000000, red = 0xFFFF0000, blue = 0xFF0000FF;
 constexpr int gameRed = 255, gameBlue = 16711680, gameWhite = 16777215;
+constexpr rt::FontFace letteringFace{"lettering", "DejaVuSans-Bold.ttf", 23};
+constexpr rt::FontFace bigLetteringFace{"bigLettering", "DejaVuSans-Bold.ttf", 27};
+constexpr rt::Font lettering{letteringFace}, bigLettering{bigLetteringFace};
 
 uint8_t redOf(uint32_t p) { return uint8_t(p >> 16); }
 uint8_t greenOf(uint32_t p) { return uint8_t(p >> 8); }
@@ -188,7 +191,7 @@ TEST_F(SdlCanvasTest, TextAlignsAroundXWithItsTopAtY) {
   for (const Case& c : {Case{rt::HAlign::left, false, true}, Case{rt::HAlign::center, true, true},
                         Case{rt::HAlign::right, true, false}}) {
     canvas().beginFrame(view);
-    canvas().text(360, 600, "Level 1,500", rt::Font::font27, c.align, gameWhite, 1);
+    canvas().text(360, 600, "Level 1,500", bigLettering, c.align, gameWhite, 1);
     const Box b = litBox(target);
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b.left < 178, c.leftOfX) << int(c.align);
@@ -201,7 +204,7 @@ TEST_F(SdlCanvasTest, TextAlignsAroundXWithItsTopAtY) {
 TEST_F(SdlCanvasTest, NewlineBreaksLinesAndHashIsShown) {
   auto heightOf = [&](const std::string& s) {
     canvas().beginFrame(view);
-    canvas().text(100, 100, s, rt::Font::font27, rt::HAlign::left, gameRed, 1);
+    canvas().text(100, 100, s, bigLettering, rt::HAlign::left, gameRed, 1);
     const Box b = litBox(target);
     return b.empty() ? 0 : b.bottom - b.top;
   };
@@ -212,11 +215,11 @@ TEST_F(SdlCanvasTest, NewlineBreaksLinesAndHashIsShown) {
 
 TEST_F(SdlCanvasTest, TextCacheKeepsOneTexturePerCaption) {
   rt::TextCache& cache = sdl().textCache();
-  const SDL_Texture* first = cache.get(rt::Font::font23, "Level 1").lines.at(0).texture;
+  const SDL_Texture* first = cache.get(lettering, "Level 1").lines.at(0).texture;
   ASSERT_NE(first, nullptr);
-  for (int i = 0; i < 10; ++i) canvas().text(100, 100, "Level 1", rt::Font::font23, rt::HAlign::left, 0, 0.3);
-  EXPECT_EQ(cache.get(rt::Font::font23, "Level 1").lines.at(0).texture, first);
-  EXPECT_NE(cache.get(rt::Font::font27, "Level 1").lines.at(0).texture, first);
+  for (int i = 0; i < 10; ++i) canvas().text(100, 100, "Level 1", lettering, rt::HAlign::left, 0, 0.3);
+  EXPECT_EQ(cache.get(lettering, "Level 1").lines.at(0).texture, first);
+  EXPECT_NE(cache.get(bigLettering, "Level 1").lines.at(0).texture, first);
   EXPECT_EQ(cache.size(), 2u);
 }
 
@@ -231,7 +234,7 @@ class TextCacheTest : public ::testing::Test {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::unique_ptr<rt::TextCache> cache = std::make_unique<rt::TextCache>(renderer, 2);
-  const SDL_Texture* texture(const std::string& s) { return cache->get(rt::Font::font23, s).lines.at(0).texture; }
+  const SDL_Texture* texture(const std::string& s) { return cache->get(lettering, s).lines.at(0).texture; }
 };
 
 TEST_F(TextCacheTest, DropsTheLeastRecentlyUsedCaption) {
@@ -245,14 +248,19 @@ TEST_F(TextCacheTest, DropsTheLeastRecentlyUsedCaption) {
 }
 
 TEST_F(TextCacheTest, RendersAtThePixelSizeOfTheTarget) {
-  const int w1 = cache->get(rt::Font::font23, "Money").lines.at(0).w;
+  const int w1 = cache->get(lettering, "Money").lines.at(0).w;
   cache->setScale(2);
-  const int w2 = cache->get(rt::Font::font23, "Money").lines.at(0).w;
+  const int w2 = cache->get(lettering, "Money").lines.at(0).w;
   EXPECT_NEAR(w2, 2 * w1, 3);
 }
 
+TEST_F(TextCacheTest, TheEmptyFontRendersNothing) {
+  EXPECT_TRUE(cache->get(rt::Font{}, "A").lines.empty());
+  EXPECT_NE(texture("A"), nullptr);
+}
+
 TEST_F(TextCacheTest, EmptyLinesKeepTheirPlace) {
-  const rt::RenderedText& t = cache->get(rt::Font::font23, "\nA\n");
+  const rt::RenderedText& t = cache->get(lettering, "\nA\n");
   ASSERT_EQ(t.lines.size(), 3u);
   EXPECT_EQ(t.lines[0].texture, nullptr);
   EXPECT_NE(t.lines[1].texture, nullptr);

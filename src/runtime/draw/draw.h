@@ -18,7 +18,7 @@ class Draw {
   void setHalign(HAlign a) { halign_ = a; }
   int colour() const { return colour_; }
   double alpha() const { return alpha_; }
-  Font font() const { return font_; }
+  Font font() const { return font_ == Font{} ? defaultFont() : font_; }
   HAlign halign() const { return halign_; }
 
   void sprite(int spr, int frame, double x, double y, double xs = 1, double ys = 1, double angle = 0,
@@ -39,14 +39,14 @@ class Draw {
   }
   // Text in the current font, colour, alpha and alignment.
   void text(double x, double y, const std::string& s) {
-    canvas_->text(x, y, s, font_, halign_, colour_, alpha_);
+    canvas_->text(x, y, s, font(), halign_, colour_, alpha_);
   }
 
  private:
   Canvas* canvas_;
   int colour_ = 16777215;
   double alpha_ = 1;
-  Font font_ = Font::font23;
+  Font font_;  // none picked yet: the default font
   HAlign halign_ = HAlign::left;
 };
 

@@ -5,12 +5,9 @@
 namespace rt {
 
 namespace {
-constexpr FontFace faces[] = {
-    {"font14", "DejaVuSans-Bold.ttf", 14}, {"font16", "DejaVuSans-Bold.ttf", 16},
-    {"font18", "DejaVuSans-Bold.ttf", 18}, {"font23", "DejaVuSans-Bold.ttf", 23},
-    {"font27", "DejaVuSans-Bold.ttf", 27}, {"font35", "DejaVuSans-Bold.ttf", 35},
-    {"font42", "DejaVuSans-Bold.ttf", 42},
-};
+constexpr FontFace noFace{"", "", 0};
+Font defaultOne;
+
 // Advances of DejaVu Sans Bold's printable ASCII characters (from the blank), in hundredths
 // of an em; other characters count as a digit.
 constexpr unsigned char advances[95] = {
@@ -27,7 +24,10 @@ double advance(unsigned char ch) { return ch >= 32 && ch < 127 ? advances[ch - 3
 
 }  // namespace
 
-const FontFace& fontFace(Font f) { return faces[static_cast<int>(f)]; }
+void setDefaultFont(Font f) { defaultOne = f; }
+Font defaultFont() { return defaultOne; }
+
+const FontFace& fontFace(Font f) { return f.face() ? *f.face() : noFace; }
 
 double textWidth(Font f, const std::string& text) {
   double widest = 0, line = 0;

@@ -1,10 +1,9 @@
 #pragma once
-// The game's named fonts; each maps to a DejaVu face at a point size.
+// Fonts: a DejaVu face at a point size. The game keeps its named faces for the whole run
+// and draws with handles to them; the runtime only draws and measures them.
 #include <string>
 
 namespace rt {
-
-enum class Font { font14, font16, font18, font23, font27, font35, font42 };
 
 struct FontFace {
   const char* name;
@@ -12,6 +11,23 @@ struct FontFace {
   int size;
 };
 
+// A handle to a face that lives as long as the run; the empty handle has none.
+class Font {
+ public:
+  constexpr Font() = default;
+  constexpr explicit Font(const FontFace& face) : face_(&face) {}
+  constexpr const FontFace* face() const { return face_; }
+  bool operator==(const Font&) const = default;
+
+ private:
+  const FontFace* face_ = nullptr;
+};
+
+// The font of text drawn before any font is picked; the game sets it at start.
+void setDefaultFont(Font f);
+Font defaultFont();
+
+// The face behind a handle; the empty handle's has no name, no file and size 0.
 const FontFace& fontFace(Font f);
 
 // The width in design points of the widest line of a text drawn in the font, and the

@@ -37,27 +37,27 @@ void TextCache::clear() {
   for (Entry& e : entries_) release(e.text);
   entries_.clear();
   index_.clear();
-  for (TTF_Font*& f : fonts_) {
-    if (f) TTF_CloseFont(f);
-    f = nullptr;
+  for (auto& [face, opened] : fonts_) {
+    if (opened.font) TTF_CloseFont(opened.font);
+    opened.font = nullptr;
   }
 }
 
 TTF_Font* TextCache::font(Font f) {
-  const size_t i = size_t(f);
-  if (i >= fontCount) return nullptr;
-  if (!fonts_[i] && !fontFailed_[i]) {
+  if (!f.face()) return nullptr;
+  Opened& opened = fonts_[f.face()];
+  if (!opened.font && !opened.failed) {
     const FontFace& face = fontFace(f);
     const int px = std::max(1, int(std::lround(face.size * scale_)));
     const std::string path = std::string(fontDir) + face.file;
-    fonts_[i] = TTF_OpenFont(path.c_str(), px);
-    if (!fonts_[i]) {
+    opened.font = TTF_OpenFont(path.c_str(), px);
+    if (!opened.font) {
       // Said once: text is then left out rather than failing every frame.
-      fontFailed_[i] = true;
+      opened.failed = true;
       std::fprintf(stderr, "text: cannot open %s: %s\n", path.c_str(), TTF_GetError());
     }
   }
-  return fonts_[i];
+  return opened.font;
 }
 
 RenderedText TextCache::render(Font f, const std::string& text) {
@@ -87,9 +87,9 @@ RenderedText TextCache::render(Font f, const std::string& text) {
 }
 
 const RenderedText& TextCache::get(Font f, const std::string& text) {
-  std::string key;
-  key.reserve(text.size() + 1);
-  key.push_back(char('A' + int(f)));
+  // The face's address, then the caption: one key per font and text.
+  const FontFace* face = f.face();
+  std::string key(reinterpret_cast<const char*>(&face), sizeof face);
   key += text;
   auto it = index_.find(key);
   if (it != index_.end()) {

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -54,9 +53,11 @@ class TextCache {
   SDL_Renderer* renderer_;
   size_t capacity_;
   double scale_ = 1;
-  static constexpr size_t fontCount = size_t(Font::font42) + 1;
-  std::array<TTF_Font*, fontCount> fonts_{};
-  std::array<bool, fontCount> fontFailed_{};
+  struct Opened {
+    TTF_Font* font = nullptr;
+    bool failed = false;
+  };
+  std::unordered_map<const FontFace*, Opened> fonts_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

@@ -1,0 +1,3 @@
+#include "presentation/fonts.h"
+
+void useGameFonts() { rt::setDefaultFont(Font::font23); }
