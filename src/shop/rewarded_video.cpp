@@ -23,7 +23,7 @@ void scr_videoLoad() {
 }
 
 void scr_gotRewardFromVideo(AdButtonParent& button, const rt::AdReply& reply) {
-  if (reply.type != "rewardedvideo_watched") return;
+  if (reply.kind != rt::AdReplyKind::videoWatched) return;
   button.grantReward();
   scr_videoLoad();
 }

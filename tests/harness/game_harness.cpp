@@ -119,7 +119,7 @@ void GameHarness::answerWeb(int status, const std::string& body) {
 }
 
 void GameHarness::finishAdvert() {
-  world_->post([](rt::World& w) { w.broadcastAdReply({"rewardedvideo_watched"}); });
+  world_->post([](rt::World& w) { w.broadcastAdReply({rt::AdReplyKind::videoWatched}); });
   step();
 }
 

@@ -13,11 +13,11 @@ using namespace rt;
 
 namespace {
 
-std::vector<std::string>* adReplies = nullptr;
+std::vector<AdReplyKind>* adReplies = nullptr;
 
 class AdButtonProbe : public Instance {
  public:
-  void onAdReply(const AdReply& r) override { adReplies->push_back(r.type); }
+  void onAdReply(const AdReply& r) override { adReplies->push_back(r.kind); }
 };
 
 struct SimulatedVideo : ::testing::Test {
@@ -26,7 +26,7 @@ struct SimulatedVideo : ::testing::Test {
   Platform platform = makeFakePlatform(dir.string(), 0);
   NullCanvas canvas;
   World world{platform, canvas};
-  std::vector<std::string> got;
+  std::vector<AdReplyKind> got;
   SimulatedRewardedVideo video{3, 5};
   void SetUp() override {
     adReplies = &got;
@@ -66,8 +66,21 @@ TEST_F(SimulatedVideo, ShownVideoCompletesOnceToEveryListenerAndNeedsANewLoad) {
   frames(4);
   EXPECT_TRUE(got.empty());
   frames(1);
-  EXPECT_EQ(got, (std::vector<std::string>{"rewardedvideo_watched", "rewardedvideo_watched"}));
+  EXPECT_EQ(got, (std::vector<AdReplyKind>{AdReplyKind::videoWatched, AdReplyKind::videoWatched}));
   EXPECT_EQ(video.status(), "None");
   frames(10);
   EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(AdReplyKind, OnlyTheNetworksWatchedTypeCountsAsAWatchedVideo) {
+  struct Case {
+    const char* type;
+    AdReplyKind kind;
+  };
+  for (const Case& c : {Case{"rewardedvideo_watched", AdReplyKind::videoWatched}, Case{"rewardedvideo_closed", AdReplyKind::other},
+                        Case{"", AdReplyKind::other}, Case{"rewardedvideo_watched ", AdReplyKind::other},
+                        Case{"REWARDEDVIDEO_WATCHED", AdReplyKind::other}}) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(adReplyKind(c.type), c.kind);
+  }
 }

@@ -23,8 +23,14 @@ struct DialogReply {
   std::string result;
 };
 
+// What the advertising network reported; its services map the network's words onto this.
+enum class AdReplyKind {
+  videoWatched,  // a rewarded video ran to its end
+  other,         // anything else the network tells
+};
+
 struct AdReply {
-  std::string type;  // "rewardedvideo_watched" when a video ran to its end
+  AdReplyKind kind = AdReplyKind::other;
 };
 
 }  // namespace rt

@@ -1,9 +1,16 @@
 #pragma once
 // Rewarded video adverts: load, status, show; completion posted as an AdReply.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "runtime/core/events.h"
+
 namespace rt {
+
+// The kind of a reply whose "type" the advertising network sent ("rewardedvideo_watched"
+// when a video ran to its end).
+AdReplyKind adReplyKind(std::string_view networkType);
 
 class RewardedVideoService {
  public:

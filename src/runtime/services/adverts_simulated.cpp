@@ -39,7 +39,8 @@ void SimulatedRewardedVideo::tick(World& world) {
     return;
   }
   state_ = State::none;
-  world.post([](World& w) { w.broadcastAdReply({"rewardedvideo_watched"}); });
+  const AdReply watched{adReplyKind("rewardedvideo_watched")};
+  world.post([watched](World& w) { w.broadcastAdReply(watched); });
 }
 
 }  // namespace rt

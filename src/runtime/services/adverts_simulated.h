@@ -10,8 +10,8 @@ class World;
 
 // Counts frames, so runs stay deterministic: the host calls tick() once a frame. A load
 // is "Ready" loadFrames ticks later; show() plays a ready video for playFrames ticks,
-// then posts AdReply{"rewardedvideo_watched"} and needs a new load, as a real network
-// would. The full-screen countdown is drawn later by the adverts feature, from
+// then reports it watched as a real network would ("rewardedvideo_watched") and needs a
+// new load. The full-screen countdown is drawn later by the adverts feature, from
 // playing() and playFramesLeft().
 class SimulatedRewardedVideo : public RewardedVideoService {
  public:
