@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "presentation/game_title.h"
 #include "runtime/services/ini_store.h"
 #include "runtime/services/settings.h"
 
 namespace host {
 
 namespace {
-constexpr const char* gameFolder = "idle-hotel-tower";
 constexpr const char* developerSuffix = "-developer";
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/data_folder.h"
+#include "presentation/game_title.h"
 #include "runtime/services/settings.h"
 #include "state/time_service.h"
 
@@ -15,7 +16,7 @@ const std::map<std::string, int> osKinds = {{"windows", 0}, {"macos", 1}, {"ios"
 }  // namespace
 
 int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
-  CLI::App app{"Idle Hotel Tower: build a hotel tower, floor by floor.", "hotel"};
+  CLI::App app{std::string(gameTitle) + ": build a hotel tower, floor by floor.", "hotel"};
   std::string os = "android";
   app.add_flag("--headless", out.headless, "Run without a window, as fast as possible");
   app.add_option("--frames", out.frames, "Frames to run (headless default 600; window: until closed)")

@@ -10,6 +10,7 @@
 
 #include "host/game_run.h"
 #include "host/window_input.h"
+#include "presentation/game_title.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_canvas.h"
 
@@ -55,7 +56,7 @@ int runWindow(const HostOptions& o) {
   }
   Window win;
   const double scale = o.scale > 0 ? o.scale : fitScale();
-  win.window = SDL_CreateWindow("Idle Hotel Tower", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  win.window = SDL_CreateWindow(gameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 int(std::lround(rt::designWidth * scale)), int(std::lround(rt::designHeight * scale)),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (win.window) {

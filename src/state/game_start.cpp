@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "attack/got_attacked_check.h"
+#include "presentation/game_title.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/make_money.h"
@@ -38,7 +39,7 @@ void Controller::scr_gameStart() {
   if (p.osKind == rt::osAndroid || p.osKind == rt::osIOS) {
     const std::string& property =
         p.osKind == rt::osAndroid ? p.settings.androidAnalyticsId : p.settings.iosAnalyticsId;
-    p.telemetry->analyticsStart(property, p.settings.appName, analyticsVersion, p.settings.appId);
+    p.telemetry->analyticsStart(property, gameTitle, analyticsVersion, p.settings.appId);
   }
   scr_gotAttackedCheck();
   p.telemetry->appEventsStart();

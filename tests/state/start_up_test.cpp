@@ -36,6 +36,7 @@ TEST(StartUp, FirstStartMakesAUserAndWritesTheWholeState) {
   EXPECT_TRUE(sent(g, "appEventsStart"));
   EXPECT_TRUE(sent(g, "cloudStart"));
   EXPECT_EQ(count(g, "analyticsStart|"), 1);
+  EXPECT_TRUE(sent(g, "analyticsStart||Idle Hotel Tower|1.0|"));  // the game names itself
 
   auto keys = fileEntries(g.saveFileText());
   EXPECT_GT(keys.size(), 1100u);

@@ -9,7 +9,6 @@ struct Settings {
   std::string timeServiceKey;      // never logged
   std::string androidAdUnit, iosAdUnit;
   std::string androidAnalyticsId, iosAnalyticsId;
-  std::string appName = "Idle Hotel Tower";
   std::string appId;
   std::string androidStorePage, iosStorePage;
 };
