@@ -11,6 +11,7 @@
 #include "host/game_run.h"
 #include "host/window_input.h"
 #include "presentation/game_title.h"
+#include "presentation/sound_voices.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/sdl/sdl_canvas.h"
 
@@ -81,7 +82,7 @@ int runWindow(const HostOptions& o) {
       return SDL_Point{ow, oh};
     };
     const SDL_Point size = fitToWindow(nullptr);
-    GameRun run(o, std::make_unique<rt::SdlAudio>(), canvas, size.x, size.y);
+    GameRun run(o, std::make_unique<rt::SdlAudio>("assets/sounds", gameSoundVoices()), canvas, size.x, size.y);
     bool running = true, paused = false;
     long frames = 0;
     auto next = Clock::now();

@@ -10,27 +10,36 @@
 
 namespace {
 
-TEST(SoundSynth, CoinStreakClimbsAndOtherNamesKeepTheirVoice) {
+// A ladder and three loops, as a game would name them.
+const rt::SynthVoices voices{{{"loopPad", rt::LoopVoice::pad},
+                              {"loopRising", rt::LoopVoice::risingArpeggio},
+                              {"loopRocking", rt::LoopVoice::rockingArpeggio}},
+                             "pickup"};
+
+TEST(SoundSynth, LadderClimbsAndOtherNamesKeepTheirVoice) {
   double last = 0;
   for (int n = 1; n <= 10; ++n) {
-    const rt::Tone t = rt::toneFor("snd_candyCoin" + std::to_string(n));
+    const rt::Tone t = rt::toneFor("pickup" + std::to_string(n), voices);
     EXPECT_GT(t.frequency, last) << n;
     EXPECT_FALSE(t.music);
     last = t.frequency;
   }
-  EXPECT_EQ(rt::toneFor("snd_comeIn").frequency, rt::toneFor("snd_comeIn").frequency);
-  EXPECT_NE(rt::toneFor("snd_comeIn").frequency, rt::toneFor("snd_comeOut").frequency);
-  // Names that only look like the ladder are ordinary effects.
-  EXPECT_LT(rt::toneFor("snd_candyCoinX").seconds, 1.0);
+  EXPECT_EQ(rt::toneFor("snd_comeIn", voices).frequency, rt::toneFor("snd_comeIn", voices).frequency);
+  EXPECT_NE(rt::toneFor("snd_comeIn", voices).frequency, rt::toneFor("snd_comeOut", voices).frequency);
+  // Names that only look like the ladder are ordinary effects, and so is every name when
+  // the game names no ladder.
+  EXPECT_LT(rt::toneFor("pickupX", voices).seconds, 1.0);
+  EXPECT_EQ(rt::toneFor("pickup2", {}).frequency, rt::toneFor("pickup2", {{}, "other"}).frequency);
 }
 
 TEST(SoundSynth, MusicLoopsShareOneLengthAndLoopWithoutAClick) {
-  const char* loops[] = {"snd_lobbySound", "snd_casualMusic1", "snd_casualMusic2"};
+  const char* loops[] = {"loopPad", "loopRising", "loopRocking"};
   constexpr int rate = 8000;
-  const size_t length = rt::synthesise(loops[0], rate).size();
+  const size_t length = rt::synthesise(loops[0], rate, voices).size();
   for (const char* name : loops) {
-    ASSERT_TRUE(rt::toneFor(name).music) << name;
-    const std::vector<int16_t> s = rt::synthesise(name, rate);
+    ASSERT_TRUE(rt::toneFor(name, voices).music) << name;
+    EXPECT_FALSE(rt::toneFor(name, {}).music) << name;  // only the names the game gives
+    const std::vector<int16_t> s = rt::synthesise(name, rate, voices);
     EXPECT_EQ(s.size(), length) << name;  // started together, they stay in time
     EXPECT_GT(s.size(), size_t(rate));
     EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 3000) << name;
@@ -58,17 +67,17 @@ class AudioDriver {
 
 TEST(SdlAudio, PlaysOverlapsLoopsAndStopsByName) {
   AudioDriver driver("dummy");
-  rt::SdlAudio audio("/nonexistent");
+  rt::SdlAudio audio("/nonexistent", voices);
   if (!audio.active()) GTEST_SKIP() << "SDL has no dummy audio driver here";
-  audio.playSound("snd_lobbySound", true);
-  audio.playSound("snd_candyCoin1", false);
-  audio.playSound("snd_candyCoin1", false);
-  EXPECT_TRUE(audio.isPlaying("snd_lobbySound"));
-  EXPECT_TRUE(audio.isPlaying("snd_candyCoin1"));
-  EXPECT_EQ(Mix_Playing(-1), 3);  // the two coins overlap on their own channels
-  audio.stopSound("snd_candyCoin1");
-  EXPECT_FALSE(audio.isPlaying("snd_candyCoin1"));
-  EXPECT_TRUE(audio.isPlaying("snd_lobbySound"));
+  audio.playSound("loopPad", true);
+  audio.playSound("pickup1", false);
+  audio.playSound("pickup1", false);
+  EXPECT_TRUE(audio.isPlaying("loopPad"));
+  EXPECT_TRUE(audio.isPlaying("pickup1"));
+  EXPECT_EQ(Mix_Playing(-1), 3);  // the two pickups overlap on their own channels
+  audio.stopSound("pickup1");
+  EXPECT_FALSE(audio.isPlaying("pickup1"));
+  EXPECT_TRUE(audio.isPlaying("loopPad"));
   EXPECT_FALSE(audio.isPlaying("snd_neverPlayed"));
   audio.stopSound("snd_neverPlayed");
 }
@@ -77,9 +86,9 @@ TEST(SdlAudio, WithoutADeviceEverythingIsSilent) {
   AudioDriver driver("no-such-driver");
   rt::SdlAudio audio;
   EXPECT_FALSE(audio.active());
-  audio.playSound("snd_lobbySound", true);
-  EXPECT_FALSE(audio.isPlaying("snd_lobbySound"));
-  audio.stopSound("snd_lobbySound");
+  audio.playSound("loopPad", true);
+  EXPECT_FALSE(audio.isPlaying("loopPad"));
+  audio.stopSound("loopPad");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "runtime/sdl/sound_synth.h"
 
 namespace rt {
 
@@ -40,7 +39,7 @@ class QuietStderr {
 };
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundDir) : dir_(std::move(soundDir)) {
+SdlAudio::SdlAudio(std::string soundDir, SynthVoices voices) : dir_(std::move(soundDir)), voices_(std::move(voices)) {
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -82,7 +81,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& name) {
     }
   }
   if (!c) {
-    const std::vector<uint8_t> wav = wavFile(synthesise(name, rate_), rate_);
+    const std::vector<uint8_t> wav = wavFile(synthesise(name, rate_, voices_), rate_);
     c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
   }
   chunks_[name] = c;

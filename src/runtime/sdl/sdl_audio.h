@@ -1,19 +1,20 @@
 #pragma once
 // Sounds through SDL2_mixer: assets/sounds/NAME.ogg or NAME.wav when present, else a
-// synthesised stand-in. Each play takes its own channel, so repeats in a frame overlap.
+// stand-in synthesised with the game's voices. Each play takes its own channel, so repeats in a frame overlap.
 // Without an audio device (tests, CI, servers) it stays silent and does nothing.
 #include <SDL_mixer.h>
 
 #include <string>
 #include <unordered_map>
 
+#include "runtime/sdl/sound_synth.h"
 #include "runtime/services/audio.h"
 
 namespace rt {
 
 class SdlAudio : public Audio {
  public:
-  explicit SdlAudio(std::string soundDir = "assets/sounds");
+  explicit SdlAudio(std::string soundDir = "assets/sounds", SynthVoices voices = {});
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -30,6 +31,7 @@ class SdlAudio : public Audio {
   bool open_ = false;
   int rate_ = 44100;
   std::string dir_;
+  SynthVoices voices_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cctype>
 
 namespace rt {
 
@@ -18,35 +18,23 @@ uint32_t nameHash(const std::string& s) {
   return h;
 }
 
-// The coin ladder climbs a major scale, one step per coin of a streak.
-constexpr const char* coinLadder = "snd_candyCoin";
+// The ladder climbs a major scale, one step per pickup of a streak.
 constexpr int majorSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
 
-// Every loop shares key, chords and length, so loops started together stay in tune and in time.
-enum class Voice { pad, risingArpeggio, rockingArpeggio };
-struct MusicLoop {
-  const char* name;
-  Voice voice;
-};
-constexpr MusicLoop musicLoops[] = {
-    {"snd_lobbySound", Voice::pad},
-    {"snd_casualMusic1", Voice::risingArpeggio},
-    {"snd_casualMusic2", Voice::rockingArpeggio},
-};
 constexpr double chordSeconds = 2.0;
 constexpr int chordRoots[] = {0, 9, 5, 7};           // C, Am, F, G
 constexpr int chordThirds[] = {4, 3, 4, 4};          // major or minor third above the root
 constexpr double middleC = 261.6255653005986;
 
-const MusicLoop* musicLoop(const std::string& name) {
-  for (const MusicLoop& m : musicLoops)
+const MusicLoop* musicLoop(const std::string& name, const SynthVoices& voices) {
+  for (const MusicLoop& m : voices.loops)
     if (name == m.name) return &m;
   return nullptr;
 }
 
-int coinStep(const std::string& name) {
-  if (name.rfind(coinLadder, 0) != 0) return -1;
-  const std::string digits = name.substr(std::strlen(coinLadder));
+int ladderStep(const std::string& name, const std::string& ladder) {
+  if (ladder.empty() || name.rfind(ladder, 0) != 0) return -1;
+  const std::string digits = name.substr(ladder.size());
   if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return -1;
   const int n = std::stoi(digits);
   return n >= 1 ? std::min(n, int(std::size(majorSteps))) - 1 : -1;
@@ -59,7 +47,7 @@ double note(double freq, double t, double length, double attack) {
   return env * (std::sin(tau * freq * t) + 0.25 * std::sin(tau * 2 * freq * t));
 }
 
-void addMusic(std::vector<double>& out, Voice voice, int rate) {
+void addMusic(std::vector<double>& out, LoopVoice voice, int rate) {
   const int chords = int(std::size(chordRoots));
   for (int c = 0; c < chords; ++c) {
     const double start = c * chordSeconds;
@@ -70,13 +58,13 @@ void addMusic(std::vector<double>& out, Voice voice, int rate) {
       // A note ringing past the end wraps to the start, so the loop has no seam.
       for (size_t i = 0; i < n; ++i) out[(from + i) % out.size()] += gain * note(freq, double(i) / rate, length, attack);
     };
-    if (voice == Voice::pad) {
+    if (voice == LoopVoice::pad) {
       for (int k = 0; k < 3; ++k) put(tones[k], start, chordSeconds, 0.4, 0.09);
       put(root / 2, start, chordSeconds, 0.3, 0.08);
     } else {
       static constexpr int rising[] = {0, 1, 2, 3, 2, 1, 2, 3};
       static constexpr int rocking[] = {0, 2, 1, 2, 3, 2, 1, 2};
-      const int* order = voice == Voice::risingArpeggio ? rising : rocking;
+      const int* order = voice == LoopVoice::risingArpeggio ? rising : rocking;
       const double beat = chordSeconds / 8;
       for (int b = 0; b < 8; ++b) put(tones[order[b]] * 2, start + b * beat, beat * 1.8, 0.01, 0.07);
     }
@@ -85,9 +73,9 @@ void addMusic(std::vector<double>& out, Voice voice, int rate) {
 
 }  // namespace
 
-Tone toneFor(const std::string& name) {
-  if (musicLoop(name)) return {middleC, chordSeconds * double(std::size(chordRoots)), true};
-  if (int step = coinStep(name); step >= 0) return {semitones(523.2511306011972, majorSteps[step]), 0.12, false};
+Tone toneFor(const std::string& name, const SynthVoices& voices) {
+  if (musicLoop(name, voices)) return {middleC, chordSeconds * double(std::size(chordRoots)), true};
+  if (int step = ladderStep(name, voices.ladder); step >= 0) return {semitones(523.2511306011972, majorSteps[step]), 0.12, false};
   // Other effects: a note of a pentatonic scale over two octaves and a length, both from the name.
   static constexpr int pentatonic[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
   const uint32_t h = nameHash(name);
@@ -96,10 +84,10 @@ Tone toneFor(const std::string& name) {
   return {freq, seconds, false};
 }
 
-std::vector<int16_t> synthesise(const std::string& name, int sampleRate) {
-  const Tone tone = toneFor(name);
+std::vector<int16_t> synthesise(const std::string& name, int sampleRate, const SynthVoices& voices) {
+  const Tone tone = toneFor(name, voices);
   std::vector<double> wave(size_t(tone.seconds * sampleRate), 0.0);
-  if (const MusicLoop* loop = musicLoop(name)) {
+  if (const MusicLoop* loop = musicLoop(name, voices)) {
     addMusic(wave, loop->voice, sampleRate);
   } else {
     // A blip that slides a little upward, so it reads as a game sound rather than a beep.
