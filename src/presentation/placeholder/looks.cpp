@@ -424,17 +424,17 @@ void heart(const Art& t) {
 void goods(const Art& t) { goodsPart(t.p, t.all, t.part, t.c); }
 
 constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
-    {Look::panel, panel},          {Look::button, button},          {Look::icon, icon},
-    {Look::coin, coin},            {Look::gem, tinted<drawGem>},              {Look::star, star},
-    {Look::floor, floorInterior},  {Look::wall, bricks},            {Look::roof, roof},
-    {Look::sky, sky},              {Look::cloud, cloud},            {Look::person, person},
-    {Look::chest, chest},          {Look::bar, bar},                {Look::flash, flash},
-    {Look::ray, rays},             {Look::arrow, arrow},            {Look::plate, plate},
-    {Look::bolt, bolt},            {Look::dark, veil},              {Look::text, textOnly},
-    {Look::pillar, pillar},        {Look::card, card},              {Look::cross, cross},
-    {Look::bird, bird},            {Look::lock, tinted<drawLock>},  {Look::tick, tick},
+    {Look::panel, panel},         {Look::button, button},           {Look::icon, icon},
+    {Look::coin, coin},           {Look::gem, tinted<drawGem>},     {Look::star, star},
+    {Look::floor, floorInterior}, {Look::wall, bricks},             {Look::roof, roof},
+    {Look::sky, sky},             {Look::cloud, cloud},             {Look::person, person},
+    {Look::chest, chest},         {Look::bar, bar},                 {Look::flash, flash},
+    {Look::ray, rays},            {Look::arrow, arrow},             {Look::plate, plate},
+    {Look::bolt, bolt},           {Look::dark, veil},               {Look::text, textOnly},
+    {Look::pillar, pillar},       {Look::card, card},               {Look::cross, cross},
+    {Look::bird, bird},           {Look::lock, tinted<drawLock>},   {Look::tick, tick},
     {Look::crown, tinted<drawCrown>}, {Look::heart, heart},         {Look::hammer, tinted<drawHammer>},
-    {Look::cup, tinted<drawCup>},  {Look::medal, tinted<drawMedal>}, {Look::piggy, tinted<drawPiggy>},
+    {Look::cup, tinted<drawCup>}, {Look::medal, tinted<drawMedal>}, {Look::piggy, tinted<drawPiggy>},
     {Look::goods, goods},
 };
 static_assert(std::size(painters) == size_t(Look::goods) + 1, "every look has its painter");
@@ -443,8 +443,8 @@ static_assert(std::size(painters) == size_t(Look::goods) + 1, "every look has it
 
 std::vector<rt::LookPainter> looks() {
   std::vector<rt::LookPainter> table(std::size(painters));
-  for (const auto& [look, paint] : painters)
-    table[size_t(look)] = [paint](Painter& p, const SpriteInfo& info, int frame) { paint(artOf(p, info, frame)); };
+  for (const auto& [look, draw] : painters)
+    table[size_t(look)] = [draw](Painter& p, const SpriteInfo& info, int frame) { draw(artOf(p, info, frame)); };
   return table;
 }
 
