@@ -4,7 +4,7 @@
 
 #include "harness/game_harness.h"
 #include "state/controller.h"
-#include "tower/customer.h"
+#include "tower/guests/customer.h"
 
 namespace {
 

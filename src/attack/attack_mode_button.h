@@ -5,15 +5,15 @@
 
 #include "attack/leaderboard_ranking.h"
 #include "presentation/fonts.h"
-#include "presentation/text_styles.h"
-#include "runtime/draw/draw.h"
-#include "state/amount_text.h"
-#include "tower/tower_geometry.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "runtime/core/instance.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/daily_master.h"
+#include "tower/play/tower_geometry.h"
 
 // Stand-in: the attack work adds the lobby a tap opens and its tutorial arrow.
 class AttackModeButton : public rt::Instance {

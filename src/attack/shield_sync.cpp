@@ -7,7 +7,7 @@
 #include "attack/shield_buy_button.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
-#include "tower/gold_draw.h"
+#include "tower/hud/gold_draw.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The premium campaign controls of the marketing panel: the four choice icons and the
 // launch button.
 #include "runtime/core/instance.h"
-#include "tower/press_bump.h"
+#include "tower/common/press_bump.h"
 
 class AdCampaignIcons : public rt::Instance {
  public:

@@ -2,8 +2,8 @@
 
 #include "growth/marketing_tem.h"
 #include "journey/achievement_icon.h"
-#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -15,8 +15,8 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "state/tiered_routines.h"
-#include "tower/diamond.h"
-#include "tower/tower_geometry.h"
+#include "tower/hud/diamond.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

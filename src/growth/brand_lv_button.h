@@ -2,7 +2,7 @@
 // The brand-level buy button of the marketing panel: one brand level per tap, repeated
 // while held.
 #include "state/tiered_amount.h"
-#include "tower/panel_money_button.h"
+#include "tower/floor_panel/panel_money_button.h"
 
 class brandLvButton : public PanelMoneyButton {
  public:

@@ -2,8 +2,8 @@
 
 #include "growth/building_draw.h"
 #include "growth/green_build_tab.h"
-#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sound.h"
@@ -17,9 +17,9 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
-#include "tower/play_controll.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/guests/play_controll.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

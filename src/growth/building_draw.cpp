@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "presentation/fonts.h"
-#include "shop/build_timer_ad.h"
 #include "growth/finish_confirm_popups.h"
 #include "growth/finish_gem_buttons.h"
 #include "growth/floor_build_state.h"
 #include "journey/achievement_icon.h"
+#include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/build_timer_ad.h"
 #include "state/controller.h"
-#include "tower/second_countdown.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/common/second_countdown.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

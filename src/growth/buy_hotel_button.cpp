@@ -4,8 +4,8 @@
 #include "growth/prestige_button.h"
 #include "growth/prestige_tem.h"
 #include "growth/renovation_rules.h"
-#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -16,7 +16,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_amount.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

@@ -17,7 +17,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

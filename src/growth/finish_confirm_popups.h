@@ -5,7 +5,7 @@
 #include <string>
 
 #include "presentation/tem_parent.h"
-#include "tower/press_bump.h"
+#include "tower/common/press_bump.h"
 
 namespace rt { class Draw; }
 

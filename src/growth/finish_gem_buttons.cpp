@@ -13,8 +13,8 @@
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The gem buttons that finish a running construction or renovation at once: each shows
 // the price of the time left, and a tap asks for confirmation in a popup.
 #include "runtime/core/instance.h"
-#include "tower/press_bump.h"
+#include "tower/common/press_bump.h"
 
 namespace rt { class Draw; }
 

@@ -5,7 +5,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_amount.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

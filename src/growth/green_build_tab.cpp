@@ -3,8 +3,8 @@
 #include "growth/build_window.h"
 #include "growth/building_draw.h"
 #include "growth/floor_build_state.h"
-#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/screen_shake.h"
@@ -17,10 +17,10 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "state/tiered_amount.h"
-#include "tower/play_controll.h"
-#include "tower/tower_geometry.h"
-#include "tower/upgrade_button.h"
-#include "tower/vegas.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/guests/play_controll.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

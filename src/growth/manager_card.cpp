@@ -11,7 +11,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/shop_tem.h"
-#include "tower/chance.h"
+#include "tower/common/chance.h"
 
 namespace {
 constexpr int firstFlash = 60;

@@ -4,7 +4,7 @@
 #include "growth/manager_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
 
 void ManagerHireButton::onCreate() {
   visible = false;

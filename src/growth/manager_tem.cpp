@@ -15,8 +15,8 @@
 #include "shop/shop_tem.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/idle_manager.h"
-#include "tower/vegas.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/play/vegas.h"
 
 namespace {
 constexpr double closeX = 667, closeY = 168, closeDepth = -42, closeScale = 0.9;

@@ -11,8 +11,8 @@
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
-#include "tower/red_update_tick.h"
-#include "tower/vegas.h"
+#include "tower/hud/red_update_tick.h"
+#include "tower/play/vegas.h"
 
 namespace {
 void destroyHeld(rt::InstanceId& held) {

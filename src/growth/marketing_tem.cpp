@@ -6,8 +6,8 @@
 #include "growth/ad_campaign.h"
 #include "growth/brand_lv_button.h"
 #include "growth/campaign_kind.h"
-#include "presentation/count_icons.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -18,7 +18,7 @@
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "runtime/draw/draw.h"
 #include "state/controller.h"
 #include "state/tiered_amount.h"
-#include "tower/red_update_tick.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/hud/red_update_tick.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

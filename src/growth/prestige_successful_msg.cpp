@@ -15,8 +15,8 @@
 #include "runtime/draw/draw.h"
 #include "shop/shop_buttons.h"
 #include "state/controller.h"
-#include "tower/chance.h"
-#include "tower/tower_geometry.h"
+#include "tower/common/chance.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 constexpr int h = tower::liveHotel;

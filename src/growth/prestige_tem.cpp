@@ -17,7 +17,7 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/controller.h"
-#include "tower/customer.h"
-#include "tower/play_controll.h"
+#include "tower/guests/customer.h"
+#include "tower/guests/play_controll.h"
 
 namespace {
 constexpr const char* texts[] = {"Renovating.", "Renovating..", "Renovating..."};

@@ -2,7 +2,7 @@
 
 #include "growth/renovation_rules.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "growth/prestige_tem.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
-#include "tower/second_countdown.h"
-#include "tower/tower_geometry.h"
+#include "tower/common/second_countdown.h"
+#include "tower/play/tower_geometry.h"
 
 void PrestigeButton::startRenovationCountdown() { arm(renovationTickSlot, purchaseTickFrames); }
 

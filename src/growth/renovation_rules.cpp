@@ -6,8 +6,8 @@
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "tower/held_index.h"
-#include "tower/tower_geometry.h"
+#include "tower/common/held_index.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "shop/credit_card_popup.h"
 #include "state/controller.h"
 #include "state/daily_master.h"
-#include "tower/gold_draw.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "state/controller.h"
 #include "state/loader.h"
 #include "state/test_mode_o.h"
-#include "tower/play_controll.h"
-#include "tower/vegas.h"
+#include "tower/guests/play_controll.h"
+#include "tower/play/vegas.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "presentation/sprite_table.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 void boostingBooth::onCreate() {
   sprite_index = spr_boostingBooth;

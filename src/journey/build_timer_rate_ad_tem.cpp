@@ -4,7 +4,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
 #include "state/controller.h"
-#include "tower/front_page_ads.h"
+#include "tower/play/front_page_ads.h"
 
 void BuildTimerRateAdTem::onCreate() {
   temParent::onCreate();

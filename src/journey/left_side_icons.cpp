@@ -1,7 +1,7 @@
 #include "journey/left_side_icons.h"
 
 #include "runtime/core/world.h"
-#include "tower/vegas.h"
+#include "tower/play/vegas.h"
 
 void LeftSideIconsParent::onCreate() {
   visible = false;

@@ -7,7 +7,7 @@
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 void MarketingTutorial::onCreate() {
   setMainScreenState(Focus::Busy);

@@ -3,10 +3,10 @@
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
-#include "tower/customer.h"
-#include "tower/idle_manager.h"
-#include "tower/play_controll.h"
-#include "tower/tutorial_arrow.h"
+#include "tower/guests/customer.h"
+#include "tower/guests/play_controll.h"
+#include "tower/guests/tutorial_arrow.h"
+#include "tower/offline/idle_manager.h"
 
 void TutorialControll::onCreate() {
   Tutorial1 = Co().CompletedFirstTutorial == 0 ? 1 : 0;

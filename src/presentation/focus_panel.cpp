@@ -1,7 +1,7 @@
 #include "presentation/focus_panel.h"
 
 #include "runtime/core/world.h"
-#include "tower/vegas.h"
+#include "tower/play/vegas.h"
 
 void FocusPanel::onTimer(int slot) {
   if (slot == regainFocus) State = Focus::Wait;

@@ -4,7 +4,7 @@
 #include "runtime/core/world.h"
 #include "shop/campaign_ad_draw.h"
 #include "state/controller.h"
-#include "tower/second_countdown.h"
+#include "tower/common/second_countdown.h"
 
 void AdManager::onCreate() {
   holdPremiumCampaignSound();

@@ -7,8 +7,8 @@
 #include "runtime/draw/draw.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/tower_geometry.h"
-#include "tower/vegas.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 constexpr double panelDepth = -40, buttonDepth = -41;

@@ -5,7 +5,7 @@
 #include "shop/rewarded_video.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 constexpr double videoShare = 2;  // with the one already reported, three times the earnings

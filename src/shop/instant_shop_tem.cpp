@@ -8,8 +8,8 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "tower/idle_manager.h"
-#include "tower/upgrade_tem.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 IdleManager* offlineReport(const std::string& place) {

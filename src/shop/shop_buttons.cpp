@@ -9,10 +9,10 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "tower/chance.h"
-#include "tower/diamond.h"
-#include "tower/gold_draw.h"
-#include "tower/vegas.h"
+#include "tower/common/chance.h"
+#include "tower/hud/diamond.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/play/vegas.h"
 
 void boostersButton::onCreate() {
   sprite_index = spr_shopIcon;

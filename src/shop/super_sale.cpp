@@ -2,7 +2,7 @@
 
 #include "runtime/core/world.h"
 #include "state/controller.h"
-#include "tower/gold_draw.h"
+#include "tower/hud/gold_draw.h"
 
 void scr_superSaleSet() {
   Controller& c = Co();

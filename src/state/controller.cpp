@@ -9,7 +9,7 @@
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/telemetry.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 constexpr int casualClockFrames = 10800;     // 3 minutes

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "journey/daily_rewards_draw.h"
 #include "attack/shield_sync.h"
+#include "journey/daily_rewards_draw.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/free_treasure_chest.h"
 #include "state/controller.h"
 #include "state/time_service.h"
-#include "tower/vegas.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "runtime/services/platform.h"
 #include "shop/credit_card_popup.h"
 #include "state/controller.h"
-#include "tower/gold_draw.h"
-#include "tower/idle_manager.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
-#include "tower/vegas.h"
+#include "tower/play/vegas.h"
 
 namespace {
 void refreshMoneyTexts() {

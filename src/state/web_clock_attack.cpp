@@ -9,7 +9,7 @@
 #include "runtime/services/platform.h"
 #include "state/controller.h"
 #include "state/daily_master.h"
-#include "tower/gold_draw.h"
+#include "tower/hud/gold_draw.h"
 
 namespace {
 

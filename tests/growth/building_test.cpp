@@ -23,9 +23,9 @@
 #include "shop/build_timer_ad.h"
 #include "shop/credit_card_popup.h"
 #include "state/amount_text.h"
-#include "tower/idle_manager.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/offline/idle_manager.h"
 #include "tower/tower_game.h"
-#include "tower/upgrade_button.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include "growth/finish_confirm_popups.h"
 #include "growth/finish_gem_buttons.h"
 #include "growth/gem_finish_price.h"
+#include "growth/prestige_build_finish.h"
 #include "growth/prestige_button.h"
 #include "growth/prestige_tem.h"
-#include "growth/prestige_build_finish.h"
 #include "shop/instant_shop_tem.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 #include "tower/tower_game.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "shop/instant_shop_tem.h"
 #include "shop/shop_tem.h"
 #include "state/controller.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 

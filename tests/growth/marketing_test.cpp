@@ -22,7 +22,7 @@
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop_tem.h"
 #include "state/amount_text.h"
-#include "tower/red_update_tick.h"
+#include "tower/hud/red_update_tick.h"
 
 namespace {
 

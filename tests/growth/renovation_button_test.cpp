@@ -12,7 +12,7 @@
 #include "growth/prestige_tem.h"
 #include "journey/prestige_tutorial.h"
 #include "presentation/pointer_arrows.h"
-#include "tower/red_update_tick.h"
+#include "tower/hud/red_update_tick.h"
 #include "tower/tower_game.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <string>
 
+#include "../tower/tower_game.h"
 #include "growth/buy_hotel_button.h"
 #include "growth/finish_gem_buttons.h"
 #include "growth/not_enough_achievements_msg.h"
@@ -22,8 +23,7 @@
 #include "growth/renovation_collect.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
-#include "tower/idle_manager.h"
-#include "../tower/tower_game.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "host/game_setup.h"
 #include "runtime/services/date_time.h"
 #include "state/controller.h"
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 
 namespace fs = std::filesystem;
 

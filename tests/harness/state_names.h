@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "presentation/focus_panel.h"
-#include "tower/customer.h"
+#include "tower/guests/customer.h"
 
 inline void PrintTo(Focus f, std::ostream* os) { *os << (f == Focus::Wait ? "Wait" : "Busy"); }
 inline void PrintTo(GuestState s, std::ostream* os) {

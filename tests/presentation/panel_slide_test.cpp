@@ -7,7 +7,7 @@
 #include "presentation_world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
-#include "tower/vegas.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

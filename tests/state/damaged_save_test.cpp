@@ -9,11 +9,11 @@
 #include "harness/game_harness.h"
 #include "state/controller.h"
 #include "state_test_support.h"
-#include "tower/gold_draw.h"
-#include "tower/idle_manager.h"
-#include "tower/tower_geometry.h"
-#include "tower/upgrade_button.h"
-#include "tower/vegas.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

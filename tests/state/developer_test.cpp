@@ -18,9 +18,9 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "state/test_mode_o.h"
-#include "tower/gold_draw.h"
-#include "tower/idle_manager.h"
-#include "tower/vegas.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/play/vegas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "growth/prestiging_fade_in.h"
 #include "harness/game_harness.h"
 #include "state/controller.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "state/daily_master.h"
 #include "state/state_test_support.h"
 #include "state/web_clock_game.h"
-#include "tower/gold_draw.h"
+#include "tower/hud/gold_draw.h"
 
 namespace {
 

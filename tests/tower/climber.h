@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "tower/ascension.h"
-#include "tower/income.h"
 #include "panel_game.h"
+#include "tower/floor_panel/ascension.h"
+#include "tower/guests/income.h"
 
 namespace climb {
 

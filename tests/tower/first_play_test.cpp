@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "journey/tutorial_controll.h"
-#include "tower/tutorial_arrow.h"
+#include "tower/guests/tutorial_arrow.h"
 #include "tower_game.h"
 
 TEST(FirstPlay, TheTutorialGuestIsServedThenGuestsCome) {

@@ -12,7 +12,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/services/audio.h"
 #include "shop/shop_buttons.h"
-#include "tower/diamond.h"
+#include "tower/hud/diamond.h"
 #include "tower_game.h"
 
 namespace {

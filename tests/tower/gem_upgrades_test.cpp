@@ -7,14 +7,14 @@
 
 #include "presentation/sprite_table.h"
 #include "shop/instant_shop_tem.h"
-#include "tower/ascension.h"
-#include "tower/gem_upgrades.h"
-#include "tower/gold_draw.h"
-#include "tower/income.h"
-#include "tower/solo_upgrade_tems.h"
-#include "tower/tower_geometry.h"
-#include "tower/upgrade_button.h"
-#include "tower/upgrade_tem.h"
+#include "tower/floor_panel/ascension.h"
+#include "tower/floor_panel/gem_upgrades.h"
+#include "tower/floor_panel/solo_upgrade_tems.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/guests/income.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/play/tower_geometry.h"
 #include "tower_game.h"
 
 namespace {

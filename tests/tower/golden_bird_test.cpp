@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "state/amount_text.h"
-#include "tower/coin.h"
-#include "tower/early_ranks_showcase.h"
-#include "tower/gold_bird.h"
-#include "tower/red_update_tick.h"
-#include "tower/star_messages.h"
-#include "tower/upgrade_tem.h"
+#include "tower/floor_panel/early_ranks_showcase.h"
+#include "tower/floor_panel/star_messages.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/guests/coin.h"
+#include "tower/guests/gold_bird.h"
+#include "tower/hud/red_update_tick.h"
 #include "tower_game.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "state/amount_text.h"
-#include "tower/income.h"
+#include "tower/guests/income.h"
 #include "tower_game.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "shop/credit_card_popup.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
-#include "tower/gold_draw.h"
+#include "tower/hud/gold_draw.h"
 #include "tower_game.h"
 
 namespace {

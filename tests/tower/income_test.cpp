@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "tower/income.h"
+#include "tower/guests/income.h"
 #include "tower_game.h"
 
 struct PayCase {

@@ -17,8 +17,8 @@
 #include "shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
-#include "tower/income_boost_tem.h"
-#include "tower/idle_manager.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/offline/income_boost_tem.h"
 #include "tower_game.h"
 
 namespace fs = std::filesystem;

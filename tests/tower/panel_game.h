@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "tower/capacity_button.h"
-#include "tower/gold_draw.h"
-#include "tower/multi_sale_button.h"
-#include "tower/solo_upgrade_tems.h"
-#include "tower/solo_upgrade_tems2.h"
-#include "tower/tower_geometry.h"
-#include "tower/upgrade_button.h"
-#include "tower/upgrade_tem.h"
+#include "tower/floor_panel/capacity_button.h"
+#include "tower/floor_panel/multi_sale_button.h"
+#include "tower/floor_panel/solo_upgrade_tems.h"
+#include "tower/floor_panel/solo_upgrade_tems2.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/play/tower_geometry.h"
 #include "tower_game.h"
 
 class PanelGame {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "tower/coin.h"
-#include "tower/gold_draw.h"
-#include "tower/money_message.h"
+#include "tower/guests/coin.h"
+#include "tower/guests/money_message.h"
+#include "tower/hud/gold_draw.h"
 #include "tower_game.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "attack/artifact_icon.h"
+#include "growth/green_build_tab.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/left_side_icons.h"
 #include "journey/season_rewards_button.h"
 #include "shop/piggy_bank.h"
 #include "shop/starter_pack.h"
-#include "tower/gold_draw.h"
-#include "tower/upgrade_button.h"
-#include "growth/green_build_tab.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/hud/gold_draw.h"
 #include "tower_game.h"
 
 TEST(PlayScreen, BuildsTheMainScreenOnceAndTheOptionalOnesByTheirFlags) {

@@ -11,7 +11,7 @@
 #include "growth/green_build_tab.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
-#include "tower/customer.h"
+#include "tower/guests/customer.h"
 #include "tower_game.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <regex>
 #include <string>
 
-#include "state/amount_text.h"
-#include "tower/coin.h"
-#include "tower/money_message.h"
 #include "climber.h"
+#include "state/amount_text.h"
+#include "tower/guests/coin.h"
+#include "tower/guests/money_message.h"
 #include "tower_game.h"
 
 TEST(TowerSoak, ThirtyMinutesOfEightBusyFloorsKeepTheInstancesBounded) {

@@ -8,9 +8,9 @@
 #include "harness/game_harness.h"
 #include "harness/state_names.h"
 #include "state/controller.h"
-#include "tower/customer.h"
-#include "tower/play_controll.h"
-#include "tower/vegas.h"
+#include "tower/guests/customer.h"
+#include "tower/guests/play_controll.h"
+#include "tower/play/vegas.h"
 
 class TowerGame {
  public:

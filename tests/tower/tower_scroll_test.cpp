@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tower/tower_geometry.h"
+#include "tower/play/tower_geometry.h"
 #include "tower_game.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include "host/last_frame_shot.h"
 
 #include "journey/settings_icon.h"
+#include "panel_game.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "presentation/x_button2.h"
 #include "state/amount_text.h"
-#include "tower/ascension.h"
-#include "tower/gem_upgrades.h"
-#include "tower/level_ladder.h"
-#include "panel_game.h"
+#include "tower/floor_panel/ascension.h"
+#include "tower/floor_panel/gem_upgrades.h"
+#include "tower/floor_panel/level_ladder.h"
 
 namespace {
 constexpr int h = PanelGame::h;

@@ -1,0 +1,28 @@
+#pragma once
+// The serve-speed button of the floor panel's general tab: each step shortens the time a
+// guest is served on the floor; held, it repeats.
+#include "tower/floor_panel/panel_money_button.h"
+
+class soloUpgradeTems2 : public PanelMoneyButton {
+ public:
+  soloUpgradeTems2();
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { showSpeedButton = place };
+  static constexpr double placeX = 175, placeY = 1185;
+
+  void speedStep(TieredAmount price);  // 5
+
+ protected:
+  TieredAmount price() const override;
+  void buy(TieredAmount price) override;
+  void placeButton() override;
+  void refreshPriceTexts() override;  // with the serve time on the panel
+  bool takesTaps() const override;
+
+ private:
+  bool levelMeetsRequirement() const;
+};
+
+// The seconds one guest is served on floor f with its speed bonus and boosts.
+double serveSeconds(int f);

@@ -1,0 +1,108 @@
+// The gem-upgrade buttons of the gems tab.
+#include <string>
+
+#include "presentation/fonts.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/instant_shop_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/floor_panel/gem_upgrades.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/play/tower_geometry.h"
+
+namespace {
+
+constexpr int h = tower::liveHotel;
+
+void refreshEpicButtons() {
+  rt::world().forEach<trueUpgradesButton>([](trueUpgradesButton& b) { b.refreshEpicButton(); });
+}
+
+}  // namespace
+
+void trueUpgradesButton::onCreate() {
+  sprite_index = spr_epicUpgradeButton;
+  visible = false;
+  arm(place, 2);
+}
+
+void trueUpgradesButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
+void trueUpgradesButton::onTimer(int slot) {
+  if (slot != place) return;
+  x = buttonX;
+  y = kind() == EpicButtonKind::money ? moneyY : serveY;
+  depth = EpicUpTutorial == 1 ? walkDepth : restDepth;
+  refreshEpicButton();
+  visible = true;
+}
+
+void trueUpgradesButton::refreshEpicButton() {
+  const EpicButtonKind k = kind();
+  Maxed = epicStepOpen(k, idd) ? 0 : 1;
+  canBuy = Maxed == 0 && Co().Diamonds >= epicPrice(k, idd) ? 1 : 0;
+  sprite_index = Maxed == 1 ? spr_epicUpgradeButtonMaxed : spr_epicUpgradeButton;
+}
+
+void trueUpgradesButton::onTap() {
+  if (!visible) return;
+  if (EpicUpTutorial == 1) {
+    bump_.press();
+    takeFreeWalkStep();
+    return;
+  }
+  const UpgradeTem* panel = floorPanel();
+  if (!panel || panel->State != Focus::Wait || Maxed == 1) return;
+  bump_.press();
+  refreshEpicButton();
+  if (canBuy == 1)
+    buy();
+  else if (Maxed == 0)
+    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
+}
+
+void trueUpgradesButton::buy() {
+  playEffectSound("snd_tapSound");
+  playEffectSound("snd_coinCashInc");
+  Controller& c = Co();
+  scr_payGems(epicPrice(kind(), idd));
+  const std::string floor = "(Floor " + std::to_string(idd) + ") (After Epic LV Upgrade:";
+  if (kind() == EpicButtonKind::money) {
+    epicMoneyStep(idd);
+    scr_gemSpend("Upgraded Epicly " + floor + realText(c.epicUpgradesLevel[h][idd]));
+  } else {
+    epicServeStep(idd);
+    scr_gemSpend("Upgraded EpicServe " + floor + realText(c.EpicServeLevel[h][idd]));
+  }
+  c.Saving();
+  refreshEpicButtons();
+}
+
+void trueUpgradesButton::takeFreeWalkStep() {
+  playEffectSound("snd_tapSound");
+  epicMoneyStep(idd);
+  EpicUpTutorial = 0;
+  Co().TheEpicUpgradeTutorial = 2;
+  if (UpgradeTem* panel = floorPanel()) panel->State = Focus::Wait;
+  Co().Saving();
+  refreshEpicButtons();
+  depth = restDepth;
+}
+
+void trueUpgradesButton::onDraw(rt::Draw& d) {
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - 55);
+  drawSelf(d);
+  if (Maxed == 1) return;
+  d.sprite(spr_Diamond, 0, x - 50, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
+  d.setFont(Font::font23);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + 32, y - 6, EpicUpTutorial == 1 ? "FREE" : realText(epicPrice(kind(), idd)));
+}

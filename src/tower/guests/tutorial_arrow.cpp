@@ -1,0 +1,24 @@
+#include "tower/guests/tutorial_arrow.h"
+
+#include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
+
+void TutorialArrow::onCreate() {
+  sprite_index = spr_generalArrow;
+  visible = false;
+  arm(show, 2);
+}
+
+void TutorialArrow::onTimer(int slot) {
+  if (slot == show) visible = true;
+}
+
+void TutorialArrow::onStep() {
+  if (const rt::Instance* target = rt::world().find(specialID)) {
+    x = target->x;
+    y = target->y - 110;
+  }
+  if (!fading_) return;
+  image_alpha -= 0.085;
+  if (image_alpha < 0) destroy();
+}

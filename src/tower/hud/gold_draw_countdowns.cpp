@@ -1,0 +1,154 @@
+// The global countdowns of the head-up display holder: the super sale, the gold credit card
+// and the season pass.
+#include <algorithm>
+
+#include "attack/electric_icon.h"
+#include "growth/marketing_button.h"
+#include "growth/prestige_button.h"
+#include "inventory/boosting_booth_icon.h"
+#include "journey/achievement_icon.h"
+#include "journey/left_side_icons.h"
+#include "journey/season_pass_tem.h"
+#include "journey/season_rewards_button.h"
+#include "presentation/art_suk.h"
+#include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
+#include "shop/credit_card_popup.h"
+#include "shop/shop_buttons.h"
+#include "shop/super_sale.h"
+#include "state/controller.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/hud/minute_countdown.h"
+
+namespace {
+
+constexpr int secondFrames = 60;
+
+tower::MinuteCountdown goldCard(Controller& c) {
+  return {c.GoldCreditCardDays, c.GoldCreditCardHours, c.GoldCreditCardMins};
+}
+tower::MinuteCountdown season(Controller& c) { return {c.SeasonPassDays, c.SeasonPassHours, c.SeasonPassMins}; }
+
+void setCountdown(tower::MinuteCountdown t, double days, double hours, double mins) {
+  t.days = days;
+  t.hours = hours;
+  t.mins = mins;
+}
+
+template <class Kind>
+void giveGoldPicture(int picture) {
+  rt::world().forEach<Kind>([picture](Kind& k) { k.sprite_index = picture; });
+}
+
+void restyleBars(bool gold) {
+  ParticleRestyle bar;
+  bar.picture = gold ? spr_bottomBarGold : spr_bottomBar;
+  restyleParticleType(Art().BottomUI, bar);
+}
+
+}  // namespace
+
+void GoldDraw::startSuperSale() { scr_superSaleSet(); }
+
+// A sale lasts 1800 ticks of play-screen time; time away does not count.
+void GoldDraw::countSuperSale() {
+  Controller& c = Co();
+  c.SuperSaleSecs -= 1;
+  if (c.SuperSaleSecs < 0) {
+    c.SuperSaleSecs = 59;
+    c.SuperSaleMins -= 1;
+    if (c.SuperSaleMins < 0) {
+      c.SuperSaleSet = 0;
+      startSuperSale();
+    }
+  }
+  arm(tickSuperSale, secondFrames);
+}
+
+void GoldDraw::applyGoldCardState() {
+  Controller& c = Co();
+  if (c.GoldCreditCardOn == 1) {
+    c.CreditCardElectricRegen = 2;
+    // Only play time counts: neither a start nor a purchase takes a minute off, and a
+    // minute already running goes on.
+    if (!armed(tickGoldCard)) arm(tickGoldCard, minuteFrames);
+    restyleBars(true);
+    giveGoldPicture<boostersButton>(spr_shopIconGold);
+    giveGoldPicture<BoostingBoothIcon>(spr_boosthBoothIconGold);
+    giveGoldPicture<marketingButton>(spr_marketingIconGold);
+    giveGoldPicture<ElectricIcon>(spr_electricIconGold);
+    giveGoldPicture<AchievementIcon>(spr_achievementsIconGold);
+    giveGoldPicture<PrestigeButton>(spr_prestigeIconGold);
+    return;
+  }
+  c.CreditCardElectricRegen = 1;
+  // A card that is off keeps no clock: a fresh one bought later in the scene gets its full time.
+  disarm(tickGoldCard);
+  setCountdown(goldCard(c), 29, 23, 59);
+  rt::world().forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
+  restyleBars(false);
+}
+
+void GoldDraw::countGoldCard() {
+  Controller& c = Co();
+  if (tower::takeMinuteOff(goldCard(c))) {
+    c.GoldCreditCardOn = 0;
+    applyGoldCardState();
+    c.Saving();
+    return;
+  }
+  arm(tickGoldCard, minuteFrames);
+}
+
+void GoldDraw::catchUpGoldCardTimer() {
+  Controller& c = Co();
+  const double away = TotalSecsGone;
+  TotalSecsGone = 0;
+  if (tower::takeTimeAway(goldCard(c), away)) {
+    c.GoldCreditCardOn = 0;
+    applyGoldCardState();
+  } else {
+    c.Saving();
+  }
+}
+
+// The tick does not save: the values reach the file with the next save.
+void GoldDraw::countSeasonPass() {
+  if (tower::takeMinuteOff(season(Co()))) startNewSeason();
+  arm(tickSeasonPass, minuteFrames);
+}
+
+void GoldDraw::catchUpSeasonTimer() {
+  Controller& c = Co();
+  const double away = TotalSecGoneSeason;
+  TotalSecGoneSeason = 0;
+  if (tower::takeTimeAway(season(c), away))
+    startNewSeason();
+  else
+    c.Saving();
+}
+
+void GoldDraw::startNewSeason() {
+  Controller& c = Co();
+  c.CanSetSeasonRewards = 1;
+  c.SeasonStars = 0;
+  c.TotalSeasonStars = 0;
+  const int tiers = int(std::clamp(c.TotalSeasonRewards, 0.0, double(seasonTiers)));
+  for (int t = 1; t <= tiers; ++t) {
+    c.SeasonPassRewardGot[t] = 0;
+    c.GoldSeasonPassRewardGot[t] = 0;
+  }
+  c.RewardTiersUnlocked = 1;
+  setCountdown(season(c), 1, 23, 59);
+
+  rt::World& w = rt::world();
+  seasonPassTem* panel = w.first<seasonPassTem>();
+  if (!panel) return;
+  if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) {
+    offer->BrutalDestroy = 1;
+    offer->closePanel();
+  }
+  w.forEach<SeasonRewardsButton>([](SeasonRewardsButton& b) { b.destroy(); });
+  w.create<SeasonRewardsButton>(x, y, 0);
+  panel->closePanel();
+}

@@ -1,0 +1,297 @@
+#include "tower/offline/idle_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "growth/building_draw.h"
+#include "growth/manager_hire_button.h"
+#include "growth/prestige_button.h"
+#include "inventory/boosting_booth.h"
+#include "journey/left_side_icons.h"
+#include "journey/tutorial_controll.h"
+#include "presentation/art_suk.h"
+#include "presentation/bottom_icons.h"
+#include "presentation/count_icons.h"
+#include "presentation/fonts.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "presentation/x_button2.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/ad_manager.h"
+#include "shop/idle_ad_button.h"
+#include "shop/shop_buttons.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/tiered_routines.h"
+#include "tower/guests/coin.h"
+#include "tower/guests/play_controll.h"
+#include "tower/hud/gold_draw.h"
+#include "tower/offline/income_boost_tem.h"
+#include "tower/offline/triple_idle_button.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
+
+namespace {
+constexpr double panelDepth = -32, liftedDepth = -48, restDepth = -40;
+constexpr int coinsOnCollect = 6;
+constexpr double coinX = 360, coinY = 550, coinDepth = -27;
+constexpr double electricityShare = 0.5;
+constexpr double barX = 45, barY = 821, barWidth = 637, barHeight = 35;
+constexpr int magenta = 16711935, red = 255, black = 0;
+
+// A non-zero part of a span as it is shown: 5 -> "5h ".
+std::string partText(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
+
+// Hours added to the limit; a damaged value adds none rather than shrinking the limit.
+double extraHours(double h) { return std::isfinite(h) && h > 0 ? h : 0; }
+
+template <class Owner>
+Owner* owner() {
+  return rt::world().first<Owner>();
+}
+
+// TimeAwayHandOff: each countdown owner gets the seconds in its field and catches up.
+struct HandOff {
+  bool capped;  // the seconds cut to the offline limit, else the whole time away
+  void (*give)(double seconds);
+};
+constexpr HandOff handOffs[] = {
+    {true,
+     [](double s) {
+       if (auto* o = owner<BuildingDraw>()) {
+         o->TotalSecsGone = s;
+         o->catchUpConstruction();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (Co().PrestigeBuilding[tower::liveHotel] != 1) return;
+       if (auto* o = owner<PrestigeButton>()) {
+         o->TotalSecsGone = s;
+         o->catchUpRenovation();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (Co().StarterPackOn != 1) return;
+       if (auto* o = owner<StarterPackIcon>()) {
+         o->TotalSecsGone = s;
+         o->catchUpStarterPackTimer();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (auto* o = owner<boostingBooth>()) {
+         o->TotalSecsGone = s;
+         o->catchUpBoosters();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (Co().SeasonPassOn != 1) return;
+       if (auto* o = owner<GoldDraw>()) {
+         o->TotalSecGoneSeason = s;
+         o->catchUpSeasonTimer();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (auto* o = owner<AdManager>()) {
+         o->TotalSecsGone = s;
+         o->catchUpAdMultiplier();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (Co().GoldCreditCardOn != 1) return;
+       if (auto* o = owner<GoldDraw>()) {
+         o->TotalSecsGone = s;
+         o->catchUpGoldCardTimer();
+       }
+     }},
+    {false,
+     [](double s) {
+       if (Co().FunSalesUnLocked != 1) return;
+       if (auto* o = owner<AdManager>()) {
+         o->TotalSecsGone_FunSales = s;
+         o->catchUpFunSales();
+       }
+     }},
+};
+
+void restyleManagerTab() {
+  ParticleRestyle tab;
+  tab.picture = Co().GeneralManagerLv >= 1 ? spr_managerTabOn : spr_managerTab;
+  restyleParticleType(Art().ManagerTabP, tab);
+}
+
+template <class T>
+void destroyById(rt::InstanceId id) {
+  if (T* t = rt::world().find<T>(id)) t->destroy();
+}
+}  // namespace
+
+void IdleManager::onCreate() {
+  depth = panelDepth;
+  State = Focus::Wait;
+  setLayerDepths(liftedDepth);
+  setMainScreenState(Focus::Busy);
+  restyleManagerTab();
+  arm(showPictures, 2);
+  arm(showTexts, 5);
+  arm(createButtons, 17);
+}
+
+void IdleManager::onTimer(int slot) {
+  switch (slot) {
+    case showPictures: PicturesShow = 1; break;
+    case beginIdleReport: startReport(); break;
+    case showTexts: TemsShow = 1; break;
+    case createButtons: createReportButtons(); break;
+    case handOutTimer: handOutTimeAway(); break;
+    default: FocusPanel::onTimer(slot);
+  }
+}
+
+void IdleManager::onStep() {
+  if (PicturesShow == 0) return;
+  emitParticles(Art().SnameM30, 360, 640, Art().IdleBackgroundP);
+  emitParticles(Art().SnameM31, 360, 865, Art().ManagerTabP);
+}
+
+// The earnings use the booster factor and the advert multiplier as they stood when the
+// player left: the countdowns catch up 20 frames later.
+void IdleManager::startReport() {
+  raiseRefreshGoldPerMinute();
+  if (!(TotalSecsGone > 0) || !std::isfinite(TotalSecsGone)) TotalSecsGone = 0;
+  TotalSecsGoneTimers = TotalSecsGone;
+  arm(handOutTimer, 20);
+
+  const double t = TotalSecsGoneTimers;
+  DaysGone = std::floor(t / 86400);
+  HoursGone = std::floor((t - DaysGone * 86400) / 3600);
+  MinsGone = std::floor((t - DaysGone * 86400 - HoursGone * 3600) / 60);
+  SecsGone = t - DaysGone * 86400 - HoursGone * 3600 - MinsGone * 60;
+  DaysGoneTxt = partText(DaysGone, "d ");
+  HoursGoneTxt = partText(HoursGone, "h ");
+  MinsGoneTxt = partText(MinsGone, "m ");
+  SecsGoneTxt = partText(SecsGone, "s");
+
+  computeIdleEarnings();
+  rewardText = tieredText(myPrice, myPriceMonada);
+  Controller& c = Co();
+  scr_addIdleMoney(c.IdleMoney, c.IdleMoneyMonada, myPrice, myPriceMonada);
+  if (paysTheHold) {  // saved below together with the earnings
+    c.IdleManagerHold = 0;
+    c.TotalSecsGoneHold = 0;
+  }
+  const double gain = c.ElectricityPerSec * TotalSecsGone * electricityShare;
+  if (gain > 0 && c.ElectricPower < c.ElectricLimit)
+    c.ElectricPower = std::min(c.ElectricPower + gain, c.ElectricLimit);
+  c.Saving();
+}
+
+void IdleManager::computeIdleEarnings() {
+  const Controller& c = Co();
+  LimitSeconds = baseLimitSeconds + 3600 * extraHours(c.GeneralManagerOfflineTime) +
+                 3600 * extraHours(c.ExtraHoursOffline);
+  if (TotalSecsGone > LimitSeconds) TotalSecsGone = LimitSeconds;
+  if (!priced_) {
+    priced_ = true;
+    const playControll* pc = rt::world().first<playControll>();
+    TieredAmount pay{pc ? pc->GoldMin * TotalSecsGone / 60 : 0, pc ? pc->GoldMinMonada : 0};
+    tieredNormaliseUp(pay);
+    if (!std::isfinite(pay.value) || pay.value < 0) pay = {};
+    myPrice = pay.value;
+    myPriceMonada = pay.tier;
+  }
+  HoursGoneMax = std::floor(LimitSeconds / 3600);
+  MinsGoneMax = std::floor((LimitSeconds - HoursGoneMax * 3600) / 60);
+  SecsGoneMax = LimitSeconds - HoursGoneMax * 3600 - MinsGoneMax * 60;
+  HoursGoneMaxTxt = partText(HoursGoneMax, "h ");
+  MinsGoneMaxTxt = partText(MinsGoneMax, "m ");
+  SecsGoneMaxTxt = partText(SecsGoneMax, "s");
+  restyleManagerTab();
+}
+
+void IdleManager::handOutTimeAway() {
+  for (const HandOff& h : handOffs) h.give(h.capped ? TotalSecsGone : TotalSecsGoneTimers);
+}
+
+void IdleManager::addReportEarnings(double k) {
+  Controller& c = Co();
+  scr_addIdleMoney(c.IdleMoney, c.IdleMoneyMonada, myPrice * k, myPriceMonada);
+}
+
+void IdleManager::createReportButtons() {
+  rt::World& w = rt::world();
+  auto* close = w.create<X_Button2>(650, 205, panelDepth);
+  close->depth = panelDepth;
+  close->specialID = id;
+  myXButton = close->id;
+  myAdButton = w.create<IdleAdButton>(IdleAdButton::homeX, IdleAdButton::homeY, IdleAdButton::homeDepth)->id;
+  myTripleButton = w.create<TripleIdleButton>(TripleIdleButton::homeX, TripleIdleButton::homeY,
+                                              TripleIdleButton::homeDepth)->id;
+  myHireButton = w.create<ManagerHireButton>(ManagerHireButton::homeX, ManagerHireButton::homeY,
+                                             ManagerHireButton::homeDepth)->id;
+}
+
+void IdleManager::collectIdleMoney() {
+  if (destroyed()) return;
+  rt::World& w = rt::world();
+  for (int i = 0; i < coinsOnCollect; ++i) w.create<Coin>(coinX, coinY, coinDepth);
+  Controller& c = Co();
+  scr_addMoney(c.Money, c.MoneyMonada, c.IdleMoney, c.IdleMoneyMonada);
+  c.IdleMoney = 0;
+  c.IdleMoneyMonada = 0;
+  c.Saving();
+  w.forEach<TowerControll>([](TowerControll& t) { t.refreshMoneyText(); });
+
+  destroyById<ManagerHireButton>(myHireButton);
+  destroyById<X_Button2>(myXButton);
+  destroyById<IdleAdButton>(myAdButton);
+  destroyById<TripleIdleButton>(myTripleButton);
+  w.forEach<BottomIcons>([](BottomIcons& b) { b.replayIconPopIn(); });
+
+  if (c.CompletedFirstTutorial == 1) {
+    if (IncomeBoosted == 0) {
+      w.forEach<TutorialControll>([](TutorialControll& t) {
+        t.SentByIdleMenu = 1;
+        t.checkPendingTutorials();
+      });
+    } else {
+      w.create<IncomeBoostTem>(0, 0, 0);
+    }
+  }
+  setLayerDepths(restDepth);
+  destroy();
+}
+
+// The tower layer draws the money box: it and the gem counter stay above the panel.
+void IdleManager::setLayerDepths(double d) {
+  rt::World& w = rt::world();
+  w.forEach<TowerControll>([d](TowerControll& t) { t.depth = d; });
+  w.forEach<ShopButton>([d](ShopButton& s) { s.depth = d; });
+}
+
+void IdleManager::onDraw(rt::Draw& d) {
+  if (TemsShow == 0) return;
+  const Controller& c = Co();
+  d.setFont(Font::font27);
+  d.setHalign(rt::HAlign::center);
+  drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, black);
+  d.setHalign(rt::HAlign::left);
+  draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), magenta);
+  d.setFont(Font::font18);
+  drawSh2(d, 52, 745,
+          hashToLineBreaks("You have been away for " + awayText() + " but your #hotel can only stay open for " +
+                           limitText()),
+          red);
+  const double shown = LimitSeconds > 0 ? std::min(TotalSecsGoneTimers, LimitSeconds) / LimitSeconds : 0;
+  d.spriteStretched(spr_idleGreenBar, 0, barX, barY, barWidth * shown, barHeight);
+  drawSh2X(d, 55, 827, awayText(), rt::white);
+  d.setHalign(rt::HAlign::right);
+  drawSh2X(d, 670, 827, limitText(), rt::white);
+  d.setHalign(rt::HAlign::center);
+}

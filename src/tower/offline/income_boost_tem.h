@@ -1,0 +1,34 @@
+#pragma once
+// The short popup after a boosted collect of the offline earnings; when it has gone it
+// hands the main screen to the tutorial dispatcher.
+#include "presentation/tem_parent.h"
+#include "tower/common/press_bump.h"
+
+class IncomeBoostTem : public temParent {
+ public:
+  static constexpr double restY = 550, panelDepth = -40;
+  void onCreate() override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;
+  void onPanelLanded() override;
+  void onPanelGone() override;
+
+  rt::InstanceId myButton = rt::noInstance;
+};
+
+class IncomeBoostButton : public rt::Instance {
+ public:
+  static constexpr double belowPanel = 160, buttonDepth = -41;
+  enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
+  void onCreate() override;
+  void onStep() override { bump.step(); }
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  rt::InstanceId specialID = rt::noInstance;  // its popup
+
+ private:
+  tower::PressBump bump;
+};

@@ -1,0 +1,56 @@
+#include "tower/offline/triple_idle_button.h"
+
+#include "presentation/count_icons.h"
+#include "presentation/fonts.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/instant_shop_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/offline/idle_manager.h"
+
+namespace {
+constexpr double boostShare = 9;  // with the one already reported, ten times the earnings
+constexpr double badgeAbove = 61;
+}  // namespace
+
+void TripleIdleButton::onCreate() {
+  sprite_index = spr_tripleIdleButton;
+  image_speed = 0;
+  Discounted = Co().GoldCreditCardOn == 1 ? 1 : 0;
+  Price = Discounted == 1 ? cardPrice : fullPrice;
+  image_index = Discounted;
+}
+
+void TripleIdleButton::onTap() {
+  IdleManager* report = rt::world().first<IdleManager>();
+  if (!report || report->State != Focus::Wait) return;
+  bump.press();
+  Controller& c = Co();
+  if (c.Diamonds >= Price) {
+    scr_gemSpend("(" + realText(Price) + " Gems) 10x Idle Profits");
+    report->addReportEarnings(boostShare);
+    scr_payGems(Price);
+    c.Saving();
+    report->IncomeBoosted = 1;
+    report->collectIdleMoney();
+    return;
+  }
+  report->State = Focus::Busy;
+  rt::world().create<InstantShopTem>(0, 0, 0)->placeID = "Idle";
+}
+
+// The button says what it does and what it costs: ten times the earnings, for a gem price.
+void TripleIdleButton::onDraw(rt::Draw& d) {
+  d.sprite(sprite_index, int(image_index), x, y, bump.size, bump.size);
+  if (Discounted == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - badgeAbove);
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font27);
+  draw_outline(d, x, y - 42 * bump.size, "10X");
+  d.setFont(Font::font23);
+  const std::string price = realText(Price);
+  draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 4 * bump.size, price), y - 4 * bump.size, price);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The gem boost of the offline report: ten times the earnings for gems.
+#include "runtime/core/instance.h"
+#include "tower/common/press_bump.h"
+
+class TripleIdleButton : public rt::Instance {
+ public:
+  static constexpr double homeX = 485, homeY = 570, homeDepth = -31;
+  static constexpr double fullPrice = 100, cardPrice = 50;
+  void onCreate() override;
+  void onStep() override { bump.step(); }
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  double Price = fullPrice;  // halved while the gold credit card ran at the creation
+  int Discounted = 0;
+
+ private:
+  tower::PressBump bump;
+};

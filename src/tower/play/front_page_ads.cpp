@@ -1,0 +1,25 @@
+#include "tower/play/front_page_ads.h"
+
+#include "state/controller.h"
+
+namespace {
+constexpr int ratingGems = 50;
+constexpr int ratingBoosterKind = 3;
+}  // namespace
+
+void grantRatingGift() {
+  Controller& c = Co();
+  c.RatedGame = 2;
+  c.Diamonds += ratingGems;
+  c.BoostHave5Min[ratingBoosterKind] += 1;
+  c.GoldChestsOwned += 1;
+}
+
+void FrontPageAds2::onCreate() {
+  depth = -400;
+  Controller& c = Co();
+  // The rate prompt was offered and left without an answer: its gift comes all the same.
+  if (c.RatedGame == 1) grantRatingGift();
+  if (c.PrestigeLevel[1] >= 2 || c.hotelStars[1] >= 2) c.UnlockedEpicUpgrades = 1;
+  c.Saving();
+}
