@@ -1,7 +1,7 @@
 #include "journey/marketing_tutorial.h"
 
-#include "growth/brand_lv_button.h"
-#include "growth/marketing_tem.h"
+#include "growth/marketing/brand_lv_button.h"
+#include "growth/marketing/marketing_tem.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
 #include "runtime/core/world.h"

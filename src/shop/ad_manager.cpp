@@ -1,6 +1,6 @@
 #include "shop/ad_manager.h"
 
-#include "growth/campaign_kind.h"
+#include "growth/marketing/campaign_kind.h"
 #include "runtime/core/world.h"
 #include "shop/campaign_ad_draw.h"
 #include "state/controller.h"

@@ -1,6 +1,6 @@
 #include "shop/build_timer_ad.h"
 
-#include "growth/building_draw.h"
+#include "growth/building/building_draw.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"

@@ -1,6 +1,6 @@
 #include "shop/campaign_ad_draw.h"
 
-#include "growth/campaign_kind.h"
+#include "growth/marketing/campaign_kind.h"
 #include "presentation/fonts.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"

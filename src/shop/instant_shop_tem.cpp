@@ -1,8 +1,8 @@
 #include "shop/instant_shop_tem.h"
 
-#include "growth/finish_confirm_popups.h"
-#include "growth/manager_tem.h"
-#include "growth/marketing_tem.h"
+#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/manager/manager_tem.h"
+#include "growth/marketing/marketing_tem.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"

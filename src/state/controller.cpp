@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "attack/pvp_star_store_manager.h"
-#include "growth/prestiging_fade_in.h"
+#include "growth/renovation/prestiging_fade_in.h"
 #include "journey/tutorial_controll.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "attack/got_attacked_tem.h"
-#include "growth/buy_hotel_button.h"
+#include "growth/renovation/buy_hotel_button.h"
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "growth/build_window.h"
-#include "growth/building_draw.h"
-#include "growth/finish_gem_buttons.h"
-#include "growth/floor_build_state.h"
-#include "growth/green_build_tab.h"
+#include "growth/building/build_window.h"
+#include "growth/building/building_draw.h"
+#include "growth/building/floor_build_state.h"
+#include "growth/building/green_build_tab.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
 #include "host/last_frame_shot.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/floor_climb_tutorial.h"

@@ -7,13 +7,13 @@
 #include <limits>
 #include <string>
 
-#include "growth/building_draw.h"
-#include "growth/finish_confirm_popups.h"
-#include "growth/finish_gem_buttons.h"
-#include "growth/gem_finish_price.h"
-#include "growth/prestige_build_finish.h"
-#include "growth/prestige_button.h"
-#include "growth/prestige_tem.h"
+#include "growth/building/building_draw.h"
+#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/gem_finish/gem_finish_price.h"
+#include "growth/renovation/prestige_build_finish.h"
+#include "growth/renovation/prestige_button.h"
+#include "growth/renovation/prestige_tem.h"
 #include "shop/instant_shop_tem.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/tower_game.h"

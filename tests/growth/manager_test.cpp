@@ -9,9 +9,9 @@
 #include <string>
 
 #include "../tower/tower_game.h"
-#include "growth/manager_card.h"
-#include "growth/manager_hire_button.h"
-#include "growth/manager_tem.h"
+#include "growth/manager/manager_card.h"
+#include "growth/manager/manager_hire_button.h"
+#include "growth/manager/manager_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop_tem.h"

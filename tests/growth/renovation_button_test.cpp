@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "growth/finish_confirm_popups.h"
-#include "growth/finish_gem_buttons.h"
-#include "growth/prestige_build_ad.h"
-#include "growth/prestige_build_finish.h"
-#include "growth/prestige_button.h"
-#include "growth/prestige_tem.h"
+#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/renovation/prestige_build_ad.h"
+#include "growth/renovation/prestige_build_finish.h"
+#include "growth/renovation/prestige_button.h"
+#include "growth/renovation/prestige_tem.h"
 #include "journey/prestige_tutorial.h"
 #include "presentation/pointer_arrows.h"
 #include "tower/hud/red_update_tick.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "attack/got_attacked_tem.h"
-#include "growth/buy_hotel_button.h"
-#include "growth/finish_gem_buttons.h"
-#include "growth/prestige_tem.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/renovation/buy_hotel_button.h"
+#include "growth/renovation/prestige_tem.h"
 #include "harness/game_harness.h"
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "attack/pvp_star_store_manager.h"
-#include "growth/prestiging_fade_in.h"
+#include "growth/renovation/prestiging_fade_in.h"
 #include "harness/game_harness.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "growth/brand_lv_button.h"
+#include "growth/marketing/brand_lv_button.h"
 #include "panel_game.h"
 #include "presentation/sprite_table.h"
 #include "runtime/services/audio.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attack/got_attacked_tem.h"
-#include "growth/prestige_button.h"
+#include "growth/renovation/prestige_button.h"
 #include "journey/achievement_icon.h"
 #include "journey/season_pass_tem.h"
 #include "journey/season_rewards_button.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "growth/building_draw.h"
+#include "growth/building/building_draw.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
 #include "shop/ad_button_parent.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "attack/artifact_icon.h"
-#include "growth/green_build_tab.h"
+#include "growth/building/green_build_tab.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/left_side_icons.h"
 #include "journey/season_rewards_button.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "growth/build_window.h"
-#include "growth/floor_build_state.h"
-#include "growth/green_build_tab.h"
+#include "growth/building/build_window.h"
+#include "growth/building/floor_build_state.h"
+#include "growth/building/green_build_tab.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "tower/guests/customer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "growth/marketing_button.h"
+#include "growth/marketing/marketing_button.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"

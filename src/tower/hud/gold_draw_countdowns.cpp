@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "attack/electric_icon.h"
-#include "growth/marketing_button.h"
-#include "growth/prestige_button.h"
+#include "growth/marketing/marketing_button.h"
+#include "growth/renovation/prestige_button.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/achievement_icon.h"
 #include "journey/left_side_icons.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "growth/building_draw.h"
-#include "growth/manager_hire_button.h"
-#include "growth/prestige_button.h"
+#include "growth/building/building_draw.h"
+#include "growth/manager/manager_hire_button.h"
+#include "growth/renovation/prestige_button.h"
 #include "inventory/boosting_booth.h"
 #include "journey/left_side_icons.h"
 #include "journey/tutorial_controll.h"

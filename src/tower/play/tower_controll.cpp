@@ -2,7 +2,7 @@
 // drawing step that stamps them every frame.
 #include <algorithm>
 
-#include "growth/green_build_tab.h"
+#include "growth/building/green_build_tab.h"
 #include "presentation/art_suk.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"

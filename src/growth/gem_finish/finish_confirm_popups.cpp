@@ -1,0 +1,166 @@
+#include "growth/gem_finish/finish_confirm_popups.h"
+
+#include "growth/building/building_draw.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/renovation/prestige_button.h"
+#include "growth/renovation/prestige_tem.h"
+#include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
+#include "presentation/popup_veil.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/instant_shop_tem.h"
+#include "shop/shop_buttons.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/play/tower_geometry.h"
+
+namespace {
+
+constexpr double gemX = 325, gemDy = 35, raySize = 0.85, rayAlpha1 = 0.25, rayAlpha2 = 0.5;
+constexpr double priceX = 360, priceDy = 18;
+constexpr int lightShadowText = 0;  // black on its light shadow
+
+}  // namespace
+
+void FinishConfirmPopup::onCreate() {
+  initPanelSlide();
+  TargetY = popupY;
+  depth = popupDepth;
+  State = Focus::Wait;
+  setOwnerState(Focus::Busy);
+}
+
+void FinishConfirmPopup::onPanelLanded() {
+  makeCloseButton(x + closeDx, y + closeDy);
+  createConfirmButton();
+}
+
+void FinishConfirmPopup::closePanel() {
+  // Already on its way out: a second close only sounds again, the slide goes on.
+  if (Phase >= exitRequested) {
+    playEffectSound("snd_comeOut");
+    return;
+  }
+  if (rt::Instance* b = rt::world().find(confirmButton_)) b->destroy();
+  confirmButton_ = rt::noInstance;
+  temParent::closePanel();
+}
+
+void FinishConfirmPopup::onPanelGone() {
+  // Out of sight, it waits below the screen while an instant gem shop is still open over its
+  // owner, so the owner is not handed back under the shop.
+  if (rt::world().first<InstantShopTem>()) return;
+  setOwnerState(Focus::Wait);
+  destroy();
+}
+
+void FinishConfirmPopup::onDraw(rt::Draw& d) {
+  PopupVeil(d, DarkAlpha, veil::standard);
+  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, Alpha);
+  const ShopButton* shop = rt::world().first<ShopButton>();
+  const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
+  const double gy = y + gemDy;
+  d.sprite(spr_diamondLines, 0, gemX, gy, raySize, raySize, rot, rt::white, rayAlpha1);
+  d.sprite(spr_diamondLines, 0, gemX, gy, raySize, raySize, rot2, rt::white, rayAlpha2);
+  d.sprite(spr_Diamond, 0, gemX, gy);
+  if (const FinishGemButton* b = gemButton()) {
+    d.setFont(Font::font27);
+    d.setHalign(rt::HAlign::left);
+    drawSh2(d, priceX, gy - priceDy, realText(b->Price), lightShadowText);
+  }
+}
+
+void ConfirmPurchaseBuildFloor::onCreate() {
+  sprite_index = spr_confirmPurchaseBuildFloor;
+  FinishConfirmPopup::onCreate();
+}
+
+FinishGemButton* ConfirmPurchaseBuildFloor::gemButton() const {
+  return rt::world().first<BuildFloorWithGems>();
+}
+
+void ConfirmPurchaseBuildFloor::setOwnerState(Focus state) { setMainScreenState(state); }
+
+void ConfirmPurchaseBuildFloor::createConfirmButton() {
+  auto* b = rt::world().create<BuildFloorGemsConfirm>(confirmX, y + confirmDy, FinishConfirmButton::buttonDepth);
+  b->idd = idd;
+  b->popup = id;
+  confirmButton_ = b->id;
+}
+
+void ConfirmPurchaseBuildPrestige::onCreate() {
+  sprite_index = spr_confirmPurchaseBuildPrestige;
+  FinishConfirmPopup::onCreate();
+}
+
+FinishGemButton* ConfirmPurchaseBuildPrestige::gemButton() const {
+  return rt::world().first<PrestigeBuildWIthGems>();
+}
+
+void ConfirmPurchaseBuildPrestige::setOwnerState(Focus state) {
+  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = state;
+}
+
+void ConfirmPurchaseBuildPrestige::createConfirmButton() {
+  auto* b = rt::world().create<BuildPrestigeGemsConfirm>(confirmX, y + confirmDy, FinishConfirmButton::buttonDepth);
+  b->popup = id;
+  confirmButton_ = b->id;
+}
+
+void FinishConfirmButton::onCreate() {
+  sprite_index = spr_finishGemsConfirm;
+  depth = buttonDepth;
+}
+
+void FinishConfirmButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
+// The charge is the gem button's last price, the same value the gems are tested against.
+void FinishConfirmButton::onTap() {
+  rt::World& w = rt::world();
+  auto* p = w.find<FinishConfirmPopup>(popup);
+  if (!p || p->State != Focus::Wait) return;
+  const FinishGemButton* gems = p->gemButton();
+  if (!gems) return;  // the countdown has just ended; the popup is on its way out
+  bump_.press();
+  Controller& c = Co();
+  const double price = gems->Price;
+  if (c.Diamonds >= price && canFinish()) {
+    playEffectSound("snd_Buying");
+    scr_payGems(price);
+    scr_gemSpend(spendReport(price));
+    finishNow();
+    c.Saving();
+    p->closePanel();
+    return;
+  }
+  if (c.Diamonds < price) w.create<InstantShopTem>(x, y, InstantShopTem::shopDepth);
+}
+
+bool BuildFloorGemsConfirm::canFinish() const { return rt::world().first<BuildingDraw>() != nullptr; }
+
+void BuildFloorGemsConfirm::finishNow() {
+  if (BuildingDraw* countdown = rt::world().first<BuildingDraw>()) countdown->finishConstructionNow();
+}
+
+std::string BuildFloorGemsConfirm::spendReport(double price) const {
+  return "Floor Build " + telemetryText(idd) + " (GemSpend:" + telemetryText(price) + ")";
+}
+
+void BuildPrestigeGemsConfirm::finishNow() {
+  if (PrestigeButton* button = rt::world().first<PrestigeButton>()) button->finishRenovationNow();
+}
+
+std::string BuildPrestigeGemsConfirm::spendReport(double price) const {
+  const Controller& c = Co();
+  const int h = tower::liveHotel;
+  return "Prestige Build (Hotel: " + telemetryText(c.PrestigeLevel[h]) + ")" + " Stars: " +
+         telemetryText(c.hotelStars[h]) + ")" + " (GemSpend:" + telemetryText(price) + ")";
+}

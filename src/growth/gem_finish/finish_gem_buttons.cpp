@@ -1,0 +1,140 @@
+#include "growth/gem_finish/finish_gem_buttons.h"
+
+#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/gem_finish/gem_finish_price.h"
+#include "growth/renovation/prestige_tem.h"
+#include "presentation/count_icons.h"
+#include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/shop_buttons.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "tower/play/tower_geometry.h"
+#include "tower/play/vegas.h"
+
+namespace {
+
+constexpr int firstPriceFrames = 2;
+constexpr double constructionBadgeAbove = 55, renovationBadgeAbove = 63;
+constexpr double gemDx = -55, gemSize = 0.8, raySize = 0.7, rayAlpha1 = 0.42, rayAlpha2 = 0.275;
+constexpr double priceDx = 20, priceDy = -16;
+
+bool goldCard() { return Co().GoldCreditCardOn == 1; }
+
+template <class Popup>
+void openPopup(const FinishGemButton& b) {
+  auto* p = rt::world().create<Popup>(b.x, b.y, 0);
+  p->idd = b.idd;
+}
+
+}  // namespace
+
+void FinishGemButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
+void FinishGemButton::onTap() {
+  if (!ownerWaiting()) return;
+  bump_.press();
+  openConfirmPopup();
+  holdOwner();
+}
+
+void FinishGemButton::drawDiscountBadge(rt::Draw& d, double above) const {
+  if (goldCard()) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - above);
+}
+
+void BuildFloorWithGems::onCreate() {
+  sprite_index = spr_buildFloorWithGems;
+  x = homeX;
+  depth = homeDepth;
+  y = tower::floorBaseLine(idd) + aboveBaseLine;
+  arm(firstPrice, firstPriceFrames);
+}
+
+// Rides with the tower as it scrolls; idd is written by the creator after onCreate.
+void BuildFloorWithGems::onStep() {
+  FinishGemButton::onStep();
+  y = tower::floorBaseLine(idd) + aboveBaseLine;
+}
+
+void BuildFloorWithGems::onTimer(int slot) {
+  if (slot == firstPrice) priceConstructionFinish();
+}
+
+void BuildFloorWithGems::priceConstructionFinish() {
+  const Controller& c = Co();
+  const int h = tower::liveHotel;
+  Price = gemFinishPrice(c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h], constructionPriceFactor,
+                         goldCard());
+}
+
+bool BuildFloorWithGems::ownerWaiting() const {
+  const rt::World& w = rt::world();
+  const Vegas* screen = w.first<Vegas>();
+  return screen && screen->State == Focus::Wait && w.fingerY() > topBarBottom;
+}
+
+void BuildFloorWithGems::holdOwner() { setMainScreenState(Focus::Busy); }
+
+void BuildFloorWithGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildFloor>(*this); }
+
+void BuildFloorWithGems::onDraw(rt::Draw& d) {
+  drawDiscountBadge(d, constructionBadgeAbove);
+  drawSelf(d);
+  d.setFont(Font::font27);
+  d.setHalign(rt::HAlign::center);
+  const std::string price = realText(Price);
+  draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 16, price), y - 16, price);
+}
+
+void PrestigeBuildWIthGems::onCreate() {
+  sprite_index = spr_prestigeBuildWithGems;
+  x = homeX;
+  y = homeY;
+  depth = homeDepth;
+  arm(reprice, firstPriceFrames);
+}
+
+void PrestigeBuildWIthGems::onTimer(int slot) {
+  if (slot != reprice) return;
+  priceRenovationFinish();
+  arm(reprice, repriceFrames);
+}
+
+void PrestigeBuildWIthGems::priceRenovationFinish() {
+  const Controller& c = Co();
+  const int h = tower::liveHotel;
+  Price = gemFinishPrice(c.PrestigeHours[h], c.PrestigeMins[h], c.PrestigeSecs[h], renovationPriceFactor,
+                         goldCard());
+}
+
+bool PrestigeBuildWIthGems::ownerWaiting() const {
+  const PrestigeTem* panel = rt::world().first<PrestigeTem>();
+  return panel && panel->State == Focus::Wait;
+}
+
+void PrestigeBuildWIthGems::holdOwner() {
+  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = Focus::Busy;
+}
+
+void PrestigeBuildWIthGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildPrestige>(*this); }
+
+void PrestigeBuildWIthGems::onDraw(rt::Draw& d) {
+  drawDiscountBadge(d, renovationBadgeAbove);
+  drawSelf(d);
+  const ShopButton* shop = rt::world().first<ShopButton>();
+  const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
+  const double gx = x + gemDx * image_xscale, s = image_xscale;
+  d.sprite(spr_diamondLines, 0, gx, y, raySize * s, raySize * s, rot, rt::white, rayAlpha1);
+  d.sprite(spr_diamondLines, 0, gx, y, raySize * s, raySize * s, rot2, rt::white, rayAlpha2);
+  d.sprite(spr_Diamond, 0, gx, y, gemSize * s, gemSize * s);
+  d.setFont(Font::font27);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + priceDx, y + priceDy, realText(Price));
+}

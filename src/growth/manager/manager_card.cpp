@@ -1,0 +1,62 @@
+#include "growth/manager/manager_card.h"
+
+#include <string>
+
+#include "growth/manager/manager_ladder.h"
+#include "growth/manager/manager_tem.h"
+#include "presentation/art_suk.h"
+#include "presentation/fonts.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/shop_tem.h"
+#include "tower/common/chance.h"
+
+namespace {
+constexpr int firstFlash = 60;
+constexpr double flashMin = 250, flashMax = 300;
+constexpr double firstShineMin = 5, firstShineMax = 30, shineMin = 35, shineMax = 65;
+constexpr double shineReachX = 100, shineReachY = 150;
+}  // namespace
+
+void managerCard::onCreate() {
+  sprite_index = spr_managerCard;
+  image_speed = 0;
+  visible = false;
+  arm(show, 2);
+  arm(flash, firstFlash);
+  arm(shine, tower::framesBetween(firstShineMin, firstShineMax));
+}
+
+void managerCard::onTimer(int slot) {
+  switch (slot) {
+    case show: visible = true; break;
+    case flash:
+      emitParticles(Art().SnameM33, x, y, Art().ManagerCardFlashP);
+      arm(flash, tower::framesBetween(flashMin, flashMax));
+      break;
+    case shine:
+      emitParticles(Art().SnameM45, x + tower::uniform(-shineReachX, shineReachX),
+                    y + tower::uniform(-shineReachY, shineReachY), Art().ChestShinesP);
+      arm(shine, tower::framesBetween(shineMin, shineMax));
+      break;
+    default: break;
+  }
+}
+
+void managerCard::onTap() {
+  rt::World& w = rt::world();
+  shopTem* shop = w.first<shopTem>();
+  if (!visible || !shop || shop->State != Focus::Wait) return;
+  w.create<ManagerTem>(ManagerTem::homeX, ManagerTem::homeY, ManagerTem::homeDepth);
+}
+
+void managerCard::onDraw(rt::Draw& d) {
+  drawSelf(d);
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font18);
+  draw_outline(d, x + 27, y + 94, "+" + std::to_string(managerStepHours(managerLevel())) + " hours");
+  d.setFont(Font::font16);
+  draw_outline(d, x + 30, y + 122, "Inactive Income");
+}

@@ -1,0 +1,158 @@
+#include "growth/manager/manager_tem.h"
+
+#include "growth/manager/manager_hire_button.h"
+#include "growth/manager/manager_ladder.h"
+#include "presentation/art_suk.h"
+#include "presentation/fonts.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "presentation/x_button2.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/instant_shop_tem.h"
+#include "shop/shop_buttons.h"
+#include "shop/shop_tem.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/play/vegas.h"
+
+namespace {
+constexpr double closeX = 667, closeY = 168, closeDepth = -42, closeScale = 0.9;
+// The top bar and the gem counter stay drawn over the panel while it is open.
+constexpr double liftedDepth = -43, restDepth = -40;
+constexpr double priceDx = 67, priceDy = -5, badgeAbove = 78, gemDx = -62;
+
+void setTopBarDepth(double d) {
+  rt::World& w = rt::world();
+  w.forEach<TowerControll>([d](TowerControll& t) { t.depth = d; });
+  w.forEach<ShopButton>([d](ShopButton& s) { s.depth = d; });
+}
+
+// The offline report and the shop, whichever is open, are held while the panel is.
+void setHostsState(Focus state) {
+  rt::World& w = rt::world();
+  w.forEach<IdleManager>([&](IdleManager& r) { r.State = state; });
+  w.forEach<shopTem>([&](shopTem& s) { s.State = state; });
+}
+
+std::string hoursText(int h) { return std::to_string(h) + "h"; }
+}  // namespace
+
+void ManagerTem::onCreate() {
+  x = homeX;
+  y = homeY;
+  depth = homeDepth;
+  State = Focus::Wait;
+  Phase = atRest;
+  setTopBarDepth(liftedDepth);
+  setHostsState(Focus::Busy);
+  arm(setUp, 2);
+}
+
+void ManagerTem::onTimer(int slot) {
+  if (slot != setUp) return temParent::onTimer(slot);
+  refreshManagerTexts();
+  X_Button2* close = makeCloseButton(closeX, closeY, closeScale);
+  close->depth = closeDepth;
+  auto* buy = rt::world().create<managerBuyButton>(managerBuyButton::homeX, managerBuyButton::homeY,
+                                                    managerBuyButton::homeDepth);
+  buy->panel = id;
+  myBuyButton = buy->id;
+  shown_ = true;
+  stampFrom_ = rt::world().frame() + 1;
+}
+
+// The backdrop is a stamped picture: it has to be emitted again every frame.
+void ManagerTem::onStep() {
+  if (stampFrom_ > 0 && rt::world().frame() >= stampFrom_)
+    emitParticles(Art().SnameM40, 0, 0, Art().ManagerTemP);
+}
+
+void ManagerTem::refreshManagerTexts() {
+  const int level = managerLevel();
+  CurTime = hoursText(managerLimitHours(level));
+  NextTime = hoursText(managerLimitHours(level + 1));
+}
+
+void ManagerTem::onDraw(rt::Draw& d) {
+  if (!shown_) return;
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font42);
+  draw_outline(d, 318, 882, CurTime);
+  draw_outline(d, 490, 882, NextTime);
+  const int level = managerLevel();
+  if (level == 0) {
+    d.sprite(spr_managerExplainTxt_Level0, 0, 360, 1027);
+    d.setFont(Font::font18);
+    draw_outline(d, 400, 584, "Not Owned");
+  } else {
+    d.sprite(spr_managerExplainTxt_Level1, 0, 360, 1042);
+    d.setFont(Font::font23);
+    draw_outline(d, 398, 579, "Level " + std::to_string(level));
+  }
+}
+
+void ManagerTem::closePanel() {
+  rt::World& w = rt::world();
+  if (rt::Instance* b = w.find(myBuyButton)) b->destroy();
+  if (rt::Instance* b = w.find(myXButton)) b->destroy();
+  myBuyButton = myXButton = rt::noInstance;
+  playEffectSound("snd_comeOut");
+  setHostsState(Focus::Wait);
+  setTopBarDepth(restDepth);
+  destroy();
+}
+
+void managerBuyButton::onCreate() {
+  sprite_index = spr_managerBuyButton;
+  image_speed = 0;
+  visible = false;
+  arm(show, 2);
+}
+
+void managerBuyButton::onTimer(int slot) {
+  if (slot != show) return;
+  refreshPrice();
+  visible = true;
+}
+
+void managerBuyButton::refreshPrice() {
+  const int level = managerLevel();
+  Price = managerPrice(level);
+  pricePicture = Co().GoldCreditCardOn == 1 ? spr_managerPriceGold : spr_managerPrice;
+  image_index = level == 0 ? 0 : 1;
+}
+
+void managerBuyButton::onTap() {
+  rt::World& w = rt::world();
+  ManagerTem* tem = w.find<ManagerTem>(panel);
+  if (!visible || !tem || tem->State != Focus::Wait) return;
+  bump.press();
+  Controller& c = Co();
+  if (!(c.Diamonds >= Price)) {
+    w.create<InstantShopTem>(0, 0, 0)->placeID = "Manager";
+    tem->State = Focus::Busy;
+    return;
+  }
+  const int level = managerLevel() + 1;
+  c.GeneralManagerLv = level;
+  c.GeneralManagerOfflineTime += managerStepHours(level - 1);
+  tem->refreshManagerTexts();
+  scr_payGems(Price);
+  refreshPrice();
+  // The report shows the new limit; the time away it capped and its pay stay as they were.
+  w.forEach<IdleManager>([&](IdleManager& r) {
+    if (auto* hire = w.find<ManagerHireButton>(r.myHireButton)) hire->refreshHireButton();
+    r.computeIdleEarnings();
+  });
+  c.Saving();
+}
+
+void managerBuyButton::onDraw(rt::Draw& d) {
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - badgeAbove);
+  d.sprite(sprite_index, 0, x, y, bump.size, bump.size);
+  d.sprite(spr_Diamond, 0, x + gemDx * bump.size, y + priceDy);
+  d.sprite(pricePicture, int(image_index), x + priceDx * bump.size, y + priceDy);
+}

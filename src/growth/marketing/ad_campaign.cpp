@@ -1,0 +1,107 @@
+#include "growth/marketing/ad_campaign.h"
+
+#include "growth/marketing/campaign_kind.h"
+#include "growth/marketing/marketing_tem.h"
+#include "journey/achievement_icon.h"
+#include "presentation/fonts.h"
+#include "presentation/screen_shake.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/ad_manager.h"
+#include "shop/campaign_ad_draw.h"
+#include "shop/instant_shop_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+
+void AdCampaignIcons::onCreate() {
+  visible = false;
+  depth = iconDepth;
+  arm(place, 2);
+}
+
+void AdCampaignIcons::onTimer(int slot) {
+  if (slot != place) return;
+  const CampaignKind& k = campaignKind(idd);
+  sprite_index = k.icon;
+  x = k.iconX;
+  y = placeY;
+  visible = true;
+}
+
+void AdCampaignIcons::onTap() {
+  Controller& c = Co();
+  if (!visible || c.PremiumCampaignOn != 0 || !marketingPanelWaits()) return;
+  c.PremiumCampaignType = idd;
+  MarketingTem* panel = marketingPanel();
+  panel->PercentBonus = campaignPercent(idd);
+  panel->setCampaignName();
+  rt::world().forEach<AdCampaignButton>([](AdCampaignButton& b) { b.priceCampaign(); });
+}
+
+void AdCampaignIcons::onDraw(rt::Draw& d) {
+  drawSelf(d);
+  if (campaignIndex(Co().PremiumCampaignType) == idd) d.sprite(spr_adArrow, 0, x, y - pointerAbove);
+}
+
+void AdCampaignButton::onCreate() {
+  sprite_index = spr_adCampaignButton;
+  visible = false;
+  depth = buttonDepth;
+  arm(place, 2);
+}
+
+void AdCampaignButton::onTimer(int slot) {
+  if (slot != place) return;
+  x = placeX;
+  y = placeY;
+  priceCampaign();
+  visible = true;
+}
+
+void AdCampaignButton::onStep() {
+  bump_.step();
+  image_xscale = image_yscale = bump_.size;
+}
+
+void AdCampaignButton::priceCampaign() { myPrice = campaignPrice(Co().PremiumCampaignType); }
+
+void AdCampaignButton::onTap() {
+  if (!visible || !marketingPanelWaits()) return;
+  bump_.press();
+  Controller& c = Co();
+  if (c.Diamonds < myPrice)
+    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
+  else if (c.PremiumCampaignOn != 1)
+    launch();
+}
+
+void AdCampaignButton::launch() {
+  Controller& c = Co();
+  rt::World& w = rt::world();
+  addScreenShake(1.2);
+  c.AdCampaignsLaunched += 1;
+  if (AchievementIcon* a = w.first<AchievementIcon>()) a->recomputeAchievements();
+  playEffectSound("snd_tapSound");
+  playEffectSound("snd_coinCashInc");
+  scr_payGems(myPrice);
+  c.PremiumCampaignOn = 1;
+  c.PremiumCampaignBonus = campaignKind(c.PremiumCampaignType).bonus;
+  scr_gemSpend("Bought Ad Campaign, ID: " + std::to_string(campaignIndex(c.PremiumCampaignType)));
+  w.create<CampaignAdDraw>(0, 0, 0);
+  if (AdManager* m = w.first<AdManager>()) m->arm(AdManager::tickPremiumCampaign, AdManager::secondFrames);
+  if (MarketingTem* panel = marketingPanel()) panel->refreshGuestRate();
+  c.Saving();
+}
+
+void AdCampaignButton::onDraw(rt::Draw& d) {
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - 58);
+  drawSelf(d);
+  d.sprite(spr_Diamond, 0, x - 60, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);
+  d.setFont(Font::font18);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + 30, y - 6, realText(myPrice));
+}

@@ -1,0 +1,61 @@
+#include "growth/renovation/prestiging.h"
+
+#include "growth/renovation/prestige_tem.h"
+#include "presentation/fonts.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/controller.h"
+#include "tower/guests/customer.h"
+#include "tower/guests/play_controll.h"
+
+namespace {
+constexpr const char* texts[] = {"Renovating.", "Renovating..", "Renovating..."};
+}
+
+void drawRenovationCover(rt::Draw& d, double alpha) {
+  d.sprite(spr_prestigingCover, 0, 0, 0, 2, 2, 0, rt::white, alpha);
+}
+
+void Prestiging::onCreate() {
+  rt::World& w = rt::world();
+  depth = coverDepth;
+  if (PrestigeTem* panel = w.first<PrestigeTem>()) panel->State = Focus::Busy;
+  w.forEach<playControll>([](playControll& p) { p.UnderRenovating = 1; });
+  // The guests leave at once, without paying.
+  w.forEach<Customer>([](Customer& g) { g.destroy(); });
+  playEffectSound("snd_Building");
+  arm(stepText, 1);
+}
+
+void Prestiging::onStep() {
+  if (Phase != fadingIn) return;
+  Alpha += fadeStep;
+  if (Alpha > 1) {
+    Phase = waitingForRestart;
+    Co().Saving();
+    arm(requestRenovationRestart, restartDelay);
+  }
+}
+
+void Prestiging::onTimer(int slot) {
+  if (slot == stepText) {
+    textShow = texts[textPhase - 1];
+    textPhase = textPhase % 3 + 1;
+    arm(stepText, textEvery);
+  } else if (slot == requestRenovationRestart) {
+    Controller& c = Co();
+    c.JustPrestiged = 1;
+    c.advancePrestigeRestart();
+  }
+}
+
+void Prestiging::onDraw(rt::Draw& d) {
+  drawRenovationCover(d, Alpha);
+  d.sprite(spr_prestigeIcon, 0, 360, 230, 1.5, 1.5, 0, rt::white, Alpha);
+  d.setFont(Font::font35);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, 360, 400, textShow);
+}
