@@ -19,7 +19,7 @@
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "tower/hud/gold_draw.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

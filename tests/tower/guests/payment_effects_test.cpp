@@ -7,7 +7,7 @@
 #include "tower/guests/coin.h"
 #include "tower/guests/money_message.h"
 #include "tower/hud/gold_draw.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

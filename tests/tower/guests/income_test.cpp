@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "tower/guests/income.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 struct PayCase {
   const char* name;

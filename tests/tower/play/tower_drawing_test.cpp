@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/art_suk.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "attack/artifact_icon.h"
 #include "inventory/boosting_booth_icon.h"
-#include "panel_game.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/level_ladder.h"
 #include "tower/floor_panel/star_messages.h"
+#include "tower/panel_game.h"
 
 namespace {
 constexpr int h = PanelGame::h;

@@ -3,7 +3,7 @@
 
 #include "state/amount_text.h"
 #include "tower/guests/income.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "tower/guests/customer.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "growth/marketing/brand_lv_button.h"
-#include "panel_game.h"
 #include "presentation/sprite_table.h"
 #include "runtime/services/audio.h"
 #include "shop/shop_buttons.h"
 #include "tower/hud/diamond.h"
-#include "tower_game.h"
+#include "tower/panel_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

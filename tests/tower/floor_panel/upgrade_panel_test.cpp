@@ -9,7 +9,6 @@
 #include "host/last_frame_shot.h"
 
 #include "journey/settings_icon.h"
-#include "panel_game.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -18,6 +17,7 @@
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/gem_upgrades.h"
 #include "tower/floor_panel/level_ladder.h"
+#include "tower/panel_game.h"
 
 namespace {
 constexpr int h = PanelGame::h;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tower/play/tower_geometry.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

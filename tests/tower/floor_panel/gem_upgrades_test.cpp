@@ -15,7 +15,7 @@
 #include "tower/guests/income.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/play/tower_geometry.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace {
 

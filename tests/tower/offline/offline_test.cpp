@@ -19,7 +19,7 @@
 #include "state/state_test_support.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/offline/income_boost_tem.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 namespace fs = std::filesystem;
 

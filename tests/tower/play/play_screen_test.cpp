@@ -11,7 +11,7 @@
 #include "shop/starter_pack.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/hud/gold_draw.h"
-#include "tower_game.h"
+#include "tower/tower_game.h"
 
 TEST(PlayScreen, BuildsTheMainScreenOnceAndTheOptionalOnesByTheirFlags) {
   TowerGame t;

@@ -7,7 +7,7 @@
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
-#include "panel_game.h"
+#include "tower/panel_game.h"
 
 namespace {
 constexpr int h = PanelGame::h;
