@@ -1,7 +1,7 @@
 #pragma once
 // What every rewarded-video button shares: its ready or loading picture, refreshed
 // shortly after creation and then every few seconds, the tap that runs the video flow,
-// and the reward a watched video brings (operation 0). Each button gives its reward and
+// and the reward a watched video brings. Each button gives its reward and
 // the focus it tests before acting.
 #include "runtime/core/instance.h"
 
@@ -21,11 +21,11 @@ class AdButtonParent : public rt::Instance {
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refreshReady});
   static constexpr int firstRefresh = 2, refreshEvery = 180;
 
-  virtual void grantReward() = 0;  // operation 0
+  virtual void grantReward() = 0;  // what a watched video brings
   // Shows the loaded video for this button. Only a video this button showed grants its
   // reward, so a reply meant for another advert never pays twice.
   void showVideoForReward();
-  // Operation 1: the ready picture while a video is loaded (or VideoTesting is on).
+  // The ready picture while a video is loaded (or VideoTesting is on).
   void refreshAdButtonReady();
   bool showsReady() const { return sprite_index == readySprite_; }
 

@@ -8,7 +8,7 @@ class objLoad : public rt::Instance, public DisplayFit {
  public:
   void onCreate() override;
   void onTimer(int slot) override;
-  void fitDisplay();  // its operation 0
+  void fitDisplay();
 
  private:
   enum Timer { toShowcase = 0 };

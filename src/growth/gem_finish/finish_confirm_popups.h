@@ -17,9 +17,9 @@ class FinishConfirmPopup : public temParent {
   static constexpr double closeDx = 182, closeDy = -161, confirmX = 360, confirmDy = 140;
   void onCreate() override;
   void onDraw(rt::Draw& d) override;
-  void closePanel() override;    // 0
-  void onPanelLanded() override;  // 1
-  void onPanelGone() override;    // 15
+  void closePanel() override;     // takes the confirm button away, then slides out
+  void onPanelLanded() override;  // the close and confirm buttons
+  void onPanelGone() override;    // hands the owner back, unless a gem shop is over it
 
   int idd = 0;  // the floor under construction, from the gem button
 

@@ -34,7 +34,7 @@ class BuildFloorWithGems : public FinishGemButton {
   void onStep() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
-  void priceConstructionFinish();  // 0
+  void priceConstructionFinish();  // Price from the construction time left
 
  protected:
   bool ownerWaiting() const override;
@@ -53,7 +53,7 @@ class PrestigeBuildWIthGems : public FinishGemButton {
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
-  void priceRenovationFinish();  // 0
+  void priceRenovationFinish();  // Price from the renovation time left
 
  protected:
   bool ownerWaiting() const override;

@@ -18,9 +18,9 @@ class buyHotelButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
   void onTap() override;
 
-  void refreshRenovationAffordability();  // 1
-  void computeRenovationDuration();       // 3
-  void startRenovationTimer();            // 2
+  void refreshRenovationAffordability();  // canBuy and the picture, by the cash
+  void computeRenovationDuration();       // the length on sale, into DrawHours..DrawSecs
+  void startRenovationTimer();            // the countdown set to that length and started
   // The purchase without the panel's tests (the developer switch uses it too).
   void buyRenovation();
 

@@ -23,14 +23,13 @@ class PrestigeButton : public BottomIcons {
   void onDraw(rt::Draw& d) override;
   void onDestroy() override;
 
-  // Numbered operations.
-  void checkRenovationUnlock();   // 0
-  void revealRenovationButton();  // 1
-  void refreshRenovationBadge();  // 2
-  void completeRenovation();      // 3
-  void finishRenovationNow();     // 4
-  void skipRenovationByAd();      // 5
-  void catchUpRenovation();       // 6; takes TotalSecsGone off
+  void checkRenovationUnlock();   // reveals it once rich enough, the achievements claimed
+  void revealRenovationButton();  // shown, with a pointing arrow
+  void refreshRenovationBadge();  // the red tick while a renovation is affordable
+  void completeRenovation();      // the countdown's end: the collect button, saved
+  void finishRenovationNow();     // paid with gems
+  void skipRenovationByAd();      // a watched video takes its skip off
+  void catchUpRenovation();       // takes TotalSecsGone off
   // The purchase starts the countdown: its first tick 2 frames later.
   void startRenovationCountdown();
   void renovationTick();          // one second of the countdown (frame timer 4)

@@ -11,13 +11,13 @@ class PrestigeTem : public FocusPanel {
   void onCreate() override;
   void onStep() override;
   void onDraw(rt::Draw& d) override;
-  void closePanel() override;  // 0
+  void closePanel() override;  // removes its buttons and hands the play screen back
 
   // The running renovation's buttons in place of the purchase button.
   void showRunningButtons();
   // The finished renovation's collect button, once.
   void showCollectButton();
-  void previewProfitFactor();  // 2
+  void previewProfitFactor();  // NextPrestigeMultiplier after the coming collect
 
   rt::InstanceId XButton = rt::noInstance;
   double PrestigeStarNumberNext = 1;  // stars after the coming collect

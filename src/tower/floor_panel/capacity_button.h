@@ -10,7 +10,7 @@ class capacityButton : public PanelMoneyButton {
   static constexpr double placeX = 542, placeY = 1185;
   static constexpr double maxSeats = 8;
 
-  void buySeat(TieredAmount price);  // 5
+  void buySeat(TieredAmount price);  // pays, adds a seat and raises the seat price
 
  protected:
   TieredAmount price() const override;

@@ -43,7 +43,7 @@ class trueUpgradesButton : public rt::Instance {
   int Maxed = 0;
   int EpicUpTutorial = 0;
 
-  void refreshEpicButton();  // operation 0
+  void refreshEpicButton();  // Maxed, canBuy and the picture
 
  private:
   tower::PressBump bump_;

@@ -56,9 +56,9 @@ class PanelMoneyButton : public rt::Instance {
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({place, affordability, holdRepeat, enablePress, regrow});
 
-  // Operation 1: myPrice from the stored price, then the texts (operation 0).
+  // myPrice from the stored price, then the price texts.
   void reloadPrice();
-  // Operation 2: canBuy from the price, then the normal or the locked picture unless maxed.
+  // canBuy from the price, then the normal or the locked picture unless maxed.
   void testAffordability();
 
   int canPress = 0;
@@ -78,7 +78,7 @@ class PanelMoneyButton : public rt::Instance {
   virtual void buy(TieredAmount price) = 0;
   // Where the button stands and what it shows: 2 frames in, or at creation.
   virtual void placeButton() = 0;
-  // Operation 0: the price text from myPrice, and what the button writes to its panel.
+  // The price text from myPrice, and what the button writes to its panel.
   virtual void refreshPriceTexts() = 0;
   // The price the button shows, as stored: the price of what a tap buys unless it says.
   virtual TieredAmount storedPrice() const { return price(); }
@@ -93,7 +93,7 @@ class PanelMoneyButton : public rt::Instance {
   virtual void released(bool afterTap) { (void)afterTap; }  // after the shared release steps
 
   bool repeating() const { return repeating_; }  // the purchase under way is a hold's repeat
-  // Press effect (operation 3): the shrink and regrow, glow, flashes, shine and now and then
+  // Press effect: the shrink and regrow, glow, flashes, shine and now and then
   // an arrow (roundedRandom(1) == 0 after a tap, roundedRandom(6) == 0 on a repeat).
   void pressEffect(bool arrow = true);
   void pressBump();  // the shrink and regrow alone

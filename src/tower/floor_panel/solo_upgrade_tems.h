@@ -12,11 +12,10 @@ class soloUpgradeTems : public PanelMoneyButton {
 
   static constexpr double placeX = 585, placeY = 848;
 
-  // Numbered operations.
-  void refreshLevelPrice();       // 0
-  void buyOneLevel();             // 5
-  void countUpgradeMilestones();  // 6
-  void updateUpgradeLocksFx();    // 13
+  void refreshLevelPrice();       // the price text and the panel's revenue
+  void buyOneLevel();             // one level with its sounds, counts and prices
+  void countUpgradeMilestones();  // what enough level presses unlock
+  void updateUpgradeLocksFx();    // shows serve speed, then seats, at their levels
 
   int MultiSaling = 0;
   int FirstUpgradeTutorial = 0;

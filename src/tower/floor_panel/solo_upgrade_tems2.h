@@ -11,7 +11,7 @@ class soloUpgradeTems2 : public PanelMoneyButton {
   enum Timer { showSpeedButton = place };
   static constexpr double placeX = 175, placeY = 1185;
 
-  void speedStep(TieredAmount price);  // 5
+  void speedStep(TieredAmount price);  // pays and serves faster; every 20 steps a rank
 
  protected:
   TieredAmount price() const override;

@@ -18,13 +18,12 @@ class upgradeButton : public rt::Instance {
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({registerButton, followFloor, glow, regrow, flash});
 
-  // Numbered operations.
-  void refreshBundlePrices();       // 0
-  void pressFloorButton();          // 7
-  void refreshFloorButtonSprite();  // 9
-  void refreshAscensionMark();      // 10
-  void refreshFloorButtonTier();    // 14
-  void armEpicUpgradeTutorial();    // 15
+  void refreshBundlePrices();       // ArrowPrice of every bundle
+  void pressFloorButton();          // the shrink and the shines of a tap
+  void refreshFloorButtonSprite();  // by the gem upgrades, with the business icon
+  void refreshAscensionMark();
+  void refreshFloorButtonTier();    // the tier plate and the floor icon
+  void armEpicUpgradeTutorial();    // the gem-upgrade walk on floor 1, while it is due
 
   // The price of one bundle (scr_addictionArrow1..4 for 1, 10, 50 and 250 levels): what a
   // tap with that buy amount would charge now.

@@ -29,16 +29,15 @@ class UpgradeTem : public temParent {
       temParent::timers.with({firstRefresh, rise, towerScroll, fall, scrollBack, popPanelShopIcon,
                               popPanelProduct});
 
-  // Numbered operations.
-  void closePanel() override;  // 0; a second call only re-arms the scroll back
-  void refreshPanelRank();     // 1
-  void refreshPanelTopPlate(); // 2
-  void onPanelLanded() override;  // 3
-  void refreshPanelProduct();  // 5
-  void buildFloorPanelTab();   // 6
-  void updateUpgradeLocks();   // 7
-  void refreshPanelStars();    // 9
-  void clearFloorPanelTab();   // 10
+  void closePanel() override;     // a second call only re-arms the scroll back
+  void refreshPanelRank();        // the tier badge and the business name
+  void refreshPanelTopPlate();    // the header plate by tier
+  void onPanelLanded() override;  // the tabs, the open tab's buttons, the close button
+  void refreshPanelProduct();     // what the floor sells now: picture and lines
+  void buildFloorPanelTab();      // the open tab's buttons in place of the last tab's
+  void updateUpgradeLocks();      // opens serve speed, then seats, at their levels
+  void refreshPanelStars();       // the star picture by tier
+  void clearFloorPanelTab();      // removes the tabs' buttons
 
   // A star: both pops start again from nothing two frames later.
   void restartPops();
