@@ -17,7 +17,7 @@ void BuildTimerRateAdTem::onPanelLanded() { makeCloseButton(x + closeDx, y + clo
 
 void BuildTimerRateAdTem::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::standard);
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, Alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
 }
 
 void BuildTimerRateAdTem::closePanel() {

@@ -34,11 +34,13 @@ void FloorClimbTutorial1::onDraw(rt::Draw& d) {
   drawSelf(d);
   constexpr double roomScale = 0.38, roomX = 300;
   const double upper = y - 20, lower = y + 75;  // room centres
-  d.sprite(spr_floorInterior1, 0, roomX, upper + 145 * roomScale - 107 * roomScale, roomScale, roomScale);
-  d.sprite(spr_floorInterior0, 0, roomX, lower + 145 * roomScale - 107 * roomScale, roomScale, roomScale);
-  d.sprite(spr_Customer3, 0, roomX + 60, lower + 8, 0.55, 0.55);
-  d.sprite(spr_Customer3, 0, roomX + 60, upper + 8, 0.55, 0.55, 0, rt::white, 0.55);
-  d.sprite(spr_upgradeArrow, 0, roomX + 150, y + 28, 0.9, -0.9);
-  d.sprite(spr_coinIcon, 0, roomX + 230, upper, 1.1, 1.1);
-  d.sprite(spr_coinIcon, 0, roomX + 230, lower, 1.1, 1.1);
+  d.sprite(spr_floorInterior1, 0, {roomX, upper + 145 * roomScale - 107 * roomScale},
+           {.scale = rt::uniform(roomScale)});
+  d.sprite(spr_floorInterior0, 0, {roomX, lower + 145 * roomScale - 107 * roomScale},
+           {.scale = rt::uniform(roomScale)});
+  d.sprite(spr_Customer3, 0, {roomX + 60, lower + 8}, {.scale = rt::uniform(0.55)});
+  d.sprite(spr_Customer3, 0, {roomX + 60, upper + 8}, {.scale = rt::uniform(0.55), .alpha = 0.55});
+  d.sprite(spr_upgradeArrow, 0, {roomX + 150, y + 28}, {.scale = {0.9, -0.9}});
+  d.sprite(spr_coinIcon, 0, {roomX + 230, upper}, {.scale = rt::uniform(1.1)});
+  d.sprite(spr_coinIcon, 0, {roomX + 230, lower}, {.scale = rt::uniform(1.1)});
 }

@@ -45,6 +45,6 @@ double drawCountIcon(rt::Draw& d, Counts what, double x, double y, const std::st
   const int spr = picture(what);
   const rt::SpriteInfo& s = rt::sprites().info(spr);
   const double scale = icon / std::max(s.width, s.height);
-  d.sprite(spr, 0, iconX, y + size * middleShare, scale, scale);
+  d.sprite(spr, 0, {iconX, y + size * middleShare}, {.scale = rt::uniform(scale)});
   return textX;
 }

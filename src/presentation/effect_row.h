@@ -5,6 +5,7 @@
 
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/colour.h"
 
 // The type-definition routines, in the order the catalogue runs them.
 enum class FxRoutine {
@@ -18,11 +19,8 @@ constexpr int fxRoutineCount = int(FxRoutine::seasonPassFX) + 1;
 
 namespace fxdef {
 
-// Colours (blue in the top byte, red in the low byte) the types tint with.
-namespace tint {
-constexpr int black = 0, red = 255, green = 65280, yellow = 65535, blue = 16711680,
-              cyan = 16776960, purple = 8388736, white = 16777215;
-}
+// The colours the types tint with.
+using tint = rt::Colour;
 
 // A particle type's settings with its picture; the setters mirror the table columns.
 struct Fx {
@@ -46,9 +44,9 @@ struct Fx {
     Fx f = *this; f.t.alphaCount = 3; f.t.alpha[0] = a; f.t.alpha[1] = b; f.t.alpha[2] = c; return f;
   }
   constexpr Fx additive() const { Fx f = *this; f.t.additive = true; return f; }
-  constexpr Fx colour(int c) const { Fx f = *this; f.t.colourCount = 1; f.t.colour[0] = c; return f; }
-  constexpr Fx colour(int a, int b) const {
-    Fx f = *this; f.t.colourCount = 2; f.t.colour[0] = a; f.t.colour[1] = b; return f;
+  constexpr Fx colour(rt::Colour c) const { Fx f = *this; f.t.colourCount = 1; f.t.colour[0] = c.packed; return f; }
+  constexpr Fx colour(rt::Colour a, rt::Colour b) const {
+    Fx f = *this; f.t.colourCount = 2; f.t.colour[0] = a.packed; f.t.colour[1] = b.packed; return f;
   }
   constexpr Fx dir(double a, double b, double incr = 0) const {
     Fx f = *this; f.t.dirMin = a; f.t.dirMax = b; f.t.dirIncr = incr; return f;

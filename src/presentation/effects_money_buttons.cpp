@@ -14,7 +14,7 @@ constexpr Fx thrownUp(int picture) {
   return effect(picture).life(45, 95).size(0.5, 1).alpha(1, 0.8, 0).dir(45, 135)
       .speed(10, 20, 0.1).gravity(1).orient(0, 359);
 }
-constexpr Fx coinTrail(int lifeMin, int lifeMax, double a0, double a1, int colour) {
+constexpr Fx coinTrail(int lifeMin, int lifeMax, double a0, double a1, rt::Colour colour) {
   return effect(spr_coinIcon, R).life(lifeMin, lifeMax).size(1, 1, -0.01).alpha(a0, a1, 0)
       .colour(colour);
 }

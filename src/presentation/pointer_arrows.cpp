@@ -57,7 +57,7 @@ void TutorialSArrow::onStep() {
 }
 
 void TutorialSArrow::onDraw(rt::Draw& d) {
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, image_alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = image_alpha});
 }
 
 void GeneralArrow::onCreate() {

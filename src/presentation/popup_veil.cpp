@@ -6,7 +6,7 @@
 
 void draw_Black(rt::Draw& d, double alpha) {
   d.setAlpha(alpha);
-  d.setColour(0);
+  d.setColour(rt::Colour::black);
   d.rect(0, 0, rt::designWidth, rt::designHeight);
   d.setAlpha(1);
 }
@@ -14,5 +14,5 @@ void draw_Black(rt::Draw& d, double alpha) {
 void PopupVeil(rt::Draw& d, double factor, const VeilStrength& s) {
   draw_Black(d, factor * s.a1);
   if (s.fillOnly) return;
-  d.sprite(spr_intenseDark, 0, 0, 0, 10, 10, 0, 16777215, factor * s.a2);
+  d.sprite(spr_intenseDark, 0, {0, 0}, {.scale = rt::uniform(10), .alpha = factor * s.a2});
 }

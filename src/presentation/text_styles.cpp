@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int black = 0, white = 16777215;
 
 // The shadow offsets below are those of lettering this tall; ours is smaller, and a shadow
 // offset as far as theirs stands clear of its letters and reads as a second caption.
@@ -18,9 +17,9 @@ struct ShadowStyle {
 };
 constexpr ShadowStyle sh2{-3, 3, 0.2}, sh2X{0, 3, 0.4}, sh3{-1.5, 1.5, 0.3};
 
-void shadowed(rt::Draw& d, const ShadowStyle& s, double x, double y, const std::string& text, int colour) {
+void shadowed(rt::Draw& d, const ShadowStyle& s, double x, double y, const std::string& text, rt::Colour colour) {
   const double k = shadowScale(d);
-  d.setColour(black);
+  d.setColour(rt::Colour::black);
   d.setAlpha(s.alpha);
   d.text(x + s.dx * k, y + s.dy * k, text);
   d.setColour(colour);
@@ -36,10 +35,10 @@ constexpr OutlineStyle outline{8, 8, 0.3, 1}, outlineSoft{0, 6, 0.3, 0.42}, outl
 // The eight outline copies, in the order they are drawn.
 constexpr double ring[8][2] = {{2, 2}, {-2, -2}, {0, 2}, {2, 0}, {0, -2}, {-2, 0}, {-2, 2}, {2, -2}};
 
-void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw, int colour) {
+void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw, rt::Colour colour) {
   const std::string text = hashToLineBreaks(raw);
   const double k = shadowScale(d);
-  d.setColour(black);
+  d.setColour(rt::Colour::black);
   d.setAlpha(s.shadowAlpha);
   d.text(x + s.shadowDx * k, y + s.shadowDy * k, text);
   d.setAlpha(s.outlineAlpha);
@@ -56,22 +55,22 @@ std::string hashToLineBreaks(std::string text) {
   return text;
 }
 
-void drawSh2(rt::Draw& d, double x, double y, const std::string& text, int colour) {
+void drawSh2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
   shadowed(d, sh2, x, y, text, colour);
 }
-void drawSh2X(rt::Draw& d, double x, double y, const std::string& text, int colour) {
+void drawSh2X(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
   shadowed(d, sh2X, x, y, text, colour);
 }
-void drawSh3(rt::Draw& d, double x, double y, const std::string& text, int colour) {
+void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
   shadowed(d, sh3, x, y, text, colour);
 }
 
 void draw_outline(rt::Draw& d, double x, double y, const std::string& text) {
-  outlined(d, outline, x, y, text, white);
+  outlined(d, outline, x, y, text, rt::Colour::white);
 }
 void draw_outlineSoft(rt::Draw& d, double x, double y, const std::string& text) {
-  outlined(d, outlineSoft, x, y, text, white);
+  outlined(d, outlineSoft, x, y, text, rt::Colour::white);
 }
-void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, int colour) {
+void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
   outlined(d, outline2, x, y, text, colour);
 }

@@ -3,17 +3,19 @@
 // font and alignment, set colour and alpha and leave them set.
 #include <string>
 
+#include "runtime/draw/colour.h"
+
 namespace rt { class Draw; }
 
 // Shadowed text: the text is drawn as given ("#" shows as it is).
-void drawSh2(rt::Draw& d, double x, double y, const std::string& text, int colour);   // counts, prices
-void drawSh2X(rt::Draw& d, double x, double y, const std::string& text, int colour);  // shadow straight below
-void drawSh3(rt::Draw& d, double x, double y, const std::string& text, int colour);   // a finer shadow
+void drawSh2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);   // counts, prices
+void drawSh2X(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);  // shadow straight below
+void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);   // a finer shadow
 
 // Outlined text: every "#" becomes a line break.
 void draw_outline(rt::Draw& d, double x, double y, const std::string& text);      // the main caption, white
 void draw_outlineSoft(rt::Draw& d, double x, double y, const std::string& text);  // a lighter outline, white
-void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, int colour);
+void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);
 
 // "#" turned into line breaks.
 std::string hashToLineBreaks(std::string text);

@@ -82,7 +82,7 @@ void ToastPop::stepFade() {
 }
 
 void ToastPop::onDraw(rt::Draw& d) {
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, std::max(0.0, image_alpha));
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = std::max(0.0, image_alpha)});
   drawExtra(d);
 }
 
@@ -97,7 +97,7 @@ BoosterAddedInvUI::BoosterAddedInvUI() : ToastPop(boosterAdded), BoosterSpr(spr_
 
 void BoosterAddedInvUI::drawExtra(rt::Draw& d) {
   const double s = 0.65 * BadgeSize * Size;
-  d.sprite(BoosterSpr, 0, x - 204, y, s, s);
+  d.sprite(BoosterSpr, 0, {x - 204, y}, {.scale = rt::uniform(s)});
 }
 
 hotelUnlockedUI::hotelUnlockedUI() : ToastPop(hotelUnlocked), BoosterSpr(spr_badgePlaceholder) {}
@@ -116,5 +116,5 @@ void hotelUnlockedUI::onTimer(int slot) {
 
 void hotelUnlockedUI::drawExtra(rt::Draw& d) {
   const double s = 0.21 * Size;
-  d.sprite(BoosterSpr, 0, x - 179, y + 40, s, s);
+  d.sprite(BoosterSpr, 0, {x - 179, y + 40}, {.scale = rt::uniform(s)});
 }

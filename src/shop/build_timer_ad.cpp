@@ -49,7 +49,7 @@ void BuildTimerAdTem::onPanelLanded() {
 
 void BuildTimerAdTem::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::standard);
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, Alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
 }
 
 void BuildTimerAdTem::closePanel() {

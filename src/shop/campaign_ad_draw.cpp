@@ -27,7 +27,7 @@ void CampaignAdDraw::onTimer(int slot) {
 
 void CampaignAdDraw::onDraw(rt::Draw& d) {
   const Controller& c = Co();
-  d.sprite(sprite_index, 0, x, y, iconSize, iconSize);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(iconSize)});
   const int secs = int(c.PremiumAdSecs);
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);

@@ -18,6 +18,6 @@ void InfernoOffer_3xAD::onTimer(int slot) {
 }
 
 void InfernoOffer_3xAD::onDraw(rt::Draw& d) {
-  d.sprite(spr_infernoOfferBack, 0, backX, y - backAbove);
+  d.sprite(spr_infernoOfferBack, 0, {backX, y - backAbove});
   drawSelf(d);
 }

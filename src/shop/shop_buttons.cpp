@@ -67,12 +67,12 @@ void ShopButton::onDraw(rt::Draw& d) {
   const GoldDraw* gd = rt::world().first<GoldDraw>();
   const double bump = gd ? gd->GemBaseBonusY : 0;
   const double uix = v ? v->GemUIX : 0, size = v ? v->GemBlackUISize : 1;
-  d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, x + uix, y + bump, size, 1, 0, rt::white, 0.75);
+  d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, {x + uix, y + bump}, {.scale = {size, 1}, .alpha = 0.75});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   // The gems still flying are not in the box yet: the count rises as they land.
   const double shown = std::max(0.0, Co().Diamonds - gemsInFlight());
   draw_outlineSoft(d, x + uix + (v ? v->GemTextX : 0), y - 14 + bump, groupedWholeText(shown));
   const double icon = 0.8 * CashSize;
-  d.sprite(spr_Diamond, 0, x - 80 + (v ? v->ActualGemX : 0), y - 2 + bump, icon, icon);
+  d.sprite(spr_Diamond, 0, {x - 80 + (v ? v->ActualGemX : 0), y - 2 + bump}, {.scale = rt::uniform(icon)});
 }

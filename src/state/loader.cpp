@@ -55,11 +55,11 @@ void EarlyGameShowcase::onTimer(int slot) {
 
 void EarlyGameShowcase::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
-  d.spriteStretched(spr_gameShowcaseBar, 0, 50, 1200, 6.21 * LoadingBar, 40);
+  d.spriteStretched(spr_gameShowcaseBar, 0, {50, 1200, 6.21 * LoadingBar, 40});
   // Two sample upgrade buttons, one 255 points below the other.
   for (double dy : {0.0, 255.0}) {
-    d.sprite(spr_epicUpgradesFX4, int(FXImg), 524, 750 + dy, 1.1, 1.05);
-    d.sprite(spr_mainUpgradeButton5, 0, 524, 745 + dy, 1.1, 1.05);
+    d.sprite(spr_epicUpgradesFX4, int(FXImg), {524, 750 + dy}, {.scale = {1.1, 1.05}});
+    d.sprite(spr_mainUpgradeButton5, 0, {524, 745 + dy}, {.scale = {1.1, 1.05}});
     draw_outlineSoft(d, 525, 723 + dy, "Level 1,500");
   }
 }

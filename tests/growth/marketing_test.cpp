@@ -348,7 +348,7 @@ TEST(Campaign, ItRaisesArrivalsForFiveMinutesOfPlayThenEnds) {
   EXPECT_EQ(g.c().PremiumCampaignBonus, 1.6);
   EXPECT_EQ(g.c().AdCampaignsLaunched, 1);
   EXPECT_TRUE(g.saved("PremiumCampaignOn=1"));
-  EXPECT_EQ(g.panel()->CustomerTextColor, MarketingTem::yellow);
+  EXPECT_EQ(g.panel()->CustomerTextColor, rt::Colour::yellow);
   EXPECT_TRUE(g.sent("analytics|V.12.1: Gem Spend:|Bought Ad Campaign, ID: 2"));
   g.t.g.step();
   EXPECT_TRUE(g.t.g.drewText("4:59"));

@@ -58,7 +58,7 @@ struct SampleTower {
 
   // The floor numbers, as the guest controller draws them.
   void drawNumbers(rt::Draw& d) const {
-    for (int f = 0; f < floors; ++f) draw_outline2(d, 40, baseLine(f) - 17, std::to_string(f + 1), 65535);
+    for (int f = 0; f < floors; ++f) draw_outline2(d, 40, baseLine(f) - 17, std::to_string(f + 1), rt::Colour::yellow);
   }
 };
 

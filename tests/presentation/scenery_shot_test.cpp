@@ -28,12 +28,12 @@ class SamplePanel : public temParent {
   void onPanelLanded() override { makeCloseButton(x + 262, y - 380); }
   void onDraw(rt::Draw& d) override {
     PopupVeil(d, DarkAlpha, veil::standard);
-    d.sprite(spr_offlineBack, 0, x, y, Size, Size, 0, rt::white, std::min(1.0, Alpha));
+    d.sprite(spr_offlineBack, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = std::min(1.0, Alpha)});
     d.setFont(Font::font42);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - 250, "Welcome#back!");
     d.setFont(Font::font35);
-    drawSh2(d, x, y - 20, "$ 12,500", 65535);
+    drawSh2(d, x, y - 20, "$ 12,500", rt::Colour::yellow);
     draw_outlineSoft(d, x, y + 120, "Collect");
   }
 };

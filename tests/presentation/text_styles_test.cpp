@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int black = 0, white = 16777215, red = 255;
+constexpr rt::Colour black = rt::Colour::black, white = rt::Colour::white, red = rt::Colour::red,
+                     yellow = rt::Colour::yellow;
 // Shadow offsets are the styles' own for 64-point lettering, scaled to the font's size.
 constexpr double atFont35 = 35.0 / 64;
 
@@ -53,7 +54,7 @@ struct OutlineCase {
   const char* name;
   void (*draw)(rt::Draw&, double, double, const std::string&);
   double shadowDx, shadowDy, shadowAlpha, outlineAlpha;
-  int colour;
+  rt::Colour colour;
 };
 void outline2Red(rt::Draw& d, double x, double y, const std::string& s) { draw_outline2(d, x, y, s, red); }
 
@@ -67,23 +68,23 @@ TEST_F(TextStyles, OutlinesDrawShadowRingThenTextAndLeaveTheTextColour) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     c.beginFrame(rt::View{});
-    d.setColour(12345);
+    d.setColour({12345});
     d.setAlpha(0.5);
     k.draw(d, 100, 200, "Gold");
     ASSERT_EQ(c.texts.size(), 10u);
     EXPECT_DOUBLE_EQ(c.texts[0].x, 100 + k.shadowDx * atFont35);
     EXPECT_DOUBLE_EQ(c.texts[0].y, 200 + k.shadowDy * atFont35);
     EXPECT_EQ(c.texts[0].alpha, k.shadowAlpha);
-    EXPECT_EQ(c.texts[0].colour, black);
+    EXPECT_EQ(c.texts[0].colour, black.packed);
     for (int i = 0; i < 8; ++i) {
       EXPECT_EQ(c.texts[1 + i].x, 100 + ring[i][0]) << i;
       EXPECT_EQ(c.texts[1 + i].y, 200 + ring[i][1]) << i;
       EXPECT_EQ(c.texts[1 + i].alpha, k.outlineAlpha);
-      EXPECT_EQ(c.texts[1 + i].colour, black);
+      EXPECT_EQ(c.texts[1 + i].colour, black.packed);
     }
     EXPECT_EQ(c.texts[9].x, 100);
     EXPECT_EQ(c.texts[9].y, 200);
-    EXPECT_EQ(c.texts[9].colour, k.colour);
+    EXPECT_EQ(c.texts[9].colour, k.colour.packed);
     EXPECT_EQ(c.texts[9].alpha, 1);
     EXPECT_EQ(d.colour(), k.colour);
     EXPECT_EQ(d.alpha(), 1);
@@ -93,7 +94,7 @@ TEST_F(TextStyles, OutlinesDrawShadowRingThenTextAndLeaveTheTextColour) {
 
 struct ShadowCase {
   const char* name;
-  void (*draw)(rt::Draw&, double, double, const std::string&, int);
+  void (*draw)(rt::Draw&, double, double, const std::string&, rt::Colour);
   double dx, dy, alpha;
 };
 
@@ -103,15 +104,15 @@ TEST_F(TextStyles, ShadowsSitBelowAndLeaveTheirColour) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     c.beginFrame(rt::View{});
-    k.draw(d, 50, 60, "12:00", 65535);
+    k.draw(d, 50, 60, "12:00", yellow);
     ASSERT_EQ(c.texts.size(), 2u);
     EXPECT_DOUBLE_EQ(c.texts[0].x, 50 + k.dx * atFont35);
     EXPECT_DOUBLE_EQ(c.texts[0].y, 60 + k.dy * atFont35);
     EXPECT_EQ(c.texts[0].alpha, k.alpha);
-    EXPECT_EQ(c.texts[0].colour, black);
-    EXPECT_EQ(c.texts[1].colour, 65535);
+    EXPECT_EQ(c.texts[0].colour, black.packed);
+    EXPECT_EQ(c.texts[1].colour, yellow.packed);
     EXPECT_EQ(c.texts[1].alpha, 1);
-    EXPECT_EQ(d.colour(), 65535);
+    EXPECT_EQ(d.colour(), yellow);
     EXPECT_EQ(d.alpha(), 1);
     expectFontAndAlignKept();
   }

@@ -572,7 +572,7 @@ TEST_F(WorldDrawing, DepthOrderWithLayersBeforeInstancesAtEqualDepth) {
   struct Marker : Instance {
     int mark;
     explicit Marker(int m) : mark(m) {}
-    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, x, y); }
+    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, {x, y}); }
   };
   for (auto [depth, mark] : std::vector<std::pair<double, int>>{{-20, 1}, {-10, 2}, {-5, 3}, {-10, 4}}) {
     auto* m = w.create<Marker>(0, 0, depth, mark);
@@ -600,7 +600,7 @@ TEST_F(WorldDrawing, OrderFollowsChangesBetweenFrames) {
   struct Marker : Instance {
     int mark;
     explicit Marker(int m) : mark(m) {}
-    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, x, y); }
+    void onDraw(Draw& d) override { d.sprite(sprite_index, mark, {x, y}); }
   };
   auto make = [&](int mark, double depth) {
     auto* m = w.create<Marker>(0, 0, depth, mark);

@@ -23,7 +23,6 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr int black = 0, white = 16777215;
 
 template <class T>
 void destroyById(rt::InstanceId id) {
@@ -59,17 +58,17 @@ void buildWindow::onPanelLanded() {
 void buildWindow::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   PopupVeil(d, DarkAlpha, veil::standard);
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, white, Alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::left);
   const std::string floors = realText(c.curFloors[h] + 1) + "/" + realText(tower::trueMaxFloors + 1);
-  drawSh2(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors, black);
+  drawSh2(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors, rt::Colour::black);
   d.setHalign(rt::HAlign::center);
   draw_outlineSoft(d, drawCountIcon(d, Counts::cash, 407, y - 29, rewardText), y - 29, rewardText);
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
   const std::string time = constructionTimeText(constructionTime());
-  draw_outline2(d, drawCountIcon(d, Counts::time, 387, y - 99, time), y - 99, time, white);
+  draw_outline2(d, drawCountIcon(d, Counts::time, 387, y - 99, time), y - 99, time, rt::Colour::white);
   d.setHalign(rt::HAlign::center);
 }
 

@@ -131,5 +131,5 @@ void BuildingDraw::onDraw(rt::Draw& d) {
   const double full = ConstructionTime{c.BuildingHoursMax[h], c.BuildingMinsMax[h], c.BuildingSecsMax[h]}.totalSeconds();
   const double left = ConstructionTime{c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h]}.totalSeconds();
   const double share = full > 0 && left > 0 ? std::min(left / full, 1.0) : 0;
-  d.spriteStretched(spr_greenBarBuilding, 0, barX, y - barAbove, barWidth * share, barHeight);
+  d.spriteStretched(spr_greenBarBuilding, 0, {barX, y - barAbove, barWidth * share, barHeight});
 }

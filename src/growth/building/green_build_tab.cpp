@@ -101,15 +101,15 @@ void greenBuildTab::onDraw(rt::Draw& d) {
   switch (floorBuildState(idd)) {
     case FloorBuildState::notBuilt:
       // The next floor's business at the tab's left end, then the price with its coin.
-      d.sprite(sprite_index, 0, homeX, y);
-      d.sprite(SmallIconSpr, 0, smallIconX, y, smallIconSize, smallIconSize);
+      d.sprite(sprite_index, 0, {homeX, y});
+      d.sprite(SmallIconSpr, 0, {smallIconX, y}, {.scale = rt::uniform(smallIconSize)});
       d.setFont(Font::font23);
       d.setHalign(rt::HAlign::center);
       draw_outline(d, drawCountIcon(d, Counts::cash, priceX, y - 14, rewardText), y - 14, rewardText);
       break;
     case FloorBuildState::builtWaiting:
-      d.sprite(spr_buildButtonYellow, 0, homeX, y);
-      d.sprite(SmallIconSpr, 0, waitingIconX, y - 4, waitingIconSize, waitingIconSize);
+      d.sprite(spr_buildButtonYellow, 0, {homeX, y});
+      d.sprite(SmallIconSpr, 0, {waitingIconX, y - 4}, {.scale = rt::uniform(waitingIconSize)});
       break;
     default:
       break;

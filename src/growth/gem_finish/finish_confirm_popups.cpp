@@ -23,7 +23,7 @@ namespace {
 
 constexpr double gemX = 325, gemDy = 35, raySize = 0.85, rayAlpha1 = 0.25, rayAlpha2 = 0.5;
 constexpr double priceX = 360, priceDy = 18;
-constexpr int lightShadowText = 0;  // black on its light shadow
+constexpr rt::Colour lightShadowText = rt::Colour::black;  // black on its light shadow
 
 }  // namespace
 
@@ -61,13 +61,13 @@ void FinishConfirmPopup::onPanelGone() {
 
 void FinishConfirmPopup::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::standard);
-  d.sprite(sprite_index, 0, x, y, Size, Size, 0, rt::white, Alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
   const ShopButton* shop = rt::world().first<ShopButton>();
   const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
   const double gy = y + gemDy;
-  d.sprite(spr_diamondLines, 0, gemX, gy, raySize, raySize, rot, rt::white, rayAlpha1);
-  d.sprite(spr_diamondLines, 0, gemX, gy, raySize, raySize, rot2, rt::white, rayAlpha2);
-  d.sprite(spr_Diamond, 0, gemX, gy);
+  d.sprite(spr_diamondLines, 0, {gemX, gy}, {.scale = rt::uniform(raySize), .angle = rot, .alpha = rayAlpha1});
+  d.sprite(spr_diamondLines, 0, {gemX, gy}, {.scale = rt::uniform(raySize), .angle = rot2, .alpha = rayAlpha2});
+  d.sprite(spr_Diamond, 0, {gemX, gy});
   if (const FinishGemButton* b = gemButton()) {
     d.setFont(Font::font27);
     d.setHalign(rt::HAlign::left);

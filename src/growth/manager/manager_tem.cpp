@@ -84,11 +84,11 @@ void ManagerTem::onDraw(rt::Draw& d) {
   draw_outline(d, 490, 882, NextTime);
   const int level = managerLevel();
   if (level == 0) {
-    d.sprite(spr_managerExplainTxt_Level0, 0, 360, 1027);
+    d.sprite(spr_managerExplainTxt_Level0, 0, {360, 1027});
     d.setFont(Font::font18);
     draw_outline(d, 400, 584, "Not Owned");
   } else {
-    d.sprite(spr_managerExplainTxt_Level1, 0, 360, 1042);
+    d.sprite(spr_managerExplainTxt_Level1, 0, {360, 1042});
     d.setFont(Font::font23);
     draw_outline(d, 398, 579, "Level " + std::to_string(level));
   }
@@ -151,8 +151,8 @@ void managerBuyButton::onTap() {
 }
 
 void managerBuyButton::onDraw(rt::Draw& d) {
-  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - badgeAbove);
-  d.sprite(sprite_index, 0, x, y, bump.size, bump.size);
-  d.sprite(spr_Diamond, 0, x + gemDx * bump.size, y + priceDy);
-  d.sprite(pricePicture, int(image_index), x + priceDx * bump.size, y + priceDy);
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - badgeAbove});
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)});
+  d.sprite(spr_Diamond, 0, {x + gemDx * bump.size, y + priceDy});
+  d.sprite(pricePicture, int(image_index), {x + priceDx * bump.size, y + priceDy});
 }

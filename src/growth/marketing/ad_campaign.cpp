@@ -44,7 +44,7 @@ void AdCampaignIcons::onTap() {
 
 void AdCampaignIcons::onDraw(rt::Draw& d) {
   drawSelf(d);
-  if (campaignIndex(Co().PremiumCampaignType) == idd) d.sprite(spr_adArrow, 0, x, y - pointerAbove);
+  if (campaignIndex(Co().PremiumCampaignType) == idd) d.sprite(spr_adArrow, 0, {x, y - pointerAbove});
 }
 
 void AdCampaignButton::onCreate() {
@@ -98,9 +98,9 @@ void AdCampaignButton::launch() {
 }
 
 void AdCampaignButton::onDraw(rt::Draw& d) {
-  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - 58);
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - 58});
   drawSelf(d);
-  d.sprite(spr_Diamond, 0, x - 60, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);
+  d.sprite(spr_Diamond, 0, {x - 60, y - 4}, {.scale = {0.7 * image_xscale, 0.7 * image_yscale}});
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 30, y - 6, realText(myPrice));

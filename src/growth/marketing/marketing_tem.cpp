@@ -82,7 +82,7 @@ void MarketingTem::onTimer(int slot) {
 void MarketingTem::refreshGuestRate() {
   const Controller& c = Co();
   CustomersPerMinDraw = c.CustomerFrequency[h] / 10 * perTickToPerMinute * c.ExtraCustomersBonus * c.PremiumCampaignBonus;
-  CustomerTextColor = c.ExtraCustomersBonus > 1 || c.PremiumCampaignBonus > 1 ? yellow : black;
+  CustomerTextColor = c.ExtraCustomersBonus > 1 || c.PremiumCampaignBonus > 1 ? rt::Colour::yellow : rt::Colour::black;
 }
 
 void MarketingTem::setCampaignName() { AdCampaignText = std::string(campaignKind(Co().PremiumCampaignType).name); }
@@ -108,10 +108,10 @@ void MarketingTem::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   const std::string rate = realText(CustomersPerMinDraw) + "/min";
   const double rateX = drawCountIcon(d, Counts::guests, 579, 243, rate);
-  if (CustomerTextColor == yellow)
-    draw_outline2(d, rateX, 243, rate, yellow);
+  if (CustomerTextColor == rt::Colour::yellow)
+    draw_outline2(d, rateX, 243, rate, rt::Colour::yellow);
   else
-    drawSh3(d, rateX, 243, rate, black);
+    drawSh3(d, rateX, 243, rate, rt::Colour::black);
   drawRank(d);
   drawCampaign(d);
 }
@@ -120,17 +120,17 @@ void MarketingTem::drawRank(rt::Draw& d) {
   const Controller& c = Co();
   const double rank = heldTo(c.MarketingRank[h], 1, 1e9);
   if (rank <= rankFrames - 1)
-    d.sprite(spr_durationRanks, int(rank) - 1, 75, 277);
+    d.sprite(spr_durationRanks, int(rank) - 1, {75, 277});
   else
-    d.sprite(spr_durationRanks, rankFrames - 1, 75, 277, 0.88, 0.88);
+    d.sprite(spr_durationRanks, rankFrames - 1, {75, 277}, {.scale = rt::uniform(0.88)});
   const double bar = heldTo(c.BrandImageBarLv[h], 0, 19);
-  d.spritePart(spr_marketingBar, 0, 0, 0, barStep * bar, barHigh, 30, 421);
+  d.spritePart(spr_marketingBar, 0, {0, 0, barStep * bar, barHigh}, {30, 421});
 
   const ShopButton* gems = rt::world().first<ShopButton>();
   const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_diamondLines, 0, DiamondX, DiamondY, 0.875, 0.875, rot, rt::white, 0.42);
-  d.sprite(spr_diamondLines, 0, DiamondX, DiamondY, 0.875, 0.875, rot2, rt::white, 0.275);
-  d.sprite(spr_Diamond, 0, DiamondX, DiamondY, 0.95, 0.95);
+  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.875), .angle = rot, .alpha = 0.42});
+  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.875), .angle = rot2, .alpha = 0.275});
+  d.sprite(spr_Diamond, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.95)});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 339, 422, "+2");
@@ -140,11 +140,12 @@ void MarketingTem::drawCampaign(rt::Draw& d) {
   const Controller& c = Co();
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
-  drawSh2(d, 450, 589, AdCampaignText, black);
+  drawSh2(d, 450, 589, AdCampaignText, rt::Colour::black);
   const bool running = c.PremiumCampaignOn == 1;
   if (running) {
     const double left = heldTo(c.PremiumAdSecs + 60 * c.PremiumAdMins, 0, campaignSecondsInAll);
-    d.spritePart(spr_adCampaignBar, 1, 0, 0, campaignBarWide / campaignSecondsInAll * left, campaignBarHigh, 30, 776);
+    d.spritePart(spr_adCampaignBar, 1, {0, 0, campaignBarWide / campaignSecondsInAll * left, campaignBarHigh},
+                 {30, 776});
   }
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::left);
@@ -152,6 +153,6 @@ void MarketingTem::drawCampaign(rt::Draw& d) {
                running ? realText(c.PremiumAdMins) + ":" + twoDigits(int(heldTo(c.PremiumAdSecs, 0, 59))) : "5mins");
   d.setHalign(rt::HAlign::right);
   draw_outline(d, 665, 781, "+" + realText(PercentBonus) + "%");
-  d.sprite(spr_miniPersonIcon, 0, 550, 798, 0.5, 0.5);
+  d.sprite(spr_miniPersonIcon, 0, {550, 798}, {.scale = rt::uniform(0.5)});
   d.setHalign(rt::HAlign::center);
 }

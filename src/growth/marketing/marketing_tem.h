@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presentation/focus_panel.h"
+#include "runtime/draw/colour.h"
 
 class MarketingTem : public FocusPanel {
  public:
@@ -14,7 +15,6 @@ class MarketingTem : public FocusPanel {
   enum Timer { stampBackdrop = 0, lateRefresh = 1 };
   static constexpr rt::TimerSlots timers = FocusPanel::timers.with({stampBackdrop, lateRefresh});
   static constexpr double panelDepth = -33;
-  static constexpr int black = 0, yellow = 65535;
 
   void closePanel() override;
   void refreshGuestRate();
@@ -22,7 +22,7 @@ class MarketingTem : public FocusPanel {
   void offerInfernoInMarketing();
 
   double CustomersPerMinDraw = 0;
-  int CustomerTextColor = black;
+  rt::Colour CustomerTextColor = rt::Colour::black;
   std::string AdCampaignText;
   double PercentBonus = 40;
   double DiamondX = 405, DiamondY = 441;

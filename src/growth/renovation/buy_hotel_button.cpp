@@ -102,5 +102,5 @@ void buyHotelButton::onDraw(rt::Draw& d) {
   draw_outline(d, drawCountIcon(d, Counts::cash, x + priceDx, y, rewardText), y, rewardText);
   d.setFont(Font::font27);
   const std::string span = renovationSpanText({DrawHours, DrawMins, DrawSecs});
-  drawSh2(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span, 0);
+  drawSh2(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span, rt::Colour::black);
 }

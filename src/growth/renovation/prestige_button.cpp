@@ -150,11 +150,11 @@ void PrestigeButton::drawTimeLeft(rt::Draw& d) {
   if (state == 1) {
     const RenovationSpan left = renovationTimeLeft();
     const double w = bubbleWidth * (left.hours == 0 ? bubbleNoHours : 1);
-    d.sprite(spr_prestigeTimeBubble, 0, x, y - bubbleAbove, w, bubbleHeight, 0, rt::white, bubbleAlpha);
+    d.sprite(spr_prestigeTimeBubble, 0, {x, y - bubbleAbove}, {.scale = {w, bubbleHeight}, .alpha = bubbleAlpha});
     d.setFont(Font::font14);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - bubbleAbove, renovationSpanText(left));
   } else if (state == 2) {
-    d.sprite(spr_prestigeDone, 0, x, y - bubbleAbove, doneSize, doneSize);
+    d.sprite(spr_prestigeDone, 0, {x, y - bubbleAbove}, {.scale = rt::uniform(doneSize)});
   }
 }

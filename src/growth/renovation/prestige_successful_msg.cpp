@@ -107,13 +107,13 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
     rot2 = shop->rot2;
   }
   const double a = std::max(0.0, Alpha);
-  d.sprite(spr_renovationRays, 0, x, y, 1.8 * Size, 1.8 * Size, rot / 2, rt::white, 0.35 * a);
-  d.sprite(spr_renovationRays, 0, x, y, 1.5 * Size, 1.5 * Size, rot2, rt::white, 0.45 * a);
-  d.sprite(spr_prestigeSuccessfulMsg, 0, x, y, Size, Size, 0, rt::white, a);
+  d.sprite(spr_renovationRays, 0, {x, y}, {.scale = rt::uniform(1.8 * Size), .angle = rot / 2, .alpha = 0.35 * a});
+  d.sprite(spr_renovationRays, 0, {x, y}, {.scale = rt::uniform(1.5 * Size), .angle = rot2, .alpha = 0.45 * a});
+  d.sprite(spr_prestigeSuccessfulMsg, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = a});
   if (c.TotalNormalSkinsUnlocked >= c.MaxPrestigeSkins || HotelSkinSpr < 0) return;
   if (NewSkin) {
-    d.sprite(spr_renovationNewSkinPlate, 0, 360, skinAreaY, 1, 1, 0, rt::white, a);
-    d.sprite(HotelSkinSpr, 0, 360, skinAreaY + 20, 0.5, 0.5, 0, rt::white, a);
+    d.sprite(spr_renovationNewSkinPlate, 0, {360, skinAreaY}, {.alpha = a});
+    d.sprite(HotelSkinSpr, 0, {360, skinAreaY + 20}, {.scale = rt::uniform(0.5), .alpha = a});
   } else {
     drawRenovationSkinBar(d, skinAreaY, HotelSkinSpr, HotelSkinDx);
   }

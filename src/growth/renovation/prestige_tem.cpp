@@ -25,7 +25,6 @@ constexpr int h = tower::liveHotel;
 constexpr double leftX = 195, rightX = 525, badgeY = 400, starDy = 62, factorY = 520;
 constexpr double achievementsY = 600, barLeft = 67.5, barY = 665, barW = 585, timeY = 685;
 constexpr double skinBarY = 830, skinBarW = 441;
-constexpr int red = 255, green = 65280, black = 0;
 
 template <class T>
 void destroyAll() {
@@ -118,34 +117,35 @@ void PrestigeTem::onDraw(rt::Draw& d) {
 void PrestigeTem::drawRanks(rt::Draw& d) {
   const Controller& c = Co();
   d.setAlpha(1);
-  d.sprite(spr_renovationRank, RankFrame, leftX, badgeY + RankDrop, RankSize, RankSize);
-  d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), leftX, badgeY + starDy);
-  d.sprite(spr_renovationNextArrow, 0, 360, badgeY);
-  d.sprite(spr_renovationRank, NextRankFrame, rightX, badgeY + NextRankDrop, NextRankSize, NextRankSize);
-  d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), rightX, badgeY + starDy);
+  d.sprite(spr_renovationRank, RankFrame, {leftX, badgeY + RankDrop}, {.scale = rt::uniform(RankSize)});
+  d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), {leftX, badgeY + starDy});
+  d.sprite(spr_renovationNextArrow, 0, {360, badgeY});
+  d.sprite(spr_renovationRank, NextRankFrame, {rightX, badgeY + NextRankDrop}, {.scale = rt::uniform(NextRankSize)});
+  d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), {rightX, badgeY + starDy});
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font42);
-  drawSh2(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]), black);
-  drawSh2(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier), black);
+  drawSh2(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]), rt::Colour::black);
+  drawSh2(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier), rt::Colour::black);
   const std::string needed = realText(c.AchievementsUnlocked) + "/" + realText(c.PrestigeAchievements[h]);
   d.setFont(needed.size() >= 7 ? Font::font27 : Font::font35);
-  draw_outline2(d, 360, achievementsY, needed, c.AchievementsUnlocked >= c.PrestigeAchievements[h] ? green : red);
+  draw_outline2(d, 360, achievementsY, needed,
+                c.AchievementsUnlocked >= c.PrestigeAchievements[h] ? rt::Colour::green : rt::Colour::red);
 }
 
 void PrestigeTem::drawTimeBar(rt::Draw& d) {
   const Controller& c = Co();
   d.setAlpha(1);
-  d.sprite(spr_renovationTimeBar, 0, barLeft, barY);
+  d.sprite(spr_renovationTimeBar, 0, {barLeft, barY});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   if (c.PrestigeBuilding[h] == 1) {
     const double full = renovationTimeFull().seconds();
     const double left = renovationTimeLeft().seconds();
     if (full > 0 && left > 0)
-      d.spriteStretched(spr_renovationTimeBarGreen, 0, barLeft, barY, barW * std::min(1.0, left / full), 40);
-    drawSh2(d, 360, timeY, renovationClockText(renovationTimeLeft()), black);
+      d.spriteStretched(spr_renovationTimeBarGreen, 0, {barLeft, barY, barW * std::min(1.0, left / full), 40});
+    drawSh2(d, 360, timeY, renovationClockText(renovationTimeLeft()), rt::Colour::black);
   } else if (c.PrestigeBuilding[h] == 2) {
-    drawSh2(d, 360, timeY, "Done!", black);
+    drawSh2(d, 360, timeY, "Done!", rt::Colour::black);
   }
 }
 
@@ -153,11 +153,12 @@ void drawRenovationSkinBar(rt::Draw& d, double y, int skinPicture, double skinDx
   const Controller& c = Co();
   const double left = 100, barTop = y - 15;
   d.setAlpha(1);
-  d.sprite(spr_renovationSkinPlate, 0, 360, y);
-  d.sprite(spr_renovationSkinBarBack, 0, left, barTop);
+  d.sprite(spr_renovationSkinPlate, 0, {360, y});
+  d.sprite(spr_renovationSkinBarBack, 0, {left, barTop});
   if (c.MaxHotelSkinBar > 0 && c.CurHotelSkinBar > 0)
-    d.spriteStretched(spr_renovationSkinBar, 0, left, barTop, skinBarW * std::min(1.0, c.CurHotelSkinBar / c.MaxHotelSkinBar), 30);
-  d.sprite(skinPicture, 0, 590 + skinDx, y, 0.15, 0.15);
+    d.spriteStretched(spr_renovationSkinBar, 0,
+                      {left, barTop, skinBarW * std::min(1.0, c.CurHotelSkinBar / c.MaxHotelSkinBar), 30});
+  d.sprite(skinPicture, 0, {590 + skinDx, y}, {.scale = rt::uniform(0.15)});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, left + skinBarW / 2, barTop + 15, realText(c.CurHotelSkinBar) + "/" + realText(c.MaxHotelSkinBar));

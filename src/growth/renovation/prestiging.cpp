@@ -16,7 +16,7 @@ constexpr const char* texts[] = {"Renovating.", "Renovating..", "Renovating..."}
 }
 
 void drawRenovationCover(rt::Draw& d, double alpha) {
-  d.sprite(spr_prestigingCover, 0, 0, 0, 2, 2, 0, rt::white, alpha);
+  d.sprite(spr_prestigingCover, 0, {0, 0}, {.scale = rt::uniform(2), .alpha = alpha});
 }
 
 void Prestiging::onCreate() {
@@ -54,7 +54,7 @@ void Prestiging::onTimer(int slot) {
 
 void Prestiging::onDraw(rt::Draw& d) {
   drawRenovationCover(d, Alpha);
-  d.sprite(spr_prestigeIcon, 0, 360, 230, 1.5, 1.5, 0, rt::white, Alpha);
+  d.sprite(spr_prestigeIcon, 0, {360, 230}, {.scale = rt::uniform(1.5), .alpha = Alpha});
   d.setFont(Font::font35);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 360, 400, textShow);

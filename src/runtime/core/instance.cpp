@@ -16,7 +16,8 @@ void Instance::drawSelf(Draw& d) {
   if (sprite_index == noSprite) return;
   const int frames = sprites().valid(sprite_index) ? sprites().info(sprite_index).frames : 1;
   const int frame = frames > 0 ? int(std::floor(image_index)) % frames : 0;
-  d.sprite(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+  d.sprite(sprite_index, frame, {x, y},
+           {.scale = {image_xscale, image_yscale}, .angle = image_angle, .blend = image_blend, .alpha = image_alpha});
 }
 
 void Instance::arm(int slot, int frames) {

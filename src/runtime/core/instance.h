@@ -5,6 +5,7 @@
 
 #include "runtime/core/events.h"
 #include "runtime/core/timer_slots.h"
+#include "runtime/draw/look.h"
 
 namespace rt {
 
@@ -16,7 +17,6 @@ struct Timeline;
 using InstanceId = int;
 constexpr InstanceId noInstance = -4;
 constexpr int noSprite = -1;
-constexpr int white = 16777215;
 
 class Instance {
  public:
@@ -33,7 +33,7 @@ class Instance {
   double image_index = 0;
   double image_speed = 1;  // frames advanced per frame
   double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
-  int image_blend = white;
+  Colour image_blend = Colour::white;
   double speed = 0, direction = 0;  // points per frame; degrees counterclockwise, 0 = right
 
   // Handlers.

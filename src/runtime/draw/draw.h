@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/look.h"
 
 namespace rt {
 
@@ -12,39 +13,40 @@ class Draw {
   void setCanvas(Canvas& c) { canvas_ = &c; }
   Canvas& canvas() { return *canvas_; }
 
-  void setColour(int c) { colour_ = c; }
+  void setColour(Colour c) { colour_ = c; }
   void setAlpha(double a) { alpha_ = a; }
   void setFont(Font f) { font_ = f; }
   void setHalign(HAlign a) { halign_ = a; }
-  int colour() const { return colour_; }
+  Colour colour() const { return colour_; }
   double alpha() const { return alpha_; }
   Font font() const { return font_ == Font{} ? defaultFont() : font_; }
   HAlign halign() const { return halign_; }
 
-  void sprite(int spr, int frame, double x, double y, double xs = 1, double ys = 1, double angle = 0,
-              int blend = 16777215, double alpha = 1, bool additive = false) {
-    canvas_->sprite(spr, frame, x, y, xs, ys, angle, blend, alpha, additive);
+  // Sprite drawn around its origin at `at`.
+  void sprite(int spr, int frame, Point at, const Look& look = {}) {
+    canvas_->sprite(spr, frame, at.x, at.y, look.scale.x, look.scale.y, look.angle, look.blend.packed, look.alpha,
+                    look.additive);
   }
-  void spriteStretched(int spr, int frame, double x, double y, double w, double h,
-                       int blend = 16777215, double alpha = 1) {
-    canvas_->spriteStretched(spr, frame, x, y, w, h, blend, alpha);
+  // Sprite stretched to fill the box.
+  void spriteStretched(int spr, int frame, Box box) {
+    canvas_->spriteStretched(spr, frame, box.x, box.y, box.w, box.h, Colour::white.packed, 1);
   }
-  void spritePart(int spr, int frame, double left, double top, double w, double h, double x,
-                  double y, double xs = 1, double ys = 1, int blend = 16777215, double alpha = 1) {
-    canvas_->spritePart(spr, frame, left, top, w, h, x, y, xs, ys, blend, alpha);
+  // The part of the sprite's image inside `part` (its own pixels), top-left at `at`.
+  void spritePart(int spr, int frame, Box part, Point at) {
+    canvas_->spritePart(spr, frame, part.x, part.y, part.w, part.h, at.x, at.y, 1, 1, Colour::white.packed, 1);
   }
   // Filled rectangle in the current colour and alpha.
   void rect(double x1, double y1, double x2, double y2) {
-    canvas_->rect(x1, y1, x2, y2, colour_, alpha_);
+    canvas_->rect(x1, y1, x2, y2, colour_.packed, alpha_);
   }
   // Text in the current font, colour, alpha and alignment.
   void text(double x, double y, const std::string& s) {
-    canvas_->text(x, y, s, font(), halign_, colour_, alpha_);
+    canvas_->text(x, y, s, font(), halign_, colour_.packed, alpha_);
   }
 
  private:
   Canvas* canvas_;
-  int colour_ = 16777215;
+  Colour colour_ = Colour::white;
   double alpha_ = 1;
   Font font_;  // none picked yet: the default font
   HAlign halign_ = HAlign::left;

@@ -42,7 +42,7 @@ double alphaOverLife(const ParticleType& t, double fraction) {
 }
 
 int tintOverLife(const ParticleType& t, double fraction) {
-  if (t.colourCount <= 0) return 16777215;
+  if (t.colourCount <= 0) return Colour::white.packed;
   if (t.colourCount == 1) return t.colour[0] & 0xFFFFFF;
   return blendChannels(t.colour[0], t.colour[1], std::clamp(fraction, 0.0, 1.0));
 }

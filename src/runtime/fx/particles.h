@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "runtime/draw/colour.h"
+
 namespace rt {
 
 class Canvas;
@@ -22,7 +24,7 @@ struct ParticleType {
   double alpha[3] = {1, 1, 1};
   bool additive = false;
   int colourCount = 0;  // 0 no tint, 1 one tint, 2 blended start to end
-  int colour[2] = {16777215, 16777215};
+  int colour[2] = {Colour::white.packed, Colour::white.packed};
   int lifeMin = 1, lifeMax = 1;
   double dirMin = 0, dirMax = 0, dirIncr = 0;
   double speedMin = 0, speedMax = 0, speedIncr = 0;

@@ -62,7 +62,8 @@ void ascesionPayButton::onTap() {
 
 void ascesionPayButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.sprite(spr_Diamond, 0, x - 45, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
+  // the gem on the button
+  d.sprite(spr_Diamond, 0, {x - 45, y - 4}, {.scale = {0.7 * image_xscale, 0.7 * image_yscale}});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 30, y - 18, realText(ascensionGemPrice));

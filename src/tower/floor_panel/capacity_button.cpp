@@ -93,7 +93,8 @@ void capacityButton::onDraw(rt::Draw& d) {
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
     return;
   }
-  d.sprite(spr_levelLockButton, 0, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
+  d.sprite(spr_levelLockButton, 0, {x, y},
+           {.scale = {image_xscale, image_yscale}, .blend = image_blend, .alpha = image_alpha});
   draw_outline(d, x + 30, y - 33, "Requires:");
   draw_outline(d, x + 30, y - 1, "Lv " + realText(Co().SeatsLevelReq[h][floor()]));
 }

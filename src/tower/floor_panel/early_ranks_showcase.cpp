@@ -46,16 +46,17 @@ void EarlyRanksShowcase::onDraw(rt::Draw& d) {
   // The content fades in with the picture it stands on.
   const double alpha = std::min(1.0, double(shownFrames_) / fadeInFrames);
   constexpr int silver = 1, silverNoStars = spr_rankBadge7;
-  d.sprite(spr_renovationRays, 0, 360, 520, 1.4, 1.4, shownFrames_ * 0.5, rt::white, 0.45 * alpha);
-  d.sprite(silverNoStars, 0, 360, 520, 2.2, 2.2, 0, rt::white, alpha);
-  d.sprite(spr_floorRankPlate, silver - 1, 190, 780, 1, 1, 0, rt::white, alpha);
-  d.sprite(spr_renovationNextArrow, 0, 360, 780, 1, 1, 0, rt::white, alpha);
-  d.sprite(spr_floorRankPlate, silver, 530, 780, 1, 1, 0, rt::white, alpha);
+  d.sprite(spr_renovationRays, 0, {360, 520},
+           {.scale = rt::uniform(1.4), .angle = shownFrames_ * 0.5, .alpha = 0.45 * alpha});
+  d.sprite(silverNoStars, 0, {360, 520}, {.scale = rt::uniform(2.2), .alpha = alpha});
+  d.sprite(spr_floorRankPlate, silver - 1, {190, 780}, {.alpha = alpha});
+  d.sprite(spr_renovationNextArrow, 0, {360, 780}, {.alpha = alpha});
+  d.sprite(spr_floorRankPlate, silver, {530, 780}, {.alpha = alpha});
   if (alpha < 1) return;
   d.setFont(Font::font42);
   d.setHalign(rt::HAlign::center);
   const std::string factor = "x300";
-  draw_outline2(d, drawCountIcon(d, Counts::cash, 360, 860, factor), 860, factor, 65535);
+  draw_outline2(d, drawCountIcon(d, Counts::cash, 360, 860, factor), 860, factor, rt::Colour::yellow);
 }
 
 void EarlyRanksShowcase::onGlobalTap() {

@@ -79,7 +79,7 @@ void soloUpgradeTems::refreshLevelPrice() {
   p->rewardText = tieredText(revenue.value, revenue.tier);
   const bool boosted = c.EpicUpgradeMoneyBoost[h][f] > 1 || c.MultiBadge > 1 || c.Extra5BonusCoins > 1 ||
                        c.CurrentAdMultiplier > 1;
-  p->RevenueTextColor = boosted ? UpgradeTem::green : UpgradeTem::white;
+  p->RevenueTextColor = boosted ? rt::Colour::green : rt::Colour::white;
 }
 
 TieredAmount soloUpgradeTems::storedPrice() const {
@@ -216,7 +216,7 @@ void soloUpgradeTems::onDraw(rt::Draw& d) {
   else
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
   if (image_xscale == 1 && rt::world().first<MultiSaleButton>()) {
-    d.sprite(spr_multiSaleBadge, 0, x + 93, y - 32);
+    d.sprite(spr_multiSaleBadge, 0, {x + 93, y - 32});
     draw_outline(d, x + 95, y - 47, "x" + std::to_string(buyAmount()));
   }
 }

@@ -49,7 +49,7 @@ void soloUpgradeTems2::refreshPriceTexts() {
   const Controller& c = Co();
   const int f = floor();
   p->rewardText2 = serveSeconds(f);
-  p->DurationTextColor = c.EpicServeBoost[h][f] > 1 || c.ExtraServeBonus > 1 ? UpgradeTem::green : UpgradeTem::white;
+  p->DurationTextColor = c.EpicServeBoost[h][f] > 1 || c.ExtraServeBonus > 1 ? rt::Colour::green : rt::Colour::white;
 }
 
 TieredAmount soloUpgradeTems2::price() const {
@@ -100,7 +100,8 @@ void soloUpgradeTems2::onDraw(rt::Draw& d) {
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
     return;
   }
-  d.sprite(spr_levelLockButton, 0, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
+  d.sprite(spr_levelLockButton, 0, {x, y},
+           {.scale = {image_xscale, image_yscale}, .blend = image_blend, .alpha = image_alpha});
   draw_outline(d, x + 30, y - 33, "Requires:");
   draw_outline(d, x + 30, y - 1, "Lv " + realText(Co().DurationLevelReq[h][floor()]));
 }

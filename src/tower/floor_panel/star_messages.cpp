@@ -93,7 +93,7 @@ void StarMessage::fade() {
 }
 
 void StarMessage::onDraw(rt::Draw& d) {
-  d.sprite(sprite_index, 0, x, y, WobbleSize, WobbleSize, 0, rt::white, image_alpha);
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(WobbleSize), .alpha = image_alpha});
 }
 
 void showStarMessages() {

@@ -98,10 +98,11 @@ void trueUpgradesButton::takeFreeWalkStep() {
 }
 
 void trueUpgradesButton::onDraw(rt::Draw& d) {
-  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - 55);
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - 55});
   drawSelf(d);
   if (Maxed == 1) return;
-  d.sprite(spr_Diamond, 0, x - 50, y - 4, 0.7 * image_xscale, 0.7 * image_yscale);  // the gem on the button
+  // the gem on the button
+  d.sprite(spr_Diamond, 0, {x - 50, y - 4}, {.scale = {0.7 * image_xscale, 0.7 * image_yscale}});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 32, y - 6, EpicUpTutorial == 1 ? "FREE" : realText(epicPrice(kind(), idd)));

@@ -183,20 +183,23 @@ void upgradeButton::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   const int f = heldFloor(idd);
   if (const playControll* pc = rt::world().first<playControll>(); pc && c.epicUpgradesLevel[h][f] >= 1) {
-    if (image_xscale == 1) d.sprite(pc->markSpr[f], 0, 600, y - 78);
-    d.sprite(pc->epicUpgradesSpr[f], pc->epicUpgradesImg, 527, y + 4, image_xscale, image_yscale);
+    if (image_xscale == 1) d.sprite(pc->markSpr[f], 0, {600, y - 78});
+    d.sprite(pc->epicUpgradesSpr[f], pc->epicUpgradesImg, {527, y + 4}, {.scale = {image_xscale, image_yscale}});
   }
-  if (c.epicUpgradesLevel[h][f] == 0) d.sprite(spr_addictionGlow, ArrowsImg, x, y, image_xscale, image_yscale);
+  if (c.epicUpgradesLevel[h][f] == 0)
+    d.sprite(spr_addictionGlow, ArrowsImg, {x, y}, {.scale = {image_xscale, image_yscale}});
   drawSelf(d);
   const double level = c.FloorTotalLevel[h][f];
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + levelDx * image_xscale, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
   const double icon = businessIconShare * BusinessSize;
-  d.sprite(MainBusinessIconSpr, 0, x + businessIconDx * image_xscale, y - 2, icon * image_xscale, icon * image_yscale);
-  d.sprite(spr_miniFloorBack, MiniFloorBack, 280, y + plateBelow);
-  d.sprite(spr_miniFloorIcon, MiniFloorIcon, 280, y + plateBelow);
-  if (c.FloorAscesionLevel[h][f] >= 2 && AscesionMarkSpr >= 0) d.sprite(spr_ascesionMark, AscesionMarkSpr, 190, y + plateBelow);
+  d.sprite(MainBusinessIconSpr, 0, {x + businessIconDx * image_xscale, y - 2},
+           {.scale = {icon * image_xscale, icon * image_yscale}});
+  d.sprite(spr_miniFloorBack, MiniFloorBack, {280, y + plateBelow});
+  d.sprite(spr_miniFloorIcon, MiniFloorIcon, {280, y + plateBelow});
+  if (c.FloorAscesionLevel[h][f] >= 2 && AscesionMarkSpr >= 0)
+    d.sprite(spr_ascesionMark, AscesionMarkSpr, {190, y + plateBelow});
 }
 
 void mainUpgradeButtonFlash::onCreate() {

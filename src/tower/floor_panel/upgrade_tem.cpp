@@ -314,5 +314,5 @@ void GeneralTab::onTap() {
 
 void GeneralTab::onDraw(rt::Draw& d) {
   drawSelf(d);
-  if (Locked == 1) d.sprite(spr_requires2Stars, 0, x, y - 40);
+  if (Locked == 1) d.sprite(spr_requires2Stars, 0, {x, y - 40});
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "presentation/tem_parent.h"
+#include "runtime/draw/colour.h"
 
 enum PanelTab { generalTab = 1, gemsTab = 2 };
 
@@ -59,9 +60,9 @@ class UpgradeTem : public temParent {
   double UpgTTxtY = 0;
 
   std::string rewardText;  // revenue, written by the level button
-  int RevenueTextColor = 16777215;
+  rt::Colour RevenueTextColor = rt::Colour::white;
   double rewardText2 = 0;  // serve time in seconds, written by the speed button
-  int DurationTextColor = 16777215;
+  rt::Colour DurationTextColor = rt::Colour::white;
   int rewardText3 = 1;     // seats, written by the seat button
 
   int AnimPhase = 0, toDestroyAnimation = 0;
@@ -69,7 +70,6 @@ class UpgradeTem : public temParent {
   int UpgThingBonusSizePhase = 1, MainBussinessBackSizePhase = 1;
 
   static constexpr double restY = 1280, hiddenY = 1950, slideStep = 105, depthOpen = -30;
-  static constexpr int white = 16777215, green = 65280;
 
  private:
   void stepRise();

@@ -23,20 +23,20 @@ constexpr double sheetH = 760;
 void drawGemSign(rt::Draw& d, int picture, double gx, double gy) {
   double rot = 0, rot2 = 0;
   if (const ShopButton* s = rt::world().first<ShopButton>()) rot = s->rot, rot2 = s->rot2;
-  d.sprite(spr_diamondLines, 0, gx, gy, 0.5, 0.5, rot);
-  d.sprite(spr_diamondLines, 0, gx, gy, 0.5, 0.5, rot2);
-  d.sprite(picture, 0, gx, gy, 0.7, 0.7);
+  d.sprite(spr_diamondLines, 0, {gx, gy}, {.scale = rt::uniform(0.5), .angle = rot});
+  d.sprite(spr_diamondLines, 0, {gx, gy}, {.scale = rt::uniform(0.5), .angle = rot2});
+  d.sprite(picture, 0, {gx, gy}, {.scale = rt::uniform(0.7)});
 }
 
 void drawBar(rt::Draw& d, int picture, double bx, double by, double width, double height) {
-  if (width > 0) d.spriteStretched(picture, 0, bx, by, width, height);
+  if (width > 0) d.spriteStretched(picture, 0, {bx, by, width, height});
 }
 }  // namespace
 
 void UpgradeTem::onDraw(rt::Draw& d) {
   const double top = y - sheetH;
-  d.sprite(spr_tutorialBack, 0, 360, top, 1, 1, 0, white, 0.75);
-  d.sprite(sprite_index, 0, 360, y - sheetH / 2);
+  d.sprite(spr_tutorialBack, 0, {360, top}, {.alpha = 0.75});
+  d.sprite(sprite_index, 0, {360, y - sheetH / 2});
   drawHeader(d);
   if (CurrentTab == generalTab)
     scr_drawGeneralUpgradeTem(*this, d);
@@ -46,17 +46,17 @@ void UpgradeTem::onDraw(rt::Draw& d) {
 
 void UpgradeTem::drawHeader(rt::Draw& d) {
   const double top = y - sheetH;
-  d.sprite(spr_panelTopPlate, TopTemSpr, 360, top - 75);
-  d.sprite(spr_shopIconBack, ShopIconBack, 95, top - 80, 0.55 * MainBussinessBackSize, 0.55 * MainBussinessBackSize);
+  d.sprite(spr_panelTopPlate, TopTemSpr, {360, top - 75});
+  d.sprite(spr_shopIconBack, ShopIconBack, {95, top - 80}, {.scale = rt::uniform(0.55 * MainBussinessBackSize)});
   const double icon = 0.825 * BusinessSize * MainBussinessBackSize;
-  d.sprite(MainBussinessIconSpr, 0, 95, top - 80, icon, icon);
+  d.sprite(MainBussinessIconSpr, 0, {95, top - 80}, {.scale = rt::uniform(icon)});
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, 330, top - 115, FloorText);
-  d.sprite(spr_floorRankPlate, RankSpr, 560, top - 75);
+  d.sprite(spr_floorRankPlate, RankSpr, {560, top - 75});
   const int stars = heldIndex(Co().FloorStars[h][idd], 0, 5);
   for (int i = 0; i < stars; ++i)
-    d.sprite(spr_panelStar, StarSprite, 200 + 64.9 * i, top - 60, 0.8 * StarSize, 0.8 * StarSize);
+    d.sprite(spr_panelStar, StarSprite, {200 + 64.9 * i, top - 60}, {.scale = rt::uniform(0.8 * StarSize)});
 }
 
 void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
@@ -73,7 +73,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   draw_outline(d, 450, Y - 235, "+1");
 
   if (!maxed) {
-    d.sprite(spr_mainUpgradeUI, 0, 360, Y - 625);
+    d.sprite(spr_mainUpgradeUI, 0, {360, Y - 625});
     const double limit = c.StructuresFloorBarLimit[h][f];
     const double share = limit > 0 ? std::clamp(c.StructuresFloorBar[h][f] / limit, 0.0, 1.0) : 0;
     drawBar(d, spr_levelBar, 121, Y - 625, 478 * share, 29);
@@ -88,32 +88,32 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 545, p.rewardText), Y - 545, p.rewardText,
                   p.RevenueTextColor);
   } else {
-    d.sprite(spr_ascesionFloorInfo, 0, 360, Y - 600);
+    d.sprite(spr_ascesionFloorInfo, 0, {360, Y - 600});
   }
 
   d.setFont(Font::font18);
   draw_outline2(d, 175, Y - 170, realText(p.rewardText2) + "/s", p.DurationTextColor);
   const int rank = heldIndex(c.DurationRank[h][f], 1, 1000) - 1;
   if (rank <= 30)
-    d.sprite(spr_durationRanks, std::max(rank, 0), 70, Y - 222, 0.6, 0.6);
+    d.sprite(spr_durationRanks, std::max(rank, 0), {70, Y - 222}, {.scale = rt::uniform(0.6)});
   else
-    d.sprite(spr_durationRanks, 31, 70, Y - 250, 0.6, 0.6);
+    d.sprite(spr_durationRanks, 31, {70, Y - 250}, {.scale = rt::uniform(0.6)});
 
   if (!maxed) {
-    d.sprite(spr_upgradeThings, 0, 130, Y - 430);
-    d.sprite(spr_floorProducts, p.UpgradeThingSpr, 130, Y - 430, p.UpgThingBonusSize, p.UpgThingBonusSize);
+    d.sprite(spr_upgradeThings, 0, {130, Y - 430});
+    d.sprite(spr_floorProducts, p.UpgradeThingSpr, {130, Y - 430}, {.scale = rt::uniform(p.UpgThingBonusSize)});
     d.setFont(Font::font18);
     draw_outline(d, 130, Y - 345 + p.UpgTTxtY, p.UpgTTxt1);
     if (!p.UpgTTxt2.empty()) draw_outline(d, 130, Y - 322, p.UpgTTxt2);
   }
 
   for (int i = 0; i < std::clamp(p.rewardText3, 0, 8); ++i)
-    d.sprite(spr_seatsDot, 0, 520 + 26 * (i % 4), Y - 232 + (i >= 4 ? 26 : 0));
+    d.sprite(spr_seatsDot, 0, {520 + 26.0 * (i % 4), Y - 232 + (i >= 4 ? 26 : 0)});
 
   // A locked section says the level that opens it, as a level-locked button does.
   const double lock = c.UpgradeTemLock[h][f];
   const auto cover = [&](int picture, double cx, double level) {
-    d.sprite(picture, 0, cx, Y - 180, 0.55, 1.2);
+    d.sprite(picture, 0, {cx, Y - 180}, {.scale = {0.55, 1.2}});
     d.setFont(Font::font18);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, cx, Y - 138, "Requires:");

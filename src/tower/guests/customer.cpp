@@ -293,15 +293,15 @@ void Customer::onDraw(rt::Draw& d) {
   const double xs = lookSize * facing, ys = lookSize * breath;
   const int handFrame = int(std::floor(image_index));
   const bool right = facing > 0;
-  d.sprite(lk.backHand, handFrame, right ? x + 15 : x - 15, y + 5, xs, ys, right ? angle1 : angle2,
-           rt::white, image_alpha);
-  d.sprite(lk.body, 0, x, y, xs, ys, 0, rt::white, image_alpha);
-  d.sprite(lk.frontHand, handFrame, right ? x - 14 : x + 14, y + 9, xs, ys, right ? angle2 : angle1,
-           rt::white, image_alpha);
+  d.sprite(lk.backHand, handFrame, {right ? x + 15 : x - 15, y + 5},
+           {.scale = {xs, ys}, .angle = right ? angle1 : angle2, .alpha = image_alpha});
+  d.sprite(lk.body, 0, {x, y}, {.scale = {xs, ys}, .alpha = image_alpha});
+  d.sprite(lk.frontHand, handFrame, {right ? x - 14 : x + 14, y + 9},
+           {.scale = {xs, ys}, .angle = right ? angle2 : angle1, .alpha = image_alpha});
   if (GetingServed == 1) {
     const double full = Co().FloorLoadingBarMax[CurrentFloor];
     const double share = full > 0 ? std::clamp(LoadTimer / full, 0.0, 1.0) : 1.0;
-    d.sprite(spr_LoadingBar, 0, x - 53, y - 55);
-    d.spriteStretched(spr_LoadingBar, 1, x - 53, y - 55, 107 * share, 14);  // the fill lies in its trough
+    d.sprite(spr_LoadingBar, 0, {x - 53, y - 55});
+    d.spriteStretched(spr_LoadingBar, 1, {x - 53, y - 55, 107 * share, 14});  // the fill lies in its trough
   }
 }

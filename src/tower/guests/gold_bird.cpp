@@ -96,7 +96,7 @@ void GoldBird::pay() {
 void GoldBird::onDraw(rt::Draw& d) {
   const ShopButton* gems = rt::world().first<ShopButton>();
   const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_cinemaAds, 0, x, y, raySize, raySize, rot, rt::white, 0.25);
-  d.sprite(spr_cinemaAds, 0, x, y, raySize, raySize, rot2, rt::white, 0.5);
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot, .alpha = 0.25});
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot2, .alpha = 0.5});
   drawSelf(d);
 }

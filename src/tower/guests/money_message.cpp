@@ -6,7 +6,6 @@
 #include "state/amount_text.h"
 
 namespace {
-constexpr int yellow = 65535;
 }
 
 void moneyMessage::onCreate() {
@@ -36,5 +35,5 @@ void moneyMessage::onTimer(int slot) {
 void moneyMessage::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
-  draw_outline2(d, x, y - 20, "+" + rewardText, yellow);
+  draw_outline2(d, x, y - 20, "+" + rewardText, rt::Colour::yellow);
 }

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int tick = 10;
-constexpr int yellow = 65535;
 constexpr int epicLevels = 4;
 constexpr int epicIcons[epicLevels] = {spr_epicUpgradesFX1, spr_epicUpgradesFX2, spr_epicUpgradesFX3,
                                        spr_epicUpgradesFX4};
@@ -172,5 +171,5 @@ void playControll::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   for (int f = 0; f <= top; ++f)
-    draw_outline2(d, 40, tower::floorBaseLine(f) - 17, std::to_string(f + 1), yellow);
+    draw_outline2(d, 40, tower::floorBaseLine(f) - 17, std::to_string(f + 1), rt::Colour::yellow);
 }

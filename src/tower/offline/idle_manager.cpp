@@ -38,7 +38,6 @@ constexpr int coinsOnCollect = 6;
 constexpr double coinX = 360, coinY = 550, coinDepth = -27;
 constexpr double electricityShare = 0.5;
 constexpr double barX = 45, barY = 821, barWidth = 637, barHeight = 35;
-constexpr int magenta = 16711935, red = 255, black = 0;
 
 // A non-zero part of a span as it is shown: 5 -> "5h ".
 std::string partText(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
@@ -280,18 +279,18 @@ void IdleManager::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
-  drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, black);
+  drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, rt::Colour::black);
   d.setHalign(rt::HAlign::left);
-  draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), magenta);
+  draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), rt::Colour::magenta);
   d.setFont(Font::font18);
   drawSh2(d, 52, 745,
           hashToLineBreaks("You have been away for " + awayText() + " but your #hotel can only stay open for " +
                            limitText()),
-          red);
+          rt::Colour::red);
   const double shown = LimitSeconds > 0 ? std::min(TotalSecsGoneTimers, LimitSeconds) / LimitSeconds : 0;
-  d.spriteStretched(spr_idleGreenBar, 0, barX, barY, barWidth * shown, barHeight);
-  drawSh2X(d, 55, 827, awayText(), rt::white);
+  d.spriteStretched(spr_idleGreenBar, 0, {barX, barY, barWidth * shown, barHeight});
+  drawSh2X(d, 55, 827, awayText(), rt::Colour::white);
   d.setHalign(rt::HAlign::right);
-  drawSh2X(d, 670, 827, limitText(), rt::white);
+  drawSh2X(d, 670, 827, limitText(), rt::Colour::white);
   d.setHalign(rt::HAlign::center);
 }

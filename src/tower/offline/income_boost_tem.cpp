@@ -38,7 +38,7 @@ void IncomeBoostTem::onPanelGone() {
 
 void IncomeBoostTem::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::standard);
-  d.sprite(spr_incomeBoostTem, 0, x, y, Size, Size, 0, rt::white, Alpha);
+  d.sprite(spr_incomeBoostTem, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
 }
 
 void IncomeBoostButton::onCreate() {
@@ -58,4 +58,4 @@ void IncomeBoostButton::onTap() {
   if (auto* panel = rt::world().find<IncomeBoostTem>(specialID)) panel->closePanel();
 }
 
-void IncomeBoostButton::onDraw(rt::Draw& d) { d.sprite(sprite_index, 0, x, y, bump.size, bump.size); }
+void IncomeBoostButton::onDraw(rt::Draw& d) { d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)}); }

@@ -45,8 +45,8 @@ void TripleIdleButton::onTap() {
 
 // The button says what it does and what it costs: ten times the earnings, for a gem price.
 void TripleIdleButton::onDraw(rt::Draw& d) {
-  d.sprite(sprite_index, int(image_index), x, y, bump.size, bump.size);
-  if (Discounted == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, x, y - badgeAbove);
+  d.sprite(sprite_index, int(image_index), {x, y}, {.scale = rt::uniform(bump.size)});
+  if (Discounted == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - badgeAbove});
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font27);
   draw_outline(d, x, y - 42 * bump.size, "10X");

@@ -81,26 +81,26 @@ void Vegas::drawTopBar(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
 
   d.setFont(topBarFont);
-  d.sprite(MoneyBackSpr, 0, 395 + CoinExtraPosX, 52 + n + b, CoinBlackUISize, 1, 0, rt::white, boxAlpha);
+  d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b}, {.scale = {CoinBlackUISize, 1}, .alpha = boxAlpha});
   draw_outlineSoft(d, 408 + CoinExtraPosX + CoinAmountX, 38 + n + b, rewardText);
-  d.sprite(CoinSpr, 0, 300 + CoinExtraPosX + ActualCoinX, 50 + n + b, CashSize * 0.885, CashSize * 0.885);
-  d.sprite(spr_moneyTitle, 0, 400 + CoinExtraPosX, 25 + n + b);
+  d.sprite(CoinSpr, 0, {300 + CoinExtraPosX + ActualCoinX, 50 + n + b}, {.scale = rt::uniform(CashSize * 0.885)});
+  d.sprite(spr_moneyTitle, 0, {400 + CoinExtraPosX, 25 + n + b});
 
   if (c.ShowTopUI == 1 && c.ElectricityFeelShow == 1) {
     const double x2 = ElectricityExtraPosX2;
-    d.sprite(spr_electricBox, 0, 155 + ElectricityExtraPosX, 52 + n, ElectricityBlackUISize, 1, 0,
-             rt::white, boxAlpha);
+    d.sprite(spr_electricBox, 0, {155 + ElectricityExtraPosX, 52 + n},
+             {.scale = {ElectricityBlackUISize, 1}, .alpha = boxAlpha});
     const double share = c.ElectricLimit > 0 ? c.ElectricPower / c.ElectricLimit : 0;
-    d.spriteStretched(spr_electricBar, 0, 69 + x2, 33 + n, 173 * share * ElectricityBlackUISize, 39);
+    d.spriteStretched(spr_electricBar, 0, {69 + x2, 33 + n, 173 * share * ElectricityBlackUISize, 39});
     draw_outlineSoft(d, 161 + ElectricAmountX + x2, 38 + n, realText(c.ElectricPower));
-    d.sprite(spr_electricityIcon, 0, 73 + x2, 50 + n, 0.9, 0.9);
-    d.sprite(spr_electricTitle, 0, 160 + ElectricTitleX + x2, 25 + n);
+    d.sprite(spr_electricityIcon, 0, {73 + x2, 50 + n}, {.scale = rt::uniform(0.9)});
+    d.sprite(spr_electricTitle, 0, {160 + ElectricTitleX + x2, 25 + n});
   }
 
   if (c.ShieldUIIsOn == 1) {
     d.setFont(smallFont);
-    d.sprite(spr_shieldBox, 0, 110, 52 + n + g, 0.625, 1, 0, rt::white, boxAlpha);
-    d.sprite(spr_shieldSmall, 0, 40, 50 + n + g);
+    d.sprite(spr_shieldBox, 0, {110, 52 + n + g}, {.scale = {0.625, 1}, .alpha = boxAlpha});
+    d.sprite(spr_shieldSmall, 0, {40, 50 + n + g});
     draw_outline(d, 117, 38.5 + n + g, gd ? gd->ShieldTimerTxt : "");
   }
 }
