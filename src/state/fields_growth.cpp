@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "growth/manager/manager_ladder.h"
+#include "state/manager_ladder.h"
 
 namespace {
 // The ranges a damaged file is held to: the marketing-rank bar, the four campaigns of

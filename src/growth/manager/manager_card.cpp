@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "growth/manager/manager_ladder.h"
 #include "growth/manager/manager_tem.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -11,6 +10,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/shop_tem.h"
+#include "state/manager_ladder.h"
 #include "tower/common/chance.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "growth/manager/manager_hire_button.h"
 
-#include "growth/manager/manager_ladder.h"
 #include "growth/manager/manager_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "state/manager_ladder.h"
 #include "tower/offline/idle_manager.h"
 
 void ManagerHireButton::onCreate() {

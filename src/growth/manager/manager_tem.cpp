@@ -1,7 +1,6 @@
 #include "growth/manager/manager_tem.h"
 
 #include "growth/manager/manager_hire_button.h"
-#include "growth/manager/manager_ladder.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
@@ -14,6 +13,7 @@
 #include "shop/shop_buttons.h"
 #include "shop/shop_tem.h"
 #include "state/controller.h"
+#include "state/manager_ladder.h"
 #include "state/telemetry.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"

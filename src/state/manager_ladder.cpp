@@ -1,4 +1,4 @@
-#include "growth/manager/manager_ladder.h"
+#include "state/manager_ladder.h"
 
 #include <cmath>
 
