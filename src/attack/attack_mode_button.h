@@ -4,6 +4,7 @@
 #include <string>
 
 #include "attack/leaderboard_ranking.h"
+#include "journey/daily_master.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -12,7 +13,6 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 #include "tower/play/tower_geometry.h"
 
 // Stand-in: the attack work adds the lobby a tap opens and its tutorial arrow.

@@ -1,8 +1,8 @@
 #include "shop/free_treasure_chest.h"
 
+#include "journey/daily_master.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 
 void FreeTreasureChest::refreshFreeChestTimer() {
   if (Co().CanReceiveTreasureChest == 1) {

@@ -8,8 +8,8 @@
 #include "attack/shield_buy_button.h"
 #include "attack/shield_sync.h"
 #include "harness/game_harness.h"
+#include "journey/daily_master.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 
 namespace {
 

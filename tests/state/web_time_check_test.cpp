@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "journey/web_clock_game.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
-#include "state/web_clock_game.h"
 
 namespace {
 

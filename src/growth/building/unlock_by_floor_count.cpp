@@ -1,12 +1,12 @@
 // What opening a floor unlocks, by the count of open floors above the ground.
 #include "growth/building/green_build_tab.h"
 #include "journey/build_timer_rate_ad_tem.h"
+#include "journey/daily_master.h"
 #include "journey/floor_climb_tutorial.h"
 #include "runtime/core/world.h"
 #include "shop/ad_manager.h"
 #include "shop/credit_card_popup.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/play/vegas.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "journey/daily_master.h"
 #include "journey/daily_rewards_draw.h"
 #include "journey/left_side_icons.h"
+#include "journey/web_clock_game.h"
 #include "shop/free_treasure_chest.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 #include "state/state_test_support.h"
-#include "state/web_clock_game.h"
 #include "tower/hud/gold_draw.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
+#include "journey/daily_master.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
-#include "state/daily_master.h"
 #include "tower/hud/gold_draw.h"
 
 namespace {

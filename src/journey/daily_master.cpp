@@ -1,4 +1,4 @@
-#include "state/daily_master.h"
+#include "journey/daily_master.h"
 
 #include <cmath>
 #include <cstdio>

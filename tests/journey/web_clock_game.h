@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "journey/daily_master.h"
 #include "runtime/services/date_time.h"
-#include "state/daily_master.h"
 
 namespace {
 
