@@ -18,6 +18,14 @@ class FocusPanel : public rt::Instance {
   virtual void closePanel() {}
 };
 
+// The play screen as the panels see it: its focus flag and its hand-back.
+class MainScreenFocus : public rt::Instance {
+ public:
+  Focus State = Focus::Wait;  // Busy while a panel owns the taps
+  // Arms the hand-back, which reveals a pending unlock or sets State Wait.
+  virtual void resumeIn(int frames) = 0;
+};
+
 // The play screen's focus flag; both do nothing while there is no play screen.
 void setMainScreenState(Focus state);
 // Arms the play screen's hand-back, which reveals a pending unlock or sets it Wait.

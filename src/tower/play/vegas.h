@@ -6,10 +6,9 @@
 #include <string>
 
 #include "presentation/focus_panel.h"
-#include "runtime/core/instance.h"
 #include "tower/play/tower_geometry.h"
 
-class Vegas : public rt::Instance {
+class Vegas : public MainScreenFocus {
  public:
   void onCreate() override;
   void onStep() override;
@@ -31,12 +30,12 @@ class Vegas : public rt::Instance {
     resumeMainScreen = 10,     // TowerControll: hand the main screen back
   };
   static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({createIdleController, scrollTowerToFloor, scrollTowerBack,
-                                 shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon,
-                                 resumeMainScreen});
+      MainScreenFocus::timers.with({createIdleController, scrollTowerToFloor, scrollTowerBack,
+                                    shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon,
+                                    resumeMainScreen});
 
-  // ---- Vegas: focus and the left-side icon queue.
-  Focus State = Focus::Wait;  // Busy while a panel owns the taps
+  // ---- Vegas: focus (State, of MainScreenFocus) and the left-side icon queue.
+  void resumeIn(int frames) override { arm(resumeMainScreen, frames); }
   int LeftSideIconShoot = 1;
   int MaxLeftSideIcons = 5;
   void restartLeftSideIcons();
