@@ -60,9 +60,15 @@ class Controller : public rt::Instance,
   void advancePrestigeRestart();
   void handleSceneStart();
 
-  // Money in and out: the pair changes, then the play screen's money text follows.
+  // Money in and out: the pair changes and the change is counted, with the pair as it
+  // left it; the play screen's money text pulls from that when the count has moved.
   void scr_addMoney(double value, double tier);
   void scr_payMoney(double value, double tier);
+  struct MoneyChange {
+    uint64_t count = 0;
+    double value = 0, tier = 0;
+  };
+  const MoneyChange& lastMoneyChange() const { return moneyChange_; }
 
   // Start-up.
   void scr_gameStart();
@@ -105,11 +111,13 @@ class Controller : public rt::Instance,
   void reportFirstEntry();
   void bringWallClockStampsToUtc(SaveFile& f);
   void clampCorruptAmounts();
+  void countMoneyChange();
   uint64_t stateHash(Family family) const;
   uint64_t fullSaveHash() const;
 
   FieldTable table_;
   uint64_t savedHash_ = 0, savedBoosterHash_ = 0;
+  MoneyChange moneyChange_;
   // The open developer number prompt and the switch its answer goes to.
   bool devPromptOpen_ = false;
   int devPromptId_ = 0;

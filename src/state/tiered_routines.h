@@ -1,8 +1,8 @@
 #pragma once
 // The game's adding and paying routines, on the pair of fields each one changes.
 // The state holder's members of the same names (scr_addMoney(value, tier) on Money and
-// MoneyMonada, with the quest hook before and refreshMoneyText after) come with the state
-// holder and call these with ::, as do the per-instance ones for AllFloorsMoney.
+// MoneyMonada, with the quest hook before and the money-change count after) come with the
+// state holder and call these with ::, as do the per-instance ones for AllFloorsMoney.
 #include "state/tiered_amount.h"
 
 // Every adding routine: tieredAdd, then tieredNormaliseUp.

@@ -37,7 +37,20 @@ constexpr CompactLayout compact[] = {
 
 }  // namespace
 
-void Vegas::refreshMoneyText() { rewardText = tieredText(Co().Money, Co().MoneyMonada); }
+void Vegas::refreshMoneyText() {
+  const Controller& c = Co();
+  rewardText = tieredText(c.Money, c.MoneyMonada);
+  moneyChangeSeen_ = c.lastMoneyChange().count;
+}
+
+const std::string& Vegas::moneyText() {
+  const Controller::MoneyChange& m = Co().lastMoneyChange();
+  if (m.count != moneyChangeSeen_) {
+    rewardText = tieredText(m.value, m.tier);
+    moneyChangeSeen_ = m.count;
+  }
+  return rewardText;
+}
 
 void Vegas::refreshCoinSprite() {
   CoinSpr = spr_coinIcon;
@@ -82,7 +95,7 @@ void Vegas::drawTopBar(rt::Draw& d) {
 
   d.setFont(topBarFont);
   d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b}, {.scale = {CoinBlackUISize, 1}, .alpha = boxAlpha});
-  draw_outlineSoft(d, 408 + CoinExtraPosX + CoinAmountX, 38 + n + b, rewardText);
+  draw_outlineSoft(d, 408 + CoinExtraPosX + CoinAmountX, 38 + n + b, moneyText());
   d.sprite(CoinSpr, 0, {300 + CoinExtraPosX + ActualCoinX, 50 + n + b}, {.scale = rt::uniform(CashSize * 0.885)});
   d.sprite(spr_moneyTitle, 0, {400 + CoinExtraPosX, 25 + n + b});
 

@@ -3,6 +3,7 @@
 // the main screen's long-lived objects and holds its focus; TowerMove scrolls the tower;
 // TowerControll lays out and draws the tower and the top bar and hands focus back.
 // Every name reaches the same instance: Vegas.State and TowerControll.State are one field.
+#include <cstdint>
 #include <string>
 
 #include "presentation/focus_panel.h"
@@ -69,7 +70,6 @@ class Vegas : public MainScreenFocus {
   void resetFreeSeats();
 
   // ---- TowerControll: the top bar.
-  std::string rewardText = "0";
   int CoinSpr = rt::noSprite;
   int MoneyBackSpr = rt::noSprite;
   int GemBackSpr = rt::noSprite;
@@ -79,7 +79,11 @@ class Vegas : public MainScreenFocus {
   double ElectricAmountX = 0, ElectricTitleX = 0;
   double GemUIX = 0, GemTextX = 0, GemPlusX = 0, ActualGemX = 0, GemBlackUISize = 1;
 
+  // The money text of the box: taken from the money as it is now, or pulled from the state
+  // holder's last adding or paying when one came since it was last taken.
+  std::string rewardText = "0";
   void refreshMoneyText();
+  const std::string& moneyText();
   void compactTopHud();
   void refreshCoinSprite();
 
@@ -95,6 +99,8 @@ class Vegas : public MainScreenFocus {
   void glideToFloor();
   void glideBack();
   void shrinkCoinIcon();
+
+  uint64_t moneyChangeSeen_ = 0;  // the holder's money-change count the text was taken at
 };
 
 // The three role names of the one play-screen instance.

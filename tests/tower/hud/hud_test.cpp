@@ -56,14 +56,14 @@ TEST(TopBar, MoneyTextFollowsEveryPaymentAndIsWhatTheBoxShows) {
     c.Money = 1.5;
     c.MoneyMonada = 1;
   });
-  EXPECT_EQ(t.screen().rewardText, "1.5 m");
+  EXPECT_EQ(t.screen().moneyText(), "1.5 m");
   Co().scr_payMoney(600000, 0);
-  EXPECT_EQ(t.screen().rewardText, "900,000");
+  EXPECT_EQ(t.screen().moneyText(), "900,000");
   t.g.step();
   EXPECT_TRUE(t.g.drewText("900,000"));
   Co().scr_addMoney(2, 1);
   t.g.step();
-  EXPECT_EQ(t.screen().rewardText, "2.9 m");
+  EXPECT_EQ(t.screen().moneyText(), "2.9 m");
   EXPECT_TRUE(t.g.drewText("2.9 m"));
 }
 
