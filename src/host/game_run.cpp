@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/game_setup.h"
 #include "host/desktop_dialogs.h"
 #include "host/desktop_platform.h"
-#include "host/game_setup.h"
 #include "host/last_frame_shot.h"
 #include "runtime/services/adverts_simulated.h"
 #include "runtime/services/web_curl.h"

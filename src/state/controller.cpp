@@ -3,13 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "attack/pvp_star_store_manager.h"
-#include "growth/renovation/prestiging_fade_in.h"
-#include "journey/tutorial_controll.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/telemetry.h"
-#include "tower/offline/idle_manager.h"
 
 namespace {
 constexpr int casualClockFrames = 10800;     // 3 minutes
@@ -28,7 +24,7 @@ Controller& Co() {
   return *c;
 }
 
-Controller::Controller() {
+Controller::Controller(std::unique_ptr<HolderDirector> director) : director_(std::move(director)) {
   GeneralFields::describe(table_);
   TowerFields::describe(table_);
   GrowthFields::describe(table_);
@@ -114,44 +110,20 @@ void Controller::rescheduleNotifications() {
   arm(rescheduleClosedNotifications, notificationFrames);
 }
 
-void Controller::advancePrestigeRestart() {
-  // 2 is tested before 1, so one call advances one step.
-  if (JustPrestiged == 2) {
-    rt::world().create<PrestigingFadeIn>(0, 0, 0);
-    JustPrestiged = 0;
-  }
-  if (JustPrestiged == 1) {
-    JustPrestiged = 2;
-    arm(restartSceneForPrestige, 2);
-  }
-}
-
-void Controller::handleSceneStart() {
+void Controller::onSceneStart() {
   rt::World& w = rt::world();
   w.setFrameRate(frameRate + (w.platform().osKind == rt::osWindows ? TestVar11 : 0));
-  advancePrestigeRestart();
-  if (w.sceneName() == "Play") {
-    if (IdleManagerHold == 1 && AttackIdleDisable == 0 && IdlePrestigeBlock == 0) {
-      // The hold stays, and stays saved, until the report has paid it in: a close or a
-      // restart before then brings the report again.
-      auto* report = w.create<IdleManager>(0, 0, 0);
-      report->DisableGlobalTimers = DisableGlobalTimers;
-      report->TotalSecsGone = TotalSecsGoneHold;
-      report->paysTheHold = true;
-      report->arm(IdleManager::beginIdleReport, 2);
-      DisableGlobalTimers = 0;
-    } else if (IdleManagerHold == 1) {
-      // A report blocked by a battle waits for the next start of Play.
-      AttackIdleDisable = 0;
-    }
-    if (StarFXCarry >= 1) {
-      StarFXCarryDrawBugFix = StarFXCarry;
-      w.create<PvPStarStoreManager>(0, 0, 0)->TotalStarsToThrow = StarFXCarry;
-      StarFXCarry = 0;
-    }
-  }
-  IdlePrestigeBlock = 0;
-  w.forEach<TutorialControll>([&](TutorialControll& t) {
-    if (AttackIdleDisable == 0) t.checkPendingTutorials();
-  });
+  if (director_) director_->startScene(*this);
+}
+
+void Controller::onKeyPress(int key) {
+  if (director_) director_->onKeyPress(*this, key);
+}
+
+void Controller::onDialogReply(const rt::DialogReply& r) {
+  if (director_) director_->onDialogReply(*this, r);
+}
+
+void Controller::onGlobalRightTap() {
+  if (director_) director_->onGlobalRightTap(*this);
 }

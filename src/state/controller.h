@@ -1,9 +1,11 @@
 #pragma once
 // The state holder: every persistent value of the game as a named field or array, the
-// start-up, the scene-start duties and the save file. It lives for the whole run (placed
-// persistent in the loader scene) and is reached everywhere as Co().
+// start-up and the save file. It lives for the whole run (placed persistent in the loader
+// scene) and is reached everywhere as Co(). What the features add at its start-up, its
+// scene starts and its keys comes from the director the game gives it.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "runtime/core/instance.h"
 #include "state/field_table.h"
@@ -14,6 +16,7 @@
 #include "state/fields_journey.h"
 #include "state/fields_shop.h"
 #include "state/fields_tower.h"
+#include "state/holder_director.h"
 #include "state/reward_dates.h"
 
 class SaveFile;
@@ -27,7 +30,7 @@ class Controller : public rt::Instance,
                    public AttackFields,
                    public JourneyFields {
  public:
-  Controller();
+  explicit Controller(std::unique_ptr<HolderDirector> director = nullptr);
   Controller(const Controller&) = delete;
   Controller& operator=(const Controller&) = delete;
 
@@ -46,19 +49,12 @@ class Controller : public rt::Instance,
 
   void onCreate() override;  // switches, the defaults routines, then scr_gameStart
   void onTimer(int slot) override;
-  void onSceneStart() override { handleSceneStart(); }
+  void onSceneStart() override;  // the frame rate, then the director's scene start
   void onDraw(rt::Draw&) override {}  // draws nothing
-  // The developer keys, acting only while TestMode is 1. A number prompt is modal to
-  // them: until its answer arrives every developer key waits.
+  // Handed to the director (the developer keys).
   void onKeyPress(int key) override;
   void onDialogReply(const rt::DialogReply& r) override;
-  // The developer right press: the renovation on sale is bought at once, without the
-  // panel's focus, enable delay, cash and achievement tests.
   void onGlobalRightTap() override;
-
-  // Renovation restart: 1 arms the restart, 2 (at its scene start) brings the fade-in.
-  void advancePrestigeRestart();
-  void handleSceneStart();
 
   // Money in and out: the pair changes and the change is counted, with the pair as it
   // left it; the play screen's money text pulls from that when the count has moved.
@@ -118,10 +114,7 @@ class Controller : public rt::Instance,
   FieldTable table_;
   uint64_t savedHash_ = 0, savedBoosterHash_ = 0;
   MoneyChange moneyChange_;
-  // The open developer number prompt and the switch its answer goes to.
-  bool devPromptOpen_ = false;
-  int devPromptId_ = 0;
-  double GeneralFields::*devPromptVar_ = nullptr;
+  std::unique_ptr<HolderDirector> director_;
 };
 
 // The one state holder of the running world.

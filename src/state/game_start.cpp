@@ -1,11 +1,9 @@
 // The start-up sequence, run once at the end of the holder's creation.
 #include <bit>
 
-#include "attack/got_attacked_check.h"
 #include "presentation/game_title.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
-#include "shop/make_money.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 
@@ -34,14 +32,14 @@ void Controller::scr_gameStart() {
   scr_gameStartLoginTimes();
   APKVersion = versionText;
   scr_fireStoreSend("APK Version", APKVersion);
-  if (!rt::world().first<MakeMoney>()) rt::world().create<MakeMoney>(0, 0, 0)->persistent = true;
+  if (director_) director_->placeRunObjects(*this);
   scr_gameStartMusic();
   if (p.osKind == rt::osAndroid || p.osKind == rt::osIOS) {
     const std::string& property =
         p.osKind == rt::osAndroid ? p.settings.androidAnalyticsId : p.settings.iosAnalyticsId;
     p.telemetry->analyticsStart(property, gameTitle, analyticsVersion, p.settings.appId);
   }
-  scr_gotAttackedCheck();
+  if (director_) director_->runStartUpChecks(*this);
   p.telemetry->appEventsStart();
   p.telemetry->cloudStart();
   Saving();

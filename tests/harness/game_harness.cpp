@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "host/game_setup.h"
+#include "game/game_setup.h"
 #include "runtime/services/date_time.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"

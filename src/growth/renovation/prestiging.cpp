@@ -1,6 +1,7 @@
 #include "growth/renovation/prestiging.h"
 
 #include "growth/renovation/prestige_tem.h"
+#include "growth/renovation/prestiging_fade_in.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -17,6 +18,19 @@ constexpr const char* texts[] = {"Renovating.", "Renovating..", "Renovating..."}
 
 void drawRenovationCover(rt::Draw& d, double alpha) {
   d.sprite(spr_prestigingCover, 0, {0, 0}, {.scale = rt::uniform(2), .alpha = alpha});
+}
+
+void advancePrestigeRestart() {
+  Controller& c = Co();
+  // 2 is tested before 1, so one call advances one step.
+  if (c.JustPrestiged == 2) {
+    rt::world().create<PrestigingFadeIn>(0, 0, 0);
+    c.JustPrestiged = 0;
+  }
+  if (c.JustPrestiged == 1) {
+    c.JustPrestiged = 2;
+    c.arm(Controller::restartSceneForPrestige, 2);
+  }
 }
 
 void Prestiging::onCreate() {
@@ -46,9 +60,8 @@ void Prestiging::onTimer(int slot) {
     textPhase = textPhase % 3 + 1;
     arm(stepText, textEvery);
   } else if (slot == requestRenovationRestart) {
-    Controller& c = Co();
-    c.JustPrestiged = 1;
-    c.advancePrestigeRestart();
+    Co().JustPrestiged = 1;
+    advancePrestigeRestart();
   }
 }
 

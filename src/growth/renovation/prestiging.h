@@ -1,6 +1,6 @@
 #pragma once
 // The covering screen of a collected renovation: it fades in over the panel while every
-// guest is removed, saves, and asks the state holder for the scene restart.
+// guest is removed, saves, and asks for the scene restart.
 #include <string>
 
 #include "runtime/core/instance.h"
@@ -26,3 +26,7 @@ class Prestiging : public rt::Instance {
 
 // The covering picture over the whole screen at an alpha.
 void drawRenovationCover(rt::Draw& d, double alpha);
+
+// The renovation's restart, one step a call: JustPrestiged 1 arms the state holder's scene
+// restart, 2 (at the restarted scene's start) brings the fade-in.
+void advancePrestigeRestart();

@@ -1,5 +1,5 @@
 #pragma once
-// The offline-earnings panel, opened by the state holder at a start of Play after an
+// The offline-earnings panel, opened by the game's director at a start of Play after an
 // absence: it reports the time away, pays gold per minute for it up to the offline limit,
 // refills electricity at half rate, hands the time away to every countdown, and pays out
 // on collect.
@@ -17,7 +17,7 @@ class IdleManager : public FocusPanel {
 
   enum Timer {
     showPictures = 0,
-    beginIdleReport = 1,  // armed by the state holder 2 frames after the creation
+    beginIdleReport = 1,  // armed by its opener 2 frames after the creation
     showTexts = 2,
     createButtons = 3,
     handOutTimer = 4,

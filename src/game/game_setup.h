@@ -1,5 +1,6 @@
 #pragma once
-// Wires the game into a world: its sprites, its fonts and its scenes.
+// Wires the game into a world: its sprites, its fonts, and its scenes with what each places,
+// in order.
 namespace rt { class World; }
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "state/anal_test.h"
+#include "game/anal_test.h"
 
 #include "presentation/art_suk.h"
 #include "runtime/core/world.h"

@@ -1,4 +1,4 @@
-#include "state/test_mode_o.h"
+#include "game/test_mode_o.h"
 
 #include "runtime/core/world.h"
 #include "runtime/draw/view.h"

@@ -1,8 +1,8 @@
 // A run boots through the loader and the loading screen into Play.
 #include <gtest/gtest.h>
 
+#include "game/loader.h"
 #include "harness/game_harness.h"
-#include "state/loader.h"
 
 TEST(Boot, LoaderHandsOverAfterFiveFramesAndPlayBegins112FramesAfterTheLoadingScreen) {
   GameHarness g;

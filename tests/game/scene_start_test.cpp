@@ -1,8 +1,9 @@
-// The holder's scene-start duties: the renovation restart, the offline report handed
-// over from the away detector, and the battle stars carried home.
+// What the game's director does at each scene start: the renovation restart, the offline
+// report handed over from the away detector, and the battle stars carried home.
 #include <gtest/gtest.h>
 
 #include "attack/pvp_star_store_manager.h"
+#include "growth/renovation/prestiging.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "harness/game_harness.h"
 #include "state/controller.h"
@@ -33,7 +34,7 @@ TEST_F(SceneStart, RenovationRestartsTwoFramesLaterAndFadesIn) {
   c.JustPrestiged = 1;
   c.IdlePrestigeBlock = 1;
   c.IdleManagerHold = 1;
-  c.advancePrestigeRestart();
+  advancePrestigeRestart();
   EXPECT_EQ(c.JustPrestiged, 2);
   g.step();
   EXPECT_EQ(g.world().count<PrestigingFadeIn>(), 0);

@@ -1,6 +1,5 @@
-// The state holder's developer keys and right press: layout offsets typed into a prompt,
-// restarts, and shortcuts that hand out money, cards and stars, open panels or buy a
-// renovation without playing for them.
+#include "game/developer_keys.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -135,26 +134,26 @@ constexpr ActionKey actionKeys[] = {
 
 }  // namespace
 
-void Controller::onKeyPress(int key) {
-  if (TestMode != 1 || devPromptOpen_) return;
+void DeveloperKeys::onKeyPress(Controller& c, int key) {
+  if (c.TestMode != 1 || promptOpen_) return;
   for (const PromptKey& p : promptKeys)
     if (p.key == key) {
-      devPromptId_ = rt::world().platform().dialogs->textPrompt("", "");
-      devPromptVar_ = p.var;
-      devPromptOpen_ = true;
+      promptId_ = rt::world().platform().dialogs->textPrompt("", "");
+      promptVar_ = p.var;
+      promptOpen_ = true;
       return;
     }
   for (const ActionKey& a : actionKeys)
-    if (a.key == key) return a.act(*this);
+    if (a.key == key) return a.act(c);
 }
 
-void Controller::onDialogReply(const rt::DialogReply& r) {
-  if (!devPromptOpen_ || r.id != devPromptId_) return;
-  devPromptOpen_ = false;
-  if (const std::optional<double> v = promptNumber(r)) this->*devPromptVar_ = *v;
+void DeveloperKeys::onDialogReply(Controller& c, const rt::DialogReply& r) {
+  if (!promptOpen_ || r.id != promptId_) return;
+  promptOpen_ = false;
+  if (const std::optional<double> v = promptNumber(r)) c.*promptVar_ = *v;
 }
 
-void Controller::onGlobalRightTap() {
-  if (TestMode != 1) return;
+void DeveloperKeys::onGlobalRightTap(Controller& c) {
+  if (c.TestMode != 1) return;
   if (buyHotelButton* b = rt::world().first<buyHotelButton>()) b->buyRenovation();
 }

@@ -1,13 +1,17 @@
-#include "host/game_setup.h"
+#include "game/game_setup.h"
 
+#include <memory>
+#include <utility>
+
+#include "game/anal_test.h"
+#include "game/game_director.h"
+#include "game/loader.h"
+#include "game/test_mode_o.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
-#include "state/anal_test.h"
 #include "state/controller.h"
-#include "state/loader.h"
-#include "state/test_mode_o.h"
 #include "tower/guests/play_controll.h"
 #include "tower/play/vegas.h"
 
@@ -15,9 +19,9 @@ namespace game {
 
 namespace {
 // Persistent instances made by the first scene live for the whole run.
-template <class T>
-void placePersistent(rt::World& w, double depth) {
-  auto* inst = w.create<T>(0, 0, depth);
+template <class T, class... Args>
+void placePersistent(rt::World& w, double depth, Args&&... args) {
+  auto* inst = w.create<T>(0, 0, depth, std::forward<Args>(args)...);
   inst->persistent = true;
 }
 template <class T>
@@ -29,10 +33,13 @@ void place(rt::World& w, double x, double y, double depth) {
 void installGame(rt::World& w) {
   registerGameSprites();
   useGameFonts();
-  // The effects catalogue first: the state holder's start-up may already emit into it.
+  // The effects catalogue first: the state holder's start-up, with its director's steps,
+  // may already emit into it.
   w.defineScene({"loaderScene",
                  {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },
-                  [](rt::World& wd) { placePersistent<Controller>(wd, -500); },
+                  [](rt::World& wd) {
+                    placePersistent<Controller>(wd, -500, std::make_unique<GameDirector>());
+                  },
                   [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
   // The hidden tester objects: the ads switch where no button lies under its corners, the
   // analytics switch where a tester has time for its twelve taps.

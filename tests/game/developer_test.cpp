@@ -1,4 +1,4 @@
-// The developer switches: the desktop keys of the state holder, their number prompt, the
+// The developer switches: the desktop developer keys, their number prompt, the
 // restarts, and the two hidden tester objects of the phones.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "attack/got_attacked_tem.h"
+#include "game/anal_test.h"
+#include "game/test_mode_o.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "growth/renovation/buy_hotel_button.h"
 #include "growth/renovation/prestige_tem.h"
@@ -14,10 +16,8 @@
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"
 #include "shop/credit_card_popup.h"
-#include "state/anal_test.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "state/test_mode_o.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"

@@ -1,9 +1,9 @@
-#include "state/loader.h"
+#include "game/loader.h"
 
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
-#include "presentation/text_styles.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 
 void objLoad::onCreate() {

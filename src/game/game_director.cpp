@@ -1,0 +1,49 @@
+#include "game/game_director.h"
+
+#include "attack/got_attacked_check.h"
+#include "attack/pvp_star_store_manager.h"
+#include "growth/renovation/prestiging.h"
+#include "journey/tutorial_controll.h"
+#include "runtime/core/world.h"
+#include "shop/make_money.h"
+#include "state/controller.h"
+#include "tower/offline/idle_manager.h"
+
+void GameDirector::placeRunObjects(Controller&) {
+  rt::World& w = rt::world();
+  if (!w.first<MakeMoney>()) w.create<MakeMoney>(0, 0, 0)->persistent = true;
+}
+
+void GameDirector::runStartUpChecks(Controller&) { scr_gotAttackedCheck(); }
+
+void GameDirector::startScene(Controller& c) {
+  rt::World& w = rt::world();
+  advancePrestigeRestart();
+  if (w.sceneName() == "Play") startPlay(c);
+  c.IdlePrestigeBlock = 0;
+  w.forEach<TutorialControll>([&](TutorialControll& t) {
+    if (c.AttackIdleDisable == 0) t.checkPendingTutorials();
+  });
+}
+
+void GameDirector::startPlay(Controller& c) {
+  rt::World& w = rt::world();
+  if (c.IdleManagerHold == 1 && c.AttackIdleDisable == 0 && c.IdlePrestigeBlock == 0) {
+    // The hold stays, and stays saved, until the report has paid it in: a close or a
+    // restart before then brings the report again.
+    auto* report = w.create<IdleManager>(0, 0, 0);
+    report->DisableGlobalTimers = c.DisableGlobalTimers;
+    report->TotalSecsGone = c.TotalSecsGoneHold;
+    report->paysTheHold = true;
+    report->arm(IdleManager::beginIdleReport, 2);
+    c.DisableGlobalTimers = 0;
+  } else if (c.IdleManagerHold == 1) {
+    // A report blocked by a battle waits for the next start of Play.
+    c.AttackIdleDisable = 0;
+  }
+  if (c.StarFXCarry >= 1) {
+    c.StarFXCarryDrawBugFix = c.StarFXCarry;
+    w.create<PvPStarStoreManager>(0, 0, 0)->TotalStarsToThrow = c.StarFXCarry;
+    c.StarFXCarry = 0;
+  }
+}
