@@ -2,10 +2,9 @@
 
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
-#include "state/controller.h"
 
 void playEffectSound(const std::string& name) {
   rt::World& w = rt::world();
-  const Controller* holder = w.first<Controller>();  // none yet: silent
-  if (holder && holder->Aud == 1) w.platform().audio->playSound(name, false);
+  const SoundSwitch* holder = w.first<SoundSwitch>();  // none yet: silent
+  if (holder && holder->effectSoundsOn()) w.platform().audio->playSound(name, false);
 }

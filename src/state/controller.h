@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "presentation/sound.h"
 #include "runtime/core/instance.h"
 #include "state/field_table.h"
 #include "state/fields_attack.h"
@@ -21,7 +22,7 @@
 
 class SaveFile;
 
-class Controller : public rt::Instance,
+class Controller : public SoundSwitch,
                    public GeneralFields,
                    public TowerFields,
                    public GrowthFields,
@@ -42,7 +43,7 @@ class Controller : public rt::Instance,
     autoSave = 4,       // saves what changed since the last full save
     saveNextFrame = 5,  // saveSoon's full save, once whatever runs now is done
   };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with(
+  static constexpr rt::TimerSlots timers = SoundSwitch::timers.with(
       {restartSceneForPrestige, rescheduleClosedNotifications, sendFirstEntryTelemetry,
        tickCasualClock, autoSave, saveNextFrame});
   static constexpr int autoSaveFrames = 600;
@@ -51,6 +52,7 @@ class Controller : public rt::Instance,
   void onTimer(int slot) override;
   void onSceneStart() override;  // the frame rate, then the director's scene start
   void onDraw(rt::Draw&) override {}  // draws nothing
+  bool effectSoundsOn() const override { return Aud == 1; }
   // Handed to the director (the developer keys).
   void onKeyPress(int key) override;
   void onDialogReply(const rt::DialogReply& r) override;
