@@ -1,7 +1,6 @@
 #include "tower/guests/coin.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "presentation/art_suk.h"
@@ -16,9 +15,21 @@
 namespace {
 constexpr int bubbles = 5;
 constexpr double bubbleSpread = 70;
-constexpr double arrivalDistance = 15;
 constexpr int coinSoundSteps = 10;
+constexpr double frontBelowY = 250, frontDepth = -30;  // over the top bar near the box
+
+constexpr HomingFlight::Flight coinFlight{
+    .boxX = 300, .boxY = 50,
+    .burstMin = 8, .burstMax = 16, .burstScale = 0.25,
+    .brakeAfterMin = 10, .brakeAfterMax = 65,
+    .burstGain = 0.005,
+    .brakeBase = 0.01, .brakeGain = 0.005,
+    .homingStart = 0.1, .homingGain = 0.04,
+    .trailLayer = &ArtSUK::SnameM26,
+};
 }  // namespace
+
+Coin::Coin() : HomingFlight(coinFlight) {}
 
 void Coin::onCreate() {
   sprite_index = spr_goldCoin;
@@ -32,53 +43,13 @@ void Coin::onCreate() {
     return;
   }
   if (const Vegas* v = rt::world().first<Vegas>()) FinalX = 300 + v->CoinExtraPosX;
-  Phase = 1;
-  Sped = tower::uniform(8, 16) / 4;
-  Dir = tower::uniform(200, 340);
-  arm(startBraking, tower::framesBetween(10, 65));
-  arm(trail, 1);
+  launch();
 }
 
-void Coin::onTimer(int slot) {
-  if (slot == startBraking) {
-    Phase = 2;
-  } else if (slot == trail) {
-    emitParticles(Art().SnameM26, x, y, Art().MainCashTrashP);
-    arm(trail, 3);
-  }
-}
+double Coin::burstDirection() { return tower::uniform(200, 340); }
 
-void Coin::onStep() {
-  switch (Phase) {
-    case 1:
-      Sped += 0.005;
-      speed = Sped;
-      direction = Dir;
-      break;
-    case 2:
-      DecSpeed += 0.005;
-      Sped -= 0.01 + DecSpeed;
-      if (Sped < 0) {
-        Sped = tower::uniform(4, 6);
-        Phase = 3;
-      }
-      speed = Sped;
-      direction = Dir;
-      break;
-    case 3: {
-      if (y < 250) depth = -30;
-      speeding += 0.04;
-      Sped += speeding;
-      if (distanceToPoint(FinalX, FinalY) < arrivalDistance) {
-        arrive();
-        return;
-      }
-      // Never past the box: a fast coin would swing around it instead of landing.
-      const double left = std::hypot(FinalX - x, FinalY - y);
-      motionToward(FinalX, FinalY, std::min(Sped, left));
-      break;
-    }
-  }
+void Coin::onHoming() {
+  if (y < frontBelowY) depth = frontDepth;
 }
 
 void Coin::arrive() {

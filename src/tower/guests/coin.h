@@ -1,23 +1,14 @@
 #pragma once
 // A coin that bursts out of a payment, brakes and homes in on the money box.
-#include "runtime/core/instance.h"
+#include "tower/common/homing_flight.h"
 
-class Coin : public rt::Instance {
+class Coin : public HomingFlight {
  public:
+  Coin();
   void onCreate() override;
-  void onStep() override;
-  void onTimer(int slot) override;
-
-  enum Timer { startBraking = 0, trail = 1 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startBraking, trail});
-
-  int Phase = 1;  // 1 burst, 2 brake, 3 home in
-  double Sped = 0;
-  double speeding = 0.1;
-  double Dir = 0;
-  double DecSpeed = 0;
-  double FinalX = 300, FinalY = 50;
 
  private:
-  void arrive();
+  double burstDirection() override;
+  void onHoming() override;
+  void arrive() override;
 };

@@ -1,7 +1,6 @@
 #include "tower/hud/diamond.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "presentation/art_suk.h"
 #include "presentation/sound.h"
@@ -13,68 +12,36 @@
 #include "tower/hud/gold_draw.h"
 
 namespace {
-constexpr double arrivalDistance = 15;
 constexpr double landingX = 555, landingY = 55;
 
-// Gems born near the right edge burst to the left, those in the middle toward the box.
-double firstDirection(double x) {
-  if (x > 510) return tower::uniform(90, 270);
-  if (x > 210) return tower::uniform(-90, 90);
-  return tower::uniform(0, 360);
-}
+constexpr HomingFlight::Flight gemFlight{
+    .boxX = Diamond::boxX, .boxY = Diamond::boxY,
+    .burstMin = 8, .burstMax = 16, .burstScale = 1,
+    .brakeAfterMin = 1, .brakeAfterMax = 2,
+    .burstGain = 0.135,
+    .brakeBase = 0.125, .brakeGain = 0.00875,
+    .homingStart = 0.2, .homingGain = 0.0085,
+    .trailLayer = &ArtSUK::SnameM13,
+};
 }  // namespace
+
+Diamond::Diamond() : HomingFlight(gemFlight) {}
 
 void Diamond::onCreate() {
   sprite_index = spr_Diamond;
   depth = flightDepth;
-  Phase = 1;
-  Sped = tower::uniform(8, 16);
-  speeding = 0.2;
-  Dir = firstDirection(x);
-  arm(startBraking, tower::framesBetween(1, 2));
-  arm(trail, 1);
+  launch();
 }
 
-void Diamond::onTimer(int slot) {
-  if (slot == startBraking) {
-    Phase = 2;
-    if (SoundPlay == 1) playEffectSound("snd_diamondAppear");
-  } else if (slot == trail) {
-    emitParticles(Art().SnameM13, x, y, Art().MainCashTrashP);
-    arm(trail, 3);
-  }
+// Gems born near the right edge burst to the left, those in the middle toward the box.
+double Diamond::burstDirection() {
+  if (x > 510) return tower::uniform(90, 270);
+  if (x > 210) return tower::uniform(-90, 90);
+  return tower::uniform(0, 360);
 }
 
-void Diamond::onStep() {
-  switch (Phase) {
-    case 1:
-      Sped += 0.135;
-      speed = Sped;
-      direction = Dir;
-      break;
-    case 2:
-      DecSpeed += 0.00875;
-      Sped -= 0.125 + DecSpeed;
-      if (Sped < 0) {
-        Sped = tower::uniform(4, 6);
-        Phase = 3;
-      }
-      speed = Sped;
-      direction = Dir;
-      break;
-    case 3: {
-      speeding += 0.0085;
-      Sped += speeding;
-      if (distanceToPoint(FinalX, FinalY) < arrivalDistance) {
-        arrive();
-        return;
-      }
-      // Never past the box: a fast gem would swing around it instead of landing.
-      const double left = std::hypot(FinalX - x, FinalY - y);
-      motionToward(FinalX, FinalY, std::min(Sped, left));
-      break;
-    }
-  }
+void Diamond::onBrake() {
+  if (SoundPlay == 1) playEffectSound("snd_diamondAppear");
 }
 
 void Diamond::arrive() {
