@@ -6,15 +6,12 @@
 void InfernoOffer_3xAD::onCreate() {
   sprite_index = spr_infernoOffer;
   depth = -35;
-  visible = false;
-  arm(place, 2);
+  ShownLater::onCreate();
 }
 
-void InfernoOffer_3xAD::onTimer(int slot) {
-  if (slot != place) return;
+void InfernoOffer_3xAD::onShow() {
   x = placeX;  // y stays where the panel was created
   image_xscale = image_yscale = size;
-  visible = true;
 }
 
 void InfernoOffer_3xAD::onDraw(rt::Draw& d) {

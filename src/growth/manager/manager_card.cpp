@@ -23,15 +23,13 @@ constexpr double shineReachX = 100, shineReachY = 150;
 void managerCard::onCreate() {
   sprite_index = spr_managerCard;
   image_speed = 0;
-  visible = false;
-  arm(show, 2);
+  ShownLater::onCreate();
   arm(flash, firstFlash);
   arm(shine, tower::framesBetween(firstShineMin, firstShineMax));
 }
 
 void managerCard::onTimer(int slot) {
   switch (slot) {
-    case show: visible = true; break;
     case flash:
       emitParticles(Art().SnameM33, x, y, Art().ManagerCardFlashP);
       arm(flash, tower::framesBetween(flashMin, flashMax));
@@ -41,7 +39,7 @@ void managerCard::onTimer(int slot) {
                     y + tower::uniform(-shineReachY, shineReachY), Art().ChestShinesP);
       arm(shine, tower::framesBetween(shineMin, shineMax));
       break;
-    default: break;
+    default: ShownLater::onTimer(slot);
   }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The manager card of the shop's managers tab: what the next manager purchase adds, with a
 // flash and shines around it; a tap opens the manager's panel.
-#include "runtime/core/instance.h"
+#include "tower/common/shown_later.h"
 
-class managerCard : public rt::Instance {
+class managerCard : public ShownLater {
  public:
   static constexpr double homeX = 195, homeY = 527, homeDepth = -32;
-  enum Timer { show = 0, flash = 1, shine = 2 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show, flash, shine});
+  enum Timer { flash = 1, shine = 2 };
+  static constexpr rt::TimerSlots timers = ShownLater::timers.with({flash, shine});
 
   void onCreate() override;
   void onTimer(int slot) override;

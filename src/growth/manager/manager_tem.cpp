@@ -108,14 +108,7 @@ void ManagerTem::closePanel() {
 void managerBuyButton::onCreate() {
   sprite_index = spr_managerBuyButton;
   image_speed = 0;
-  visible = false;
-  arm(show, 2);
-}
-
-void managerBuyButton::onTimer(int slot) {
-  if (slot != show) return;
-  refreshPrice();
-  visible = true;
+  ShownLater::onCreate();
 }
 
 void managerBuyButton::refreshPrice() {

@@ -6,6 +6,7 @@
 
 #include "presentation/tem_parent.h"
 #include "tower/common/press_bump.h"
+#include "tower/common/shown_later.h"
 
 class ManagerTem : public temParent {
  public:
@@ -30,15 +31,12 @@ class ManagerTem : public temParent {
 };
 
 // The panel's gem button: buys the next manager level at the price it shows.
-class managerBuyButton : public rt::Instance {
+class managerBuyButton : public ShownLater {
  public:
   static constexpr double homeX = 360, homeY = 1199, homeDepth = -43;
-  enum Timer { show = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
 
   void onCreate() override;
   void onStep() override { bump.step(); }
-  void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
 
@@ -48,4 +46,7 @@ class managerBuyButton : public rt::Instance {
   int pricePicture = 0;  // the normal or the gold-card price picture; its frame: hire or upgrade
   rt::InstanceId panel = rt::noInstance;  // written by the panel at once
   tower::PressBump bump;
+
+ private:
+  void onShow() override { refreshPrice(); }
 };

@@ -18,18 +18,15 @@
 #include "state/telemetry.h"
 
 void AdCampaignIcons::onCreate() {
-  visible = false;
   depth = iconDepth;
-  arm(place, 2);
+  ShownLater::onCreate();
 }
 
-void AdCampaignIcons::onTimer(int slot) {
-  if (slot != place) return;
+void AdCampaignIcons::onShow() {
   const CampaignKind& k = campaignKind(idd);
   sprite_index = k.icon;
   x = k.iconX;
   y = placeY;
-  visible = true;
 }
 
 void AdCampaignIcons::onTap() {
@@ -49,17 +46,14 @@ void AdCampaignIcons::onDraw(rt::Draw& d) {
 
 void AdCampaignButton::onCreate() {
   sprite_index = spr_adCampaignButton;
-  visible = false;
   depth = buttonDepth;
-  arm(place, 2);
+  ShownLater::onCreate();
 }
 
-void AdCampaignButton::onTimer(int slot) {
-  if (slot != place) return;
+void AdCampaignButton::onShow() {
   x = placeX;
   y = placeY;
   priceCampaign();
-  visible = true;
 }
 
 void AdCampaignButton::onStep() {

@@ -122,12 +122,7 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
 void prestigeSuccessOkButton::onCreate() {
   depth = buttonDepth;
   sprite_index = spr_prestigeSuccessOkButton;
-  visible = false;
-  arm(show, 2);
-}
-
-void prestigeSuccessOkButton::onTimer(int slot) {
-  if (slot == show) visible = true;
+  ShownLater::onCreate();
 }
 
 void prestigeSuccessOkButton::onTap() {

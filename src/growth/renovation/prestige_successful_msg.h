@@ -2,6 +2,7 @@
 // The result of a collected renovation, after the restart: the skin bar's progress or the
 // skin just unlocked, with an OK button that hands the play screen back.
 #include "runtime/core/instance.h"
+#include "tower/common/shown_later.h"
 
 class PrestigeSuccessfulMsg : public rt::Instance {
  public:
@@ -29,13 +30,10 @@ class PrestigeSuccessfulMsg : public rt::Instance {
   void finishDismissal();
 };
 
-class prestigeSuccessOkButton : public rt::Instance {
+class prestigeSuccessOkButton : public ShownLater {
  public:
   static constexpr double buttonX = 360, buttonY = 970, buttonDepth = -47;
-  enum Timer { show = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
-  void onTimer(int slot) override;
   void onTap() override;
 
   int canPress = 1;  // until its first tap

@@ -2,8 +2,8 @@
 // The two permanent gem upgrades of a floor, bought on the gems tab of its upgrade panel:
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
-#include "runtime/core/instance.h"
 #include "tower/common/press_bump.h"
+#include "tower/common/shown_later.h"
 
 enum class EpicButtonKind { money = 1, serve = 2 };
 
@@ -24,16 +24,13 @@ void epicServeStep(int f);
 
 // One gem-upgrade button of the gems tab. The panel creates it and writes idd, ButtonId
 // and, during the guided walk, EpicUpTutorial = 1 on the income button.
-class trueUpgradesButton : public rt::Instance {
+class trueUpgradesButton : public ShownLater {
  public:
   void onCreate() override;
   void onStep() override;
-  void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { place = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   static constexpr double moneyY = 837, serveY = 1120, buttonX = 585;
   static constexpr double restDepth = -33, walkDepth = -36;
 
@@ -47,6 +44,7 @@ class trueUpgradesButton : public rt::Instance {
 
  private:
   tower::PressBump bump_;
+  void onShow() override;
   EpicButtonKind kind() const { return ButtonId == 2 ? EpicButtonKind::serve : EpicButtonKind::money; }
   void buy();
   void takeFreeWalkStep();

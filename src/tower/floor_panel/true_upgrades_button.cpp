@@ -27,8 +27,7 @@ void refreshEpicButtons() {
 
 void trueUpgradesButton::onCreate() {
   sprite_index = spr_epicUpgradeButton;
-  visible = false;
-  arm(place, 2);
+  ShownLater::onCreate();
 }
 
 void trueUpgradesButton::onStep() {
@@ -36,13 +35,11 @@ void trueUpgradesButton::onStep() {
   image_xscale = image_yscale = bump_.size;
 }
 
-void trueUpgradesButton::onTimer(int slot) {
-  if (slot != place) return;
+void trueUpgradesButton::onShow() {
   x = buttonX;
   y = kind() == EpicButtonKind::money ? moneyY : serveY;
   depth = EpicUpTutorial == 1 ? walkDepth : restDepth;
   refreshEpicButton();
-  visible = true;
 }
 
 void trueUpgradesButton::refreshEpicButton() {

@@ -275,12 +275,10 @@ void UpgradeTem::closePanel() {
 
 void GeneralTab::onCreate() {
   depth = -31;
-  visible = false;
-  arm(place, 2);
+  ShownLater::onCreate();
 }
 
-void GeneralTab::onTimer(int slot) {
-  if (slot != place) return;
+void GeneralTab::onShow() {
   const Controller& c = Co();
   if (idd == generalTab) {
     sprite_index = spr_generalTabButton;

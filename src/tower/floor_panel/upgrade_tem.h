@@ -7,6 +7,7 @@
 
 #include "presentation/tem_parent.h"
 #include "runtime/draw/colour.h"
+#include "tower/common/shown_later.h"
 
 enum PanelTab { generalTab = 1, gemsTab = 2 };
 
@@ -88,16 +89,16 @@ bool floorPanelWaits();  // the panel is open and takes taps
 void scr_drawGeneralUpgradeTem(UpgradeTem& panel, rt::Draw& d);
 
 // The tabs' buttons.
-class GeneralTab : public rt::Instance {
+class GeneralTab : public ShownLater {
  public:
   void onCreate() override;
-  void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { place = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   int idd = generalTab;  // the tab it selects
   int Locked = 0;
   int EpicUpTutorial = 0;
+
+ private:
+  void onShow() override;  // the gems tab stays hidden until the first floor is open
 };

@@ -5,12 +5,7 @@
 
 void TutorialArrow::onCreate() {
   sprite_index = spr_generalArrow;
-  visible = false;
-  arm(show, 2);
-}
-
-void TutorialArrow::onTimer(int slot) {
-  if (slot == show) visible = true;
+  ShownLater::onCreate();
 }
 
 void TutorialArrow::onStep() {

@@ -44,12 +44,7 @@ void IncomeBoostTem::onDraw(rt::Draw& d) {
 void IncomeBoostButton::onCreate() {
   sprite_index = spr_incomeBoostButton;
   depth = buttonDepth;
-  visible = false;
-  arm(show, 2);
-}
-
-void IncomeBoostButton::onTimer(int slot) {
-  if (slot == show) visible = true;
+  ShownLater::onCreate();
 }
 
 void IncomeBoostButton::onTap() {

@@ -3,6 +3,7 @@
 // hands the main screen to the tutorial dispatcher.
 #include "presentation/tem_parent.h"
 #include "tower/common/press_bump.h"
+#include "tower/common/shown_later.h"
 
 class IncomeBoostTem : public temParent {
  public:
@@ -16,14 +17,11 @@ class IncomeBoostTem : public temParent {
   rt::InstanceId myButton = rt::noInstance;
 };
 
-class IncomeBoostButton : public rt::Instance {
+class IncomeBoostButton : public ShownLater {
  public:
   static constexpr double belowPanel = 160, buttonDepth = -41;
-  enum Timer { show = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
   void onStep() override { bump.step(); }
-  void onTimer(int slot) override;
   void onTap() override;
   void onDraw(rt::Draw& d) override;
 
