@@ -2,8 +2,8 @@
 
 #include "growth/building/building_draw.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/gem_finish/finish_owners.h"
 #include "growth/renovation/prestige_button.h"
-#include "growth/renovation/prestige_tem.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
@@ -28,16 +28,22 @@ constexpr rt::Colour lightShadowText = rt::Colour::black;  // black on its light
 }  // namespace
 
 void FinishConfirmPopup::onCreate() {
+  sprite_index = owner_.popupSprite;
   initPanelSlide();
   TargetY = popupY;
   depth = popupDepth;
   State = Focus::Wait;
-  setOwnerState(Focus::Busy);
+  owner_.setState(Focus::Busy);
 }
+
+FinishGemButton* FinishConfirmPopup::gemButton() const { return owner_.gemButton(); }
 
 void FinishConfirmPopup::onPanelLanded() {
   makeCloseButton(x + closeDx, y + closeDy);
-  createConfirmButton();
+  FinishConfirmButton* b = owner_.createConfirmButton(confirmX, y + confirmDy);
+  b->idd = idd;
+  b->popup = id;
+  confirmButton_ = b->id;
 }
 
 void FinishConfirmPopup::closePanel() {
@@ -55,7 +61,7 @@ void FinishConfirmPopup::onPanelGone() {
   // Out of sight, it waits below the screen while an instant gem shop is still open over its
   // owner, so the owner is not handed back under the shop.
   if (rt::world().first<InstantShopTem>()) return;
-  setOwnerState(Focus::Wait);
+  owner_.setState(Focus::Wait);
   destroy();
 }
 
@@ -75,42 +81,9 @@ void FinishConfirmPopup::onDraw(rt::Draw& d) {
   }
 }
 
-void ConfirmPurchaseBuildFloor::onCreate() {
-  sprite_index = spr_confirmPurchaseBuildFloor;
-  FinishConfirmPopup::onCreate();
-}
+ConfirmPurchaseBuildFloor::ConfirmPurchaseBuildFloor() : FinishConfirmPopup(constructionOwner) {}
 
-FinishGemButton* ConfirmPurchaseBuildFloor::gemButton() const {
-  return rt::world().first<BuildFloorWithGems>();
-}
-
-void ConfirmPurchaseBuildFloor::setOwnerState(Focus state) { setMainScreenState(state); }
-
-void ConfirmPurchaseBuildFloor::createConfirmButton() {
-  auto* b = rt::world().create<BuildFloorGemsConfirm>(confirmX, y + confirmDy, FinishConfirmButton::buttonDepth);
-  b->idd = idd;
-  b->popup = id;
-  confirmButton_ = b->id;
-}
-
-void ConfirmPurchaseBuildPrestige::onCreate() {
-  sprite_index = spr_confirmPurchaseBuildPrestige;
-  FinishConfirmPopup::onCreate();
-}
-
-FinishGemButton* ConfirmPurchaseBuildPrestige::gemButton() const {
-  return rt::world().first<PrestigeBuildWIthGems>();
-}
-
-void ConfirmPurchaseBuildPrestige::setOwnerState(Focus state) {
-  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = state;
-}
-
-void ConfirmPurchaseBuildPrestige::createConfirmButton() {
-  auto* b = rt::world().create<BuildPrestigeGemsConfirm>(confirmX, y + confirmDy, FinishConfirmButton::buttonDepth);
-  b->popup = id;
-  confirmButton_ = b->id;
-}
+ConfirmPurchaseBuildPrestige::ConfirmPurchaseBuildPrestige() : FinishConfirmPopup(renovationOwner) {}
 
 void FinishConfirmButton::onCreate() {
   sprite_index = spr_finishGemsConfirm;

@@ -10,6 +10,7 @@
 namespace rt { class Draw; }
 
 class FinishGemButton;
+struct FinishOwner;
 
 class FinishConfirmPopup : public temParent {
  public:
@@ -24,34 +25,26 @@ class FinishConfirmPopup : public temParent {
   int idd = 0;  // the floor under construction, from the gem button
 
   // The gem button whose price is confirmed, or nullptr when it has gone.
-  virtual FinishGemButton* gemButton() const = 0;
+  FinishGemButton* gemButton() const;
 
  protected:
-  virtual void setOwnerState(Focus state) = 0;
-  virtual void createConfirmButton() = 0;
+  explicit FinishConfirmPopup(const FinishOwner& owner) : owner_(owner) {}
+
+ private:
+  const FinishOwner& owner_;
   rt::InstanceId confirmButton_ = rt::noInstance;
 };
 
 // Over the play screen, for the construction.
 class ConfirmPurchaseBuildFloor : public FinishConfirmPopup {
  public:
-  void onCreate() override;
-  FinishGemButton* gemButton() const override;
-
- protected:
-  void setOwnerState(Focus state) override;
-  void createConfirmButton() override;
+  ConfirmPurchaseBuildFloor();
 };
 
 // Over the renovation panel.
 class ConfirmPurchaseBuildPrestige : public FinishConfirmPopup {
  public:
-  void onCreate() override;
-  FinishGemButton* gemButton() const override;
-
- protected:
-  void setOwnerState(Focus state) override;
-  void createConfirmButton() override;
+  ConfirmPurchaseBuildPrestige();
 };
 
 class FinishConfirmButton : public rt::Instance {

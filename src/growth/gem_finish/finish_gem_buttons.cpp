@@ -1,8 +1,7 @@
 #include "growth/gem_finish/finish_gem_buttons.h"
 
-#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/gem_finish/finish_owners.h"
 #include "growth/gem_finish/gem_finish_price.h"
-#include "growth/renovation/prestige_tem.h"
 #include "presentation/count_icons.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
@@ -14,7 +13,6 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"
-#include "tower/play/vegas.h"
 
 namespace {
 
@@ -25,12 +23,6 @@ constexpr double priceDx = 20, priceDy = -16;
 
 bool goldCard() { return Co().GoldCreditCardOn == 1; }
 
-template <class Popup>
-void openPopup(const FinishGemButton& b) {
-  auto* p = rt::world().create<Popup>(b.x, b.y, 0);
-  p->idd = b.idd;
-}
-
 }  // namespace
 
 void FinishGemButton::onStep() {
@@ -39,15 +31,17 @@ void FinishGemButton::onStep() {
 }
 
 void FinishGemButton::onTap() {
-  if (!ownerWaiting()) return;
+  if (!owner_.takesTap()) return;
   bump_.press();
-  openConfirmPopup();
-  holdOwner();
+  owner_.openPopup(*this);
+  owner_.setState(Focus::Busy);
 }
 
 void FinishGemButton::drawDiscountBadge(rt::Draw& d, double above) const {
   if (goldCard()) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - above});
 }
+
+BuildFloorWithGems::BuildFloorWithGems() : FinishGemButton(constructionOwner) {}
 
 void BuildFloorWithGems::onCreate() {
   sprite_index = spr_buildFloorWithGems;
@@ -74,16 +68,6 @@ void BuildFloorWithGems::priceConstructionFinish() {
                          goldCard());
 }
 
-bool BuildFloorWithGems::ownerWaiting() const {
-  const rt::World& w = rt::world();
-  const Vegas* screen = w.first<Vegas>();
-  return screen && screen->State == Focus::Wait && w.fingerY() > topBarBottom;
-}
-
-void BuildFloorWithGems::holdOwner() { setMainScreenState(Focus::Busy); }
-
-void BuildFloorWithGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildFloor>(*this); }
-
 void BuildFloorWithGems::onDraw(rt::Draw& d) {
   drawDiscountBadge(d, constructionBadgeAbove);
   drawSelf(d);
@@ -92,6 +76,8 @@ void BuildFloorWithGems::onDraw(rt::Draw& d) {
   const std::string price = realText(Price);
   draw_outline(d, drawCountIcon(d, Counts::gems, x, y - 16, price), y - 16, price);
 }
+
+PrestigeBuildWIthGems::PrestigeBuildWIthGems() : FinishGemButton(renovationOwner) {}
 
 void PrestigeBuildWIthGems::onCreate() {
   sprite_index = spr_prestigeBuildWithGems;
@@ -113,17 +99,6 @@ void PrestigeBuildWIthGems::priceRenovationFinish() {
   Price = gemFinishPrice(c.PrestigeHours[h], c.PrestigeMins[h], c.PrestigeSecs[h], renovationPriceFactor,
                          goldCard());
 }
-
-bool PrestigeBuildWIthGems::ownerWaiting() const {
-  const PrestigeTem* panel = rt::world().first<PrestigeTem>();
-  return panel && panel->State == Focus::Wait;
-}
-
-void PrestigeBuildWIthGems::holdOwner() {
-  if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = Focus::Busy;
-}
-
-void PrestigeBuildWIthGems::openConfirmPopup() { openPopup<ConfirmPurchaseBuildPrestige>(*this); }
 
 void PrestigeBuildWIthGems::onDraw(rt::Draw& d) {
   drawDiscountBadge(d, renovationBadgeAbove);

@@ -6,6 +6,8 @@
 
 namespace rt { class Draw; }
 
+struct FinishOwner;
+
 class FinishGemButton : public rt::Instance {
  public:
   void onStep() override;
@@ -15,11 +17,12 @@ class FinishGemButton : public rt::Instance {
   int idd = 0;       // the floor under construction
 
  protected:
-  virtual bool ownerWaiting() const = 0;  // the screen the button sits on takes taps
-  virtual void holdOwner() = 0;           // sets that screen Busy
-  virtual void openConfirmPopup() = 0;
+  explicit FinishGemButton(const FinishOwner& owner) : owner_(owner) {}
   void drawDiscountBadge(rt::Draw& d, double above) const;
   tower::PressBump bump_;
+
+ private:
+  const FinishOwner& owner_;
 };
 
 // On the tower, over the floor under construction. Its countdown creates it (never for the
@@ -30,16 +33,12 @@ class BuildFloorWithGems : public FinishGemButton {
   static constexpr double topBarBottom = 215;  // taps on the top bar are not the button's
   enum Timer { firstPrice = 0 };
   static constexpr rt::TimerSlots timers = FinishGemButton::timers.with({firstPrice});
+  BuildFloorWithGems();
   void onCreate() override;
   void onStep() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
   void priceConstructionFinish();  // Price from the construction time left
-
- protected:
-  bool ownerWaiting() const override;
-  void holdOwner() override;
-  void openConfirmPopup() override;
 };
 
 // On the renovation panel, right of the video offer, while a renovation runs. The panel
@@ -50,13 +49,9 @@ class PrestigeBuildWIthGems : public FinishGemButton {
   static constexpr int repriceFrames = 15;
   enum Timer { reprice = 1 };
   static constexpr rt::TimerSlots timers = FinishGemButton::timers.with({reprice});
+  PrestigeBuildWIthGems();
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
   void priceRenovationFinish();  // Price from the renovation time left
-
- protected:
-  bool ownerWaiting() const override;
-  void holdOwner() override;
-  void openConfirmPopup() override;
 };
