@@ -1,6 +1,6 @@
 #pragma once
 // The inferno-offer banner shown inside the marketing panel from marketing rank 2.
-#include "tower/common/shown_later.h"
+#include "presentation/shown_later.h"
 
 // Stand-in: the shop work adds its tap, which grants the inferno pack and ends the offer;
 // until then the banner only places and shows itself.

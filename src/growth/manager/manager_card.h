@@ -1,7 +1,7 @@
 #pragma once
 // The manager card of the shop's managers tab: what the next manager purchase adds, with a
 // flash and shines around it; a tap opens the manager's panel.
-#include "tower/common/shown_later.h"
+#include "presentation/shown_later.h"
 
 class managerCard : public ShownLater {
  public:

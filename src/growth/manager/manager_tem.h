@@ -4,9 +4,9 @@
 // offline report or the shop, and holds whichever of them opened it until it closes.
 #include <string>
 
+#include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
 #include "tower/common/press_bump.h"
-#include "tower/common/shown_later.h"
 
 class ManagerTem : public temParent {
  public:

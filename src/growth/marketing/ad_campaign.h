@@ -1,8 +1,8 @@
 #pragma once
 // The premium campaign controls of the marketing panel: the four choice icons and the
 // launch button.
+#include "presentation/shown_later.h"
 #include "tower/common/press_bump.h"
-#include "tower/common/shown_later.h"
 
 class AdCampaignIcons : public ShownLater {
  public:

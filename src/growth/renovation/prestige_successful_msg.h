@@ -1,8 +1,8 @@
 #pragma once
 // The result of a collected renovation, after the restart: the skin bar's progress or the
 // skin just unlocked, with an OK button that hands the play screen back.
+#include "presentation/shown_later.h"
 #include "runtime/core/instance.h"
-#include "tower/common/shown_later.h"
 
 class PrestigeSuccessfulMsg : public rt::Instance {
  public:

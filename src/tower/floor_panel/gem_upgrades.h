@@ -2,8 +2,8 @@
 // The two permanent gem upgrades of a floor, bought on the gems tab of its upgrade panel:
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
+#include "presentation/shown_later.h"
 #include "tower/common/press_bump.h"
-#include "tower/common/shown_later.h"
 
 enum class EpicButtonKind { money = 1, serve = 2 };
 

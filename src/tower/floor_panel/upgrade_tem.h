@@ -5,9 +5,9 @@
 // buttons reach it by kind.
 #include <string>
 
+#include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
 #include "runtime/draw/colour.h"
-#include "tower/common/shown_later.h"
 
 enum PanelTab { generalTab = 1, gemsTab = 2 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The pointer over the first-play tutorial guest; it fades once a guest takes a seat.
-#include "tower/common/shown_later.h"
+#include "presentation/shown_later.h"
 
 class TutorialArrow : public ShownLater {
  public:

@@ -1,9 +1,9 @@
 #pragma once
 // The short popup after a boosted collect of the offline earnings; when it has gone it
 // hands the main screen to the tutorial dispatcher.
+#include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
 #include "tower/common/press_bump.h"
-#include "tower/common/shown_later.h"
 
 class IncomeBoostTem : public temParent {
  public:
