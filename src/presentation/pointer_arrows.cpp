@@ -18,21 +18,23 @@ void TutorialSArrow::onCreate() {
   image_speed = 0;
   image_alpha = 0.5;
   depth = defaultDepth;  // the creator may set another
-  visible = false;
-  arm(startFall, 2);
+  ShownLater::onCreate();
+}
+
+void TutorialSArrow::onShow() {
+  rt::Instance* target = rt::world().find(specialID);
+  if (!target) return destroy();
+  x = target->x;
+  y = target->y - fallFrom;
+  Phase = falling;
 }
 
 void TutorialSArrow::onTimer(int slot) {
-  if (slot == startFall) {
-    rt::Instance* target = rt::world().find(specialID);
-    if (!target) return destroy();
-    x = target->x;
-    y = target->y - fallFrom;
-    Phase = falling;
-    visible = true;
-  } else if (slot == flash) {
+  if (slot == flash) {
     emitParticles(Art().SnameM25, x, y, Art().TutorialArrowFlashP);
     arm(flash, flashEvery);
+  } else {
+    ShownLater::onTimer(slot);
   }
 }
 
@@ -64,19 +66,19 @@ void GeneralArrow::onCreate() {
   sprite_index = spr_generalArrow;
   image_speed = 0;
   depth = defaultDepth;  // the creator may set another
-  visible = false;
-  arm(reveal, 2);
+  ShownLater::onCreate();
+}
+
+void GeneralArrow::onShow() {
+  visible = canGetVisible == 1;
+  arm(follow, 1);
 }
 
 void GeneralArrow::onTimer(int slot) {
-  if (slot == reveal) {
-    visible = canGetVisible == 1;
-    arm(follow, 1);
-  } else if (slot == follow) {
-    if (rt::Instance* b = rt::world().find(ButtonID)) {
-      x = b->x + ExtraX;
-      y = b->y - generalAbove + ExtraY;
-    }
-    arm(follow, 1);
+  if (slot != follow) return ShownLater::onTimer(slot);
+  if (rt::Instance* b = rt::world().find(ButtonID)) {
+    x = b->x + ExtraX;
+    y = b->y - generalAbove + ExtraY;
   }
+  arm(follow, 1);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Pointer arrows that show the player where to tap.
-#include "runtime/core/instance.h"
+#include "presentation/shown_later.h"
 
 namespace rt { class Draw; }
 
 // Falls onto its target from 700 points above, then follows it 80 points above and flashes
 // every 90 frames, until the target's owner removes it.
-class TutorialSArrow : public rt::Instance {
+class TutorialSArrow : public ShownLater {
  public:
   static constexpr double defaultDepth = -15;
   void onCreate() override;
@@ -14,26 +14,32 @@ class TutorialSArrow : public rt::Instance {
   void onStep() override;
   void onDraw(rt::Draw& d) override;
 
-  enum Timer { startFall = 0, flash = 1 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({startFall, flash});
+  enum Timer { flash = 1 };  // the fall starts when it shows
+  static constexpr rt::TimerSlots timers = ShownLater::timers.with({flash});
   enum ArrowPhase { waiting = 0, falling = 1, following = 2 };
   rt::InstanceId specialID = rt::noInstance;  // the target, set by the creator
   int Phase = waiting;
   double sped = 40;
   double Size = 2;
+
+ private:
+  void onShow() override;
 };
 
 // Stands 50 points above the instance it points at, from 2 frames after its creation; its
 // creator keeps it and destroys it.
-class GeneralArrow : public rt::Instance {
+class GeneralArrow : public ShownLater {
  public:
   static constexpr double defaultDepth = -29;
   void onCreate() override;
   void onTimer(int slot) override;
 
-  enum Timer { reveal = 0, follow = 1 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({reveal, follow});
+  enum Timer { follow = 1 };
+  static constexpr rt::TimerSlots timers = ShownLater::timers.with({follow});
   rt::InstanceId ButtonID = rt::noInstance;
   double ExtraX = 0, ExtraY = 0;
   int canGetVisible = 1;
+
+ private:
+  void onShow() override;
 };
