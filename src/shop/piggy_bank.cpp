@@ -1,6 +1,5 @@
 #include "shop/piggy_bank.h"
 
-#include "presentation/focus_panel.h"
 #include "state/controller.h"
 
 void piggyBank::onCreate() {
@@ -9,15 +8,4 @@ void piggyBank::onCreate() {
   y = 960;
   depth = -29;
   visible = Co().DrawMode != 1;
-}
-
-void PiggyBankTem::onCreate() {
-  setMainScreenState(Focus::Busy);
-  arm(slideOut, 1);
-}
-
-void PiggyBankTem::onTimer(int slot) {
-  if (slot != slideOut) return;
-  resumeMainScreenIn(15);
-  destroy();
 }

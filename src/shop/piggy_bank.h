@@ -2,6 +2,7 @@
 // The piggy bank: its left-side icon and its window.
 #include "presentation/sprite_table.h"
 #include "runtime/core/instance.h"
+#include "shop/slide_out_stand_in.h"
 
 // Stand-in: the piggy-bank work adds its gems display and the window a tap opens.
 class piggyBank : public rt::Instance {
@@ -11,10 +12,7 @@ class piggyBank : public rt::Instance {
 
 // Stand-in: the piggy-bank work adds its offer; until then the window slides out at once
 // and hands the main screen back as the real one does when it has gone.
-class PiggyBankTem : public rt::Instance {
+class PiggyBankTem : public SlideOutStandIn {
  public:
-  enum Timer { slideOut = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slideOut});
-  void onCreate() override;
-  void onTimer(int slot) override;
+  PiggyBankTem() : SlideOutStandIn(15) {}
 };

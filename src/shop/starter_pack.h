@@ -1,13 +1,10 @@
 #pragma once
 // The starter-pack offer panel, revealed once by the play screen's hand-back.
-#include "runtime/core/instance.h"
+#include "shop/slide_out_stand_in.h"
 
 // Stand-in: the offers work adds the pack and its purchase; until then the panel slides out
 // at once and gives focus back as the real one does when it has gone.
-class StarterPack : public rt::Instance {
+class StarterPack : public SlideOutStandIn {
  public:
-  enum Timer { slideOut = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slideOut});
-  void onCreate() override;
-  void onTimer(int slot) override;
+  StarterPack() : SlideOutStandIn(20) {}
 };
