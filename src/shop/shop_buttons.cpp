@@ -10,6 +10,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
+#include "tower/common/icon_shrink.h"
 #include "tower/hud/diamond.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/play/vegas.h"
@@ -51,13 +52,7 @@ void ShopButton::gemLanded() {
 }
 
 void ShopButton::shrinkGemIcon() {
-  if (CashSize > 1) {
-    CashSize -= CashShrink;
-    arm(bounceGemCounter, 2);
-    return;
-  }
-  CashSize = 1;
-  CashShrink = 0;
+  if (!tower::iconShrunkBack(CashSize, CashShrink)) return arm(bounceGemCounter, tower::iconShrinkEvery);
   for (int i = 0; i < 4; ++i)
     emitParticles(Art().SnameM33, x + tower::uniform(-100, 100), tower::uniform(20, y + 100), Art().ShinesP);
 }

@@ -10,6 +10,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
+#include "tower/common/icon_shrink.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/play/vegas.h"
 
@@ -72,13 +73,7 @@ void Vegas::compactTopHud() {
 }
 
 void Vegas::shrinkCoinIcon() {
-  if (CashSize > 1) {
-    CashSize -= CashShrink;
-    arm(shrinkMoneyIcon, 2);
-    return;
-  }
-  CashSize = 1;
-  CashShrink = 0;
+  if (!tower::iconShrunkBack(CashSize, CashShrink)) return arm(shrinkMoneyIcon, tower::iconShrinkEvery);
   for (int i = 0; i < 4; ++i)
     emitParticles(Art().SnameM33, tower::uniform(0, 160), tower::uniform(3, 143), Art().ShinesP);
 }
