@@ -10,6 +10,11 @@ void setMainScreenState(Focus state) {
   if (MainScreenFocus* v = rt::world().first<MainScreenFocus>()) v->State = state;
 }
 
+bool mainScreenWaits() {
+  const MainScreenFocus* v = rt::world().first<MainScreenFocus>();
+  return v && v->State == Focus::Wait;
+}
+
 void resumeMainScreenIn(int frames) {
   if (MainScreenFocus* v = rt::world().first<MainScreenFocus>()) v->resumeIn(frames);
 }

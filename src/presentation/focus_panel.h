@@ -28,5 +28,6 @@ class MainScreenFocus : public rt::Instance {
 
 // The play screen's focus flag; both do nothing while there is no play screen.
 void setMainScreenState(Focus state);
+bool mainScreenWaits();  // false while there is no play screen
 // Arms the play screen's hand-back, which reveals a pending unlock or sets it Wait.
 void resumeMainScreenIn(int frames);

@@ -1,6 +1,7 @@
 #include "shop/build_timer_ad.h"
 
 #include "growth/building/building_draw.h"
+#include "presentation/focus_panel.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
@@ -8,15 +9,9 @@
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/play/tower_geometry.h"
-#include "tower/play/vegas.h"
 
 namespace {
 constexpr double panelDepth = -40, buttonDepth = -41;
-
-bool mainScreenWaiting() {
-  const Vegas* v = rt::world().first<Vegas>();
-  return v && v->State == Focus::Wait;
-}
 }  // namespace
 
 void BuildTimerAd::onCreate() {
@@ -30,7 +25,7 @@ void BuildTimerAd::onStep() {
 }
 
 void BuildTimerAd::onTap() {
-  if (!mainScreenWaiting() || rt::world().fingerY() < topBarBottom) return;
+  if (!mainScreenWaits() || rt::world().fingerY() < topBarBottom) return;
   rt::world().create<BuildTimerAdTem>(x, y, panelDepth)->idd = idd;
 }
 

@@ -5,7 +5,6 @@
 #include "growth/renovation/prestige_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
-#include "tower/play/vegas.h"
 
 namespace {
 
@@ -26,9 +25,7 @@ FinishConfirmButton* createConfirm(double x, double y) {
 }
 
 bool playScreenTakesTap() {
-  const rt::World& w = rt::world();
-  const Vegas* screen = w.first<Vegas>();
-  return screen && screen->State == Focus::Wait && w.fingerY() > BuildFloorWithGems::topBarBottom;
+  return mainScreenWaits() && rt::world().fingerY() > BuildFloorWithGems::topBarBottom;
 }
 
 bool renovationPanelWaits() {

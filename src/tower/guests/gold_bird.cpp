@@ -2,6 +2,7 @@
 
 #include "journey/achievement_icon.h"
 #include "presentation/art_suk.h"
+#include "presentation/focus_panel.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/motion.h"
@@ -27,11 +28,6 @@ const rt::MotionPath& birdPath(bool toRight) {
   static const rt::MotionPath right{{{0, 0}, {230, -30}, {460, 10}, {690, -25}, {920, 0}}};
   static const rt::MotionPath left{{{0, 0}, {-230, -30}, {-460, 10}, {-690, -25}, {-920, 0}}};
   return toRight ? right : left;
-}
-
-bool mainScreenWaits() {
-  const Vegas* v = rt::world().first<Vegas>();
-  return v && v->State == Focus::Wait;
 }
 
 }  // namespace
