@@ -10,10 +10,7 @@ void setMainScreenState(Focus state) {
   if (MainScreenFocus* v = rt::world().first<MainScreenFocus>()) v->State = state;
 }
 
-bool mainScreenWaits() {
-  const MainScreenFocus* v = rt::world().first<MainScreenFocus>();
-  return v && v->State == Focus::Wait;
-}
+bool mainScreenWaits() { return windowWaits<MainScreenFocus>(); }
 
 void resumeMainScreenIn(int frames) {
   if (MainScreenFocus* v = rt::world().first<MainScreenFocus>()) v->resumeIn(frames);

@@ -2,6 +2,7 @@
 // Focus: a window acts on input only while its State is Wait. A popup marks its opener Busy
 // while it is shown and gives the focus back when it has gone.
 #include "runtime/core/instance.h"
+#include "runtime/core/world.h"
 
 // Wait: the window takes taps; Busy: a popup over it owns them.
 enum class Focus { Wait, Busy };
@@ -25,6 +26,13 @@ class MainScreenFocus : public rt::Instance {
   // Arms the hand-back, which reveals a pending unlock or sets State Wait.
   virtual void resumeIn(int frames) = 0;
 };
+
+// The first window of a kind is there and takes taps.
+template <class Window>
+bool windowWaits() {
+  const Window* w = rt::world().first<Window>();
+  return w && w->State == Focus::Wait;
+}
 
 // The play screen's focus flag; both do nothing while there is no play screen.
 void setMainScreenState(Focus state);

@@ -61,10 +61,7 @@ void BuildTimerAdTem::onPanelGone() {
 
 BuildTimerAdButton::BuildTimerAdButton() : AdButtonParent(spr_buildTimerAdButton, spr_buildTimerAdButtonLoading) {}
 
-bool BuildTimerAdButton::takesTap() {
-  const BuildTimerAdTem* panel = rt::world().first<BuildTimerAdTem>();
-  return panel && panel->State == Focus::Wait;
-}
+bool BuildTimerAdButton::takesTap() { return windowWaits<BuildTimerAdTem>(); }
 
 void BuildTimerAdButton::grantBuildSkipAd() {
   Controller& c = Co();

@@ -19,10 +19,7 @@ void IdleAdButton::onTimer(int slot) {
   AdButtonParent::onTimer(slot);
 }
 
-bool IdleAdButton::takesTap() {
-  const IdleManager* report = rt::world().first<IdleManager>();
-  return report && report->State == Focus::Wait;
-}
+bool IdleAdButton::takesTap() { return windowWaits<IdleManager>(); }
 
 void IdleAdButton::grantReward() {
   IdleManager* report = rt::world().first<IdleManager>();

@@ -28,11 +28,6 @@ bool playScreenTakesTap() {
   return mainScreenWaits() && rt::world().fingerY() > BuildFloorWithGems::topBarBottom;
 }
 
-bool renovationPanelWaits() {
-  const PrestigeTem* panel = rt::world().first<PrestigeTem>();
-  return panel && panel->State == Focus::Wait;
-}
-
 void setRenovationPanelState(Focus state) {
   if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) panel->State = state;
 }
@@ -49,7 +44,7 @@ constexpr FinishOwner constructionOwner{
 };
 
 constexpr FinishOwner renovationOwner{
-    .takesTap = renovationPanelWaits,
+    .takesTap = windowWaits<PrestigeTem>,
     .setState = setRenovationPanelState,
     .gemButton = firstOf<PrestigeBuildWIthGems>,
     .openPopup = openPopup<ConfirmPurchaseBuildPrestige>,

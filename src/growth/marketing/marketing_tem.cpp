@@ -41,10 +41,7 @@ double heldTo(double v, double lo, double hi) { return std::isfinite(v) ? std::c
 
 MarketingTem* marketingPanel() { return rt::world().first<MarketingTem>(); }
 
-bool marketingPanelWaits() {
-  const MarketingTem* panel = marketingPanel();
-  return panel && panel->State == Focus::Wait;
-}
+bool marketingPanelWaits() { return windowWaits<MarketingTem>(); }
 
 void MarketingTem::onCreate() {
   depth = panelDepth;

@@ -39,10 +39,7 @@ void showAll(bool shown) {
 
 UpgradeTem* floorPanel() { return rt::world().first<UpgradeTem>(); }
 
-bool floorPanelWaits() {
-  const UpgradeTem* panel = floorPanel();
-  return panel && panel->State == Focus::Wait;
-}
+bool floorPanelWaits() { return windowWaits<UpgradeTem>(); }
 
 void UpgradeTem::onCreate() {
   playEffectSound("snd_comeIn");
