@@ -1,10 +1,12 @@
-// A full save and a full load of the state holder, in a fresh folder on the fake platform.
+// A full save and a full load of the state holder, in a fresh folder on the fake platform,
+// and a frame of the play screen with a full save in it beside one without.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
+#include "harness/game_harness.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/canvas.h"
 #include "runtime/services/platform.h"
@@ -59,5 +61,25 @@ void BM_SaveIfUnchanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(b.holder.saveIfChanged());
 }
 BENCHMARK(BM_SaveIfUnchanged)->Unit(benchmark::kMicrosecond);
+
+// A purchase on every frame, each followed by a full save.
+struct BuysEveryFrame : rt::Instance {
+  void onStep() override {
+    Co().Money += 1;
+    Co().Saving();
+  }
+};
+
+// Wall time: a frame that waits for the disk is late however little it computes.
+void BM_PlayFrame(benchmark::State& state) {
+  GameHarness g;
+  g.bootToPlay();
+  g.step(60);
+  if (state.range(0)) g.world().create<BuysEveryFrame>(0, 0, 0);
+  rt::NullCanvas counting;
+  g.world().setCanvas(counting);
+  for (auto _ : state) g.world().step();
+}
+BENCHMARK(BM_PlayFrame)->ArgName("saves")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
