@@ -45,9 +45,12 @@ void writeAll(rt::IniFileStore& ini, double salt) {
   }
 }
 
-// Open, write every key, close: a Saving after a Saving, so the entries are reused.
+// Open, write every key, close: a Saving after a Saving, so the entries are reused. The
+// close hands the text to the writer thread; waiting for it as well measures the way to
+// the disk, which is what a save cost the frame before the thread.
 void BM_IniSave(benchmark::State& state) {
   const fs::path dir = folderFor(state.range(0) != 0);
+  const bool waits = state.range(1) != 0;
   auto ini = rt::makeIniFileStore(dir.string());
   ini->open("EX1.ini");
   writeAll(*ini, 0);
@@ -57,10 +60,12 @@ void BM_IniSave(benchmark::State& state) {
     ini->open("EX1.ini");
     writeAll(*ini, salt += 0.001);
     benchmark::DoNotOptimize(ini->close());
+    if (waits) ini->flush();
   }
+  ini.reset();  // its last write lands before the folder goes
   fs::remove_all(dir);
 }
-BENCHMARK(BM_IniSave)->ArgName("inMemory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IniSave)->ArgNames({"inMemory", "waits"})->ArgsProduct({{0, 1}, {0, 1}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A fresh store opens and reads every key: the parse of a Loading at start.
 void BM_IniLoad(benchmark::State& state) {

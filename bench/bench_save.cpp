@@ -29,6 +29,7 @@ struct SaveBench {
     holder.scr_boostingBoothSave();
   }
   ~SaveBench() {
+    platform.ini->flush();  // the last write lands before the folder goes
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }

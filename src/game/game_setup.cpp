@@ -12,6 +12,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
+#include "state/save_file.h"
 #include "tower/guests/play_controll.h"
 #include "tower/play/vegas.h"
 
@@ -55,6 +56,7 @@ void installGame(rt::World& w) {
 
 void onHostQuit(rt::World& w) {
   if (auto* co = w.first<Controller>()) co->saveIfChanged();
+  SaveFile::finishWrites();
 }
 
 }  // namespace game

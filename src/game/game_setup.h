@@ -11,7 +11,8 @@ constexpr const char* firstScene = "loaderScene";
 // scenes on the world; then world.start(firstScene) begins a run.
 void installGame(rt::World& w);
 
-// The desktop window is closing: keep what the last full save has not reached yet.
+// The game is quitting: keep what the last full save has not reached yet, and wait until
+// it is on the disk.
 void onHostQuit(rt::World& w);
 
 }  // namespace game

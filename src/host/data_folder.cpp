@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "presentation/game_title.h"
-#include "runtime/services/ini_store.h"
+#include "runtime/services/file_writer.h"
 #include "runtime/services/settings.h"
 
 namespace host {

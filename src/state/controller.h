@@ -78,8 +78,10 @@ class Controller : public SoundSwitch,
   // Sets the fields of one defaults routine (or holder step) to their defaults.
   void runDefaults(Routine r);
 
-  // The save file. Every writer opens and closes the file itself and returns false when
-  // the file could not be written (the last good file then stands, and it is logged).
+  // The save file. Every writer opens and closes the file itself; the close hands the text
+  // to the store's writer thread, and reads see it at once. A write that fails is heard of
+  // at the next check (saveIfChanged): it is logged, the last good file stands, and the
+  // whole file is written again. A writer returns false when the file was not open.
   bool Saving();   // families 1..33 with the direct keys
   // The same families and the boosters; a missing key keeps the field, and a count, index,
   // level or limit read is held to the range the field description gives it.
@@ -94,8 +96,9 @@ class Controller : public SoundSwitch,
   bool writeKeysNow(std::initializer_list<FieldRef> fields);
   // The in-battle tutorial's key, the one the flag is read from.
   bool writeInAttackTutorial();
-  // A full save when any value of the full save changed since the last one, and the
-  // booster family when it changed; run every autoSaveFrames and when the host quits.
+  // A full save when any value of the full save changed since the last one or a write
+  // failed since the last check, and the booster family when it changed; run every
+  // autoSaveFrames and when the host quits. False when a write had failed.
   bool saveIfChanged();
   // A full save at the start of the next frame, before any further input: for a grant made
   // inside a purchase that saves only when it is complete, or not before the finger lifts.

@@ -6,9 +6,11 @@
 namespace {
 constexpr const char* saveFileName = "EX1.ini";
 constexpr const char* saveSection = "EX1";
+
+rt::IniFileStore& store() { return *rt::world().platform().ini; }
 }  // namespace
 
-SaveFile::SaveFile() : ini_(*rt::world().platform().ini) { ini_.open(saveFileName); }
+SaveFile::SaveFile() : ini_(store()) { ini_.open(saveFileName); }
 
 SaveFile::~SaveFile() {
   if (!closed_) close();
@@ -30,8 +32,17 @@ std::string SaveFile::read(const std::string& key, const std::string& fallback) 
 
 bool SaveFile::close() {
   closed_ = true;
-  if (ini_.close()) return true;
+  return ini_.close();
+}
+
+bool SaveFile::writeFailed() {
+  if (!store().takeFailure()) return false;
   rt::world().platform().device->debugLog(std::string("could not write ") + saveFileName +
                                           ": the last saved file stands");
-  return false;
+  return true;
+}
+
+void SaveFile::finishWrites() {
+  store().flush();
+  writeFailed();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One open of the save file "EX1.ini", section "EX1": reads and writes, then a close that
-// writes the file. The store writes a temporary file and renames it over the old one, so
-// a failed or interrupted write leaves the last good file; a failure is logged, never
-// taken for success.
+// hands the file's text to the store's writer thread. The store writes a temporary file
+// and renames it over the old one, so a failed or interrupted write leaves the last good
+// file; reads see what was written at once. A failed write is heard of later, by
+// writeFailed(): it is logged, never taken for success.
 #include <string>
 
 namespace rt {
@@ -20,8 +21,14 @@ class SaveFile {
   void write(const std::string& key, const std::string& value);
   double read(const std::string& key, double fallback);
   std::string read(const std::string& key, const std::string& fallback);
-  // False when the file could not be written; the old file then stands.
+  // Hands the text over; false when the file was not open.
   bool close();
+
+  // True once after writes failed, logged: the last good file stands, and the next close
+  // writes the whole file again.
+  static bool writeFailed();
+  // Waits until the last text handed over is on the disk (quitting), logging a failure.
+  static void finishWrites();
 
  private:
   rt::IniFileStore& ini_;

@@ -204,7 +204,10 @@ bool Controller::writeInAttackTutorial() {
 }
 
 bool Controller::saveIfChanged() {
-  bool ok = true;
+  // A write that failed since the last check left the file behind what it was given; the
+  // next full save hands the whole file over again, every family in it.
+  bool ok = !SaveFile::writeFailed();
+  if (!ok) savedHash_ = 0;
   if (fullSaveHash() != savedHash_) ok = Saving() && ok;
   if (stateHash(Family::boostingBooth) != savedBoosterHash_) ok = scr_boostingBoothSave() && ok;
   return ok;

@@ -40,6 +40,7 @@ GameHarness::GameHarness(Options opt)
 
 GameHarness::~GameHarness() {
   world_.reset();
+  platform_.ini->flush();  // nothing lands in the folder once it is gone
   if (ownsDir_) {
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
@@ -131,6 +132,7 @@ void GameHarness::answerDialog(int id, bool confirmed, const std::string& text) 
 std::string GameHarness::saveFilePath() const { return (fs::path(dataDir_) / "EX1.ini").string(); }
 
 std::string GameHarness::saveFileText() const {
+  platform_.ini->flush();
   std::ifstream in(saveFilePath(), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();

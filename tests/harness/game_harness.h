@@ -44,6 +44,7 @@ class GameHarness {
   void answerDialog(int id, bool confirmed, const std::string& text);
 
   std::string saveFilePath() const;
+  // The file once every save handed to the store's writer is written.
   std::string saveFileText() const;
   std::vector<std::string> drawnTexts() const;
   bool drewText(const std::string& s) const;

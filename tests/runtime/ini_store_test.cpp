@@ -1,4 +1,5 @@
-// The save-file store: exact numbers, texts that cannot break the file, safe replacement.
+// The save-file store: exact numbers, texts that cannot break the file, safe replacement
+// on the store's writer thread.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "runtime/services/date_time.h"
+#include "runtime/services/file_writer.h"
 #include "runtime/services/ini_store.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +35,9 @@ struct IniStore : ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
+  // The file once the store's writer wrote everything handed to it.
   std::string fileText(const std::string& name = "EX1.ini") const {
+    if (ini) ini->flush();
     std::ifstream in(dir / name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -251,10 +255,11 @@ TEST_F(IniStore, TempFileThatCannotBeMadeLeavesTheOldFile) {
   rlimit none = old;
   none.rlim_cur = static_cast<rlim_t>(lowestFree);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-  const bool ok = ini->close();
+  ini->close();
+  ini->flush();
   setrlimit(RLIMIT_NOFILE, &old);
 
-  EXPECT_FALSE(ok);
+  EXPECT_TRUE(ini->takeFailure());
   EXPECT_EQ(fileText(), before);
   EXPECT_EQ(tempFiles(), 0);
 }
@@ -273,11 +278,12 @@ TEST_F(IniStore, WriteFailingHalfWayLeavesTheOldFileAndNoTemp) {
   small.rlim_cur = 4096;
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool ok = ini->close();
+  ini->close();
+  ini->flush();
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
-  EXPECT_FALSE(ok);
+  EXPECT_TRUE(ini->takeFailure());
   EXPECT_EQ(fileText(), before);
   EXPECT_EQ(tempFiles(), 0);
 }
@@ -286,7 +292,9 @@ TEST_F(IniStore, RenameFailureRemovesTheTemp) {
   fs::create_directories(dir / "EX1.ini" / "inside");  // a non-empty folder cannot be renamed over
   ini->open("EX1.ini");
   ini->writeNumber("EX1", "Money", 6);
-  EXPECT_FALSE(ini->close());
+  EXPECT_TRUE(ini->close());  // handed over; the rename fails on the writer thread
+  ini->flush();
+  EXPECT_TRUE(ini->takeFailure());
   EXPECT_TRUE(fs::is_directory(dir / "EX1.ini" / "inside"));
   EXPECT_EQ(tempFiles(), 0);
 }
@@ -299,6 +307,7 @@ TEST_F(IniStore, ReopeningSeesAFileChangedBehindTheStore) {
   ini->open("EX1.ini");
   EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
   ini->close();
+  ini->flush();
 
   putFile("[EX1]\nMoney=6\n", "other.ini");
   fs::rename(dir / "other.ini", dir / "EX1.ini");  // same size, new file
@@ -339,4 +348,96 @@ TEST_F(IniStore, CloseWithNothingNewLeavesTheFileUntouched) {
   ini->writeNumber("EX1", "Money", 4);
   EXPECT_TRUE(ini->close());
   EXPECT_EQ(fileText(), "[EX1]\nMoney=4\n");
+}
+
+// Texts are handed to the writer faster than it writes them: a newer one replaces the one
+// still waiting, and the file ends as the last one handed over, whatever was dropped.
+TEST_F(IniStore, TheLastTextHandedOverIsTheFile) {
+  for (int i = 1; i <= 200; ++i) {
+    ini->open("EX1.ini");
+    EXPECT_EQ(ini->readNumber("EX1", "Money", 0), i - 1);  // reads never wait for the disk
+    ini->writeNumber("EX1", "Money", i);
+    if (i % 50 == 0) ini->writeNumber("EX1", "Key" + std::to_string(i), i);
+    ASSERT_TRUE(ini->close());
+  }
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=200\nKey50=50\nKey100=100\nKey150=150\nKey200=200\n");
+  EXPECT_EQ(tempFiles(), 0);
+  EXPECT_FALSE(ini->takeFailure());
+}
+
+TEST_F(IniStore, TheStoreWaitsForItsLastWriteWhenItGoes) {
+  ini->open("EX1.ini");
+  ini->writeText("EX1", "myName", "last words");
+  ASSERT_TRUE(ini->close());
+  ini.reset();
+  EXPECT_EQ(fileText(), "[EX1]\nmyName=last words\n");
+}
+
+// A failure comes in from the writer thread after close returned: it is heard of once,
+// reads keep what was written, and the next close writes the whole file even when nothing
+// changed, so no value waits for a change to reach the disk.
+TEST_F(IniStore, AFailedWriteIsHeardOfOnceAndTheNextCloseWritesItAgain) {
+  roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
+  ini->close();
+  fs::remove(dir / "EX1.ini");
+  fs::create_directories(dir / "EX1.ini" / "inside");
+  ini->open("EX1.ini");
+  ini->writeNumber("EX1", "Money", 6);
+  ini->writeNumber("EX1", "Gems", 7);
+  ini->close();
+  ini->flush();
+  EXPECT_TRUE(ini->takeFailure());
+  EXPECT_FALSE(ini->takeFailure());
+
+  fs::remove_all(dir / "EX1.ini");
+  ini->open("EX1.ini");
+  EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 6);
+  ini->writeNumber("EX1", "Money", 6);
+  ini->close();
+  EXPECT_EQ(fileText(), "[EX1]\nMoney=6\nGems=7\n");
+  EXPECT_FALSE(ini->takeFailure());
+}
+
+// The store keeps the entries of one file; another file opened while its text still waits
+// for the writer is read once that text is on the disk.
+TEST_F(IniStore, AFileOpenedAgainWhileItsTextWaitsReadsThatText) {
+  for (int i = 1; i <= 5; ++i) {
+    ini->open("A.ini");
+    EXPECT_EQ(ini->readNumber("S", "k", 0), i - 1);
+    ini->writeNumber("S", "k", i);
+    ini->open("B.ini");
+    EXPECT_EQ(ini->readNumber("S", "k", 0), i - 1);
+    ini->writeNumber("S", "k", i);
+  }
+  ini->close();
+  EXPECT_EQ(fileText("A.ini"), "[S]\nk=5\n");
+  EXPECT_EQ(fileText("B.ini"), "[S]\nk=5\n");
+}
+
+// The writer thread alone: texts for two files in flight at once, in the order given.
+TEST(FileWriter, WritesEveryFileItsLastTextAndTellsOfFailures) {
+  const fs::path dir = fs::temp_directory_path() / ("hotel_writer_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "blocked" / "inside");
+  {
+    FileWriter w(dir.string());
+    EXPECT_FALSE(w.status((dir / "a").string()).writing);
+    for (int i = 0; i < 100; ++i) {
+      w.write((dir / "a").string(), "a" + std::to_string(i));
+      w.write((dir / "b").string(), "b" + std::to_string(i));
+    }
+    w.write((dir / "blocked").string(), "never");
+    w.flush();
+    EXPECT_FALSE(w.status((dir / "a").string()).writing);
+    EXPECT_TRUE(w.status((dir / "a").string()).written == stampOf((dir / "a").string()));
+    EXPECT_TRUE(w.status((dir / "blocked").string()).failed);
+    EXPECT_FALSE(w.status((dir / "b").string()).failed);
+    EXPECT_TRUE(w.takeFailure());
+    EXPECT_FALSE(w.takeFailure());
+    w.write((dir / "a").string(), "a last");
+  }
+  std::ifstream a(dir / "a"), b(dir / "b");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}), "a last");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(b), {}), "b99");
+  fs::remove_all(dir);
 }

@@ -71,6 +71,7 @@ TEST(FakePlatform, EveryServiceIsThereAndFilesLandInTheDataFolder) {
   p.ini->open("EX1.ini");
   p.ini->writeNumber("EX1", "Money", 1);
   EXPECT_TRUE(p.ini->close());
+  p.ini->flush();
   EXPECT_TRUE(std::filesystem::exists(dir / "EX1.ini"));
   EXPECT_EQ(makeFakePlatform(dir.string(), 0).random->raw(), p.random->raw());  // fixed seed
   std::filesystem::remove_all(dir.parent_path());

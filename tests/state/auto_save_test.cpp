@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bare_world.h"
+#include "game/game_setup.h"
 #include "state/controller.h"
 #include "state_test_support.h"
 
@@ -20,12 +21,7 @@ struct AutoSave : ::testing::Test {
   void step(int frames) {
     for (int i = 0; i < frames; ++i) bare.world.step();
   }
-  std::string saved(const std::string& key) {
-    std::ifstream in(bare.savePath());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return fileEntries(ss.str())[key];
-  }
+  std::string saved(const std::string& key) { return fileEntries(bare.saveFileText())[key]; }
 };
 
 TEST_F(AutoSave, ChangedMoneyIsInTheFileWithinTenSeconds) {
@@ -34,8 +30,19 @@ TEST_F(AutoSave, ChangedMoneyIsInTheFileWithinTenSeconds) {
   EXPECT_EQ(saved("Money"), "4321");
 }
 
+// The host quits right after the change: the process may end as soon as this returns.
+TEST_F(AutoSave, QuittingWaitsUntilTheChangeIsOnTheDisk) {
+  holder->Money = 4321;
+  game::onHostQuit(bare.world);
+  std::ifstream in(bare.savePath());  // not through the store, which would wait itself
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(fileEntries(ss.str())["Money"], "4321");
+}
+
 TEST_F(AutoSave, NothingChangedWritesNothing) {
   step(Controller::autoSaveFrames);  // anything the start-up left is written now
+  bare.platform.ini->flush();
   std::filesystem::remove(bare.savePath());
   step(Controller::autoSaveFrames);
   EXPECT_FALSE(std::filesystem::exists(bare.savePath()));

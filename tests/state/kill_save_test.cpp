@@ -86,7 +86,7 @@ TEST_P(KillWhileSaving, FileAlwaysParsesWithEveryKey) {
   Controller& first = *bare.world.create<Controller>(0, 0, -500);
   ASSERT_TRUE(first.scr_boostingBoothSave());
   std::set<std::string> keys;
-  for (auto& [k, v] : fileEntries(readFile(bare.savePath()))) keys.insert(k);
+  for (auto& [k, v] : fileEntries(bare.saveFileText())) keys.insert(k);
   ASSERT_GT(keys.size(), 1250u);
 
   std::mt19937 rng(7);

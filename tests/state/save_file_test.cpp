@@ -338,19 +338,42 @@ TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheLastFile) {
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   holder->Money = 6;
-  const bool saved = holder->Saving();
-  const bool boostersSaved = holder->scr_boostingBoothSave();
+  holder->BoostMins[2] = 9;
+  EXPECT_TRUE(holder->Saving());  // handed to the writer thread, where the write fails
+  EXPECT_TRUE(holder->scr_boostingBoothSave());
+  g.platform().ini->flush();
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(saved);
-  EXPECT_FALSE(boostersSaved);
   EXPECT_EQ(g.saveFileText(), good);
-  ASSERT_FALSE(g.device().log.empty());
-  EXPECT_NE(g.device().log.back().find("EX1.ini"), std::string::npos);
+  const size_t logged = g.device().log.size();
 
-  // The change is still pending, so the next check writes it.
+  // The next check hears of the failure and logs it; the change is still pending, so it
+  // writes the whole file again, the booster family with it.
+  EXPECT_FALSE(holder->saveIfChanged());
+  ASSERT_EQ(g.device().log.size(), logged + 1);
+  EXPECT_NE(g.device().log.back().find("EX1.ini"), std::string::npos);
+  auto keys = fileEntries(g.saveFileText());
+  EXPECT_EQ(keys["Money"], "6");
+  EXPECT_EQ(keys["BoostMins2"], "9");
   EXPECT_TRUE(holder->saveIfChanged());
-  EXPECT_EQ(fileEntries(g.saveFileText())["Money"], "6");
+  EXPECT_EQ(g.device().log.size(), logged + 1);
+}
+
+// A single key written after a full save, or before one, is in the file whichever of the
+// texts the writer thread took: each holds everything written before it.
+TEST_F(SaveFileTest, SavesAndSingleKeysReachTheFileInTheOrderMade) {
+  for (int i = 1; i <= 40; ++i) {
+    holder->Money = i;
+    ASSERT_TRUE(holder->Saving());
+    holder->GoldMinSave[1] = i;
+    ASSERT_TRUE(holder->writeKeysNow({holder->GoldMinSave[1]}));
+    holder->Diamonds = i;
+    ASSERT_TRUE(holder->Saving());
+  }
+  auto keys = fileEntries(g.saveFileText());
+  EXPECT_EQ(keys["Money"], "40");
+  EXPECT_EQ(keys["GoldMinSave1"], "40");
+  EXPECT_EQ(keys["Diamonds"], "40");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST(StartUp, SecondStartLoadsTheSameUserAndCountsTwoLogins) {
   const std::string id = Co().UserID;
   Co().Money = 123;
   ASSERT_TRUE(Co().Saving());
+  first.platform().ini->flush();  // on the disk before the second game reads it
 
   GameHarness second(GameHarness::Options{rt::osAndroid, true, first.dataDir()});
   second.boot();
@@ -87,6 +88,7 @@ TEST(StartUp, DesktopBuildNeverLoadsAndStartsSilent) {
   GameHarness first;
   first.boot();
   first.step(3);
+  first.platform().ini->flush();  // the first game's saves land before the others write
   for (int os : {rt::osWindows, rt::osMacOS}) {
     GameHarness g(GameHarness::Options{os, true, first.dataDir()});
     g.boot();

@@ -1,19 +1,18 @@
 #include "runtime/services/ini_store.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "runtime/services/file_writer.h"
 
 // The packaged SimpleIni keeps its templates behind SI_IMPLEMENTATION; this is the one
 // file that instantiates them. Bytes are stored as they are (no UTF conversion).
@@ -27,10 +26,6 @@ namespace {
 
 // A save file is tens of kilobytes; anything this large is not ours.
 constexpr long maxFileBytes = 64L << 20;
-
-// A temp file is the file's name, this mark and six characters of its own.
-constexpr std::string_view tempMark = ".tmp-";
-constexpr size_t tempUniqueChars = 6;
 
 // A value is stored as it stands in the file. Texts that the INI syntax would bend
 // (control bytes, blanks at either end, a leading quote) are written in quotes with
@@ -139,19 +134,6 @@ bool safeName(const std::string& s) {
   return true;
 }
 
-bool writeAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 enum class ReadResult { missing, read, damaged };
 
 ReadResult readWhole(const std::string& path, std::string& out) {
@@ -168,73 +150,40 @@ ReadResult readWhole(const std::string& path, std::string& out) {
   return ok ? ReadResult::read : ReadResult::damaged;
 }
 
-// Temp file, flushed to the disk, renamed over the old one: the old file stays whole
-// until the new one is complete, and a failed write leaves no temp file behind. The temp
-// name is made afresh each time, so a second writer in the folder can neither truncate it
-// nor have its own half-written file renamed into place by this one.
-bool replaceFile(const std::string& folder, const std::string& path, const std::string& data) {
-  std::string tmp = path;
-  tmp.append(tempMark).append(tempUniqueChars, 'X');
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Makes the rename itself durable; the new file is already in place if this fails.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
-// Who the file is: a replacement by rename gets a new inode, an edit in place a new
-// size or modification time.
-struct FileStamp {
-  bool valid = false;
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = 0;
-  long mtimeSec = 0, mtimeNsec = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-}
-
-// The whole file is parsed once and kept after close: a Saving right after a Loading,
-// or after another Saving, reopens the entries it wrote unless the file changed since.
+// The whole file is parsed once and kept after close: a Saving right after a Loading, or
+// after another Saving, reopens the entries it wrote unless the file changed since. While
+// a text waits for the writer, or after its write failed, the entries are newer than the
+// file and stand as they are.
 class IniFile : public IniFileStore {
  public:
-  explicit IniFile(std::string folder) : folder_(folder.empty() ? "." : std::move(folder)) {}
+  explicit IniFile(std::string folder)
+      : folder_(folder.empty() ? "." : std::move(folder)), writer_(folder_) {}
 
   void open(const std::string& name) override {
     if (open_) close();
-    const bool unchanged = name == name_ && written_.valid && written_ == stampOf(folder_ + "/" + name);
+    const std::string file = folder_ + "/" + name;
+    const bool same = name == name_ && kept_;
+    FileWriter::Status st = writer_.status(file);
     name_ = name;
     open_ = true;
     changed_ = false;
-    if (unchanged) return;  // the entries are still what this store last wrote
+    if (same && (st.writing || st.failed)) return;
+    const FileStamp expected = handedSinceRead_ ? st.written : read_;
+    if (same && expected.valid && expected == stampOf(file)) return;  // still what this store knows
     sections_.clear();
-    written_ = {};
+    kept_ = handedSinceRead_ = false;
+    if (st.writing) writer_.flush();  // what was handed over last is what the file holds
     std::string data;
-    const ReadResult r = readWhole(path(), data);
+    const ReadResult r = readWhole(file, data);
     if (r == ReadResult::read && parse(data)) {
-      written_ = stampOf(path());  // the entries are the file's
+      read_ = stampOf(file);
+      kept_ = true;
       return;
     }
     // A file we cannot use would be overwritten by the next close: keep its bytes aside.
-    struct stat st {};
-    if (r != ReadResult::missing && ::stat(path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
-      ::rename(path().c_str(), (path() + ".damaged").c_str());
+    struct stat info {};
+    if (r != ReadResult::missing && ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      ::rename(file.c_str(), (file + ".damaged").c_str());
   }
 
   double readNumber(const std::string& section, const std::string& key, double fallback) override {
@@ -262,15 +211,18 @@ class IniFile : public IniFileStore {
   bool close() override {
     if (!open_) return false;
     open_ = false;
-    // Nothing new to write (a load, or a save of the same values): the file stands as it is.
-    if (!changed_) return true;
-    const bool ok = replaceFile(folder_, path(), serialise());
-    written_ = ok ? stampOf(path()) : FileStamp{};
-    if (!ok) sections_.clear();
-    return ok;
+    const std::string file = path();
+    // Nothing new (a load, or a save of the same values) leaves the file as it stands,
+    // unless its last write failed.
+    if (!changed_ && !writer_.status(file).failed) return true;
+    writer_.write(file, serialise());
+    kept_ = handedSinceRead_ = true;
+    return true;
   }
 
   bool isOpen() const override { return open_; }
+  void flush() override { writer_.flush(); }
+  bool takeFailure() override { return writer_.takeFailure(); }
 
  private:
   struct Section {
@@ -347,7 +299,7 @@ class IniFile : public IniFileStore {
     return true;
   }
 
-  // Written by hand: one pass into one buffer, then one write.
+  // Written by hand: one pass into one buffer.
   std::string serialise() const {
     size_t size = 0;
     for (const auto& s : sections_) {
@@ -370,32 +322,21 @@ class IniFile : public IniFileStore {
     return out;
   }
 
-  std::string folder_;
+  const std::string folder_;
   std::string name_;
   bool open_ = false;
   bool changed_ = false;
+  bool kept_ = false;            // the entries are name_'s: read from it or handed over for it
+  bool handedSinceRead_ = false;
+  FileStamp read_;               // the file as it was read
   std::vector<Section> sections_;
-  FileStamp written_;
+  FileWriter writer_;
 };
 
 }  // namespace
 
 std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder) {
   return std::make_unique<IniFile>(folder);
-}
-
-int removeLeftoverTempFiles(const std::string& folder) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  int removed = 0;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const size_t mark = name.rfind(tempMark);
-    if (mark == std::string::npos || mark == 0 || name.size() != mark + tempMark.size() + tempUniqueChars) continue;
-    std::error_code kind;
-    if (it->is_regular_file(kind) && fs::remove(it->path(), kind)) ++removed;
-  }
-  return removed;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
-// INI files: open a named file, read and write numbers and texts, close (writes the file).
+// INI files: open a named file, read and write numbers and texts, close (the file is written
+// on a thread of the store's own).
 #include <map>
 #include <memory>
 #include <string>
@@ -21,17 +22,21 @@ class IniFileStore {
   virtual void writeNumber(const std::string& section, const std::string& key, double value) = 0;
   // Any text reads back exactly and never makes or changes another key.
   virtual void writeText(const std::string& section, const std::string& key, const std::string& value) = 0;
-  // Writes a temporary file, flushes it and renames it over the old one; false when that
-  // failed (or nothing was open), and then the old file is left as it was.
+  // Builds the file's text when anything changed and hands it to the store's writer
+  // thread, which writes a temporary file, flushes it and renames it over the old one; a
+  // text still waiting is replaced by the newer one. Reads see what was written at once.
+  // False when nothing was open.
   virtual bool close() = 0;
   virtual bool isOpen() const = 0;
+  // Waits until every text handed over is written or has failed; the store's destruction
+  // waits as well.
+  virtual void flush() = 0;
+  // True once after writes failed, when asked the first time since. The old file then
+  // stands, and the next close writes the whole file again, changed or not.
+  virtual bool takeFailure() = 0;
 };
 
 // Files in one folder: SimpleIni reads them, our own writer writes them in one pass.
 std::unique_ptr<IniFileStore> makeIniFileStore(const std::string& folder);
-
-// Removes the temp files that a process killed while writing left in the folder; returns
-// how many. Only while no other store writes there (the folder's lock is held).
-int removeLeftoverTempFiles(const std::string& folder);
 
 }  // namespace rt
