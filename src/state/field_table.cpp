@@ -40,11 +40,21 @@ int lastIndex(const Element& e) {
 const char* routineName(Routine r) { return routineNames[static_cast<int>(r)]; }
 
 void FieldTable::add(Family family, Loop loop, std::initializer_list<Field> fields) {
-  groups_.push_back({family, loop, static_cast<int>(fields_.size()), static_cast<int>(fields.size())});
+  Group& g = groups_.emplace_back(Group{family, loop, static_cast<int>(fields_.size()), static_cast<int>(fields.size()),
+                                        static_cast<int>(writtenKeys_.size()), static_cast<int>(readKeys_.size())});
   for (Field f : fields) {
     if (!f.routineGiven) f.routine = routine_;
     fields_.push_back(f);
   }
+  std::string key;
+  forEachIn(g, Walk::writing, [&](const Element& e) {
+    composeKey(key, e.field.name, e);
+    writtenKeys_.push_back(key);
+  });
+  forEachIn(g, Walk::reading, [&](const Element& e) {
+    composeKey(key, e.field.readKey ? e.field.readKey : e.field.name, e);
+    readKeys_.push_back(key);
+  });
 }
 
 void FieldTable::composeKey(std::string& out, const char* stem, const Element& e) {

@@ -245,6 +245,7 @@ struct Group {
   Family family;
   Loop loop;
   int firstField, fieldCount;
+  int firstWritten = 0, firstRead = 0;  // its keys among the table's composed keys
 };
 
 // A reference to one saved element, for the writers of single keys:
@@ -303,6 +304,17 @@ class FieldTable {
         }
   }
 
+  // Every element of a family with its save key, written or read: the keys are composed
+  // once, as the table is built, since a full save walks some 1,300 of them.
+  template <class F>
+  void forEachKeyed(Family family, Walk w, F&& fn) const {
+    for (const Group& g : groups_) {
+      if (g.family != family) continue;
+      const std::string* key = w == Walk::writing ? writtenKeys_.data() + g.firstWritten : readKeys_.data() + g.firstRead;
+      forEachIn(g, w, [&](const Element& e) { fn(e, *key++); });
+    }
+  }
+
   // The key of an element: the stem (the field's name), then the digits of its indices.
   static void composeKey(std::string& out, const char* stem, const Element& e);
   // The element at an address, if the table describes it: its field, group and key.
@@ -325,6 +337,7 @@ class FieldTable {
   Routine routine_ = Routine::none;
   std::vector<Group> groups_;
   std::vector<Field> fields_;
+  std::vector<std::string> writtenKeys_, readKeys_;  // in walk order, group after group
   std::vector<std::function<void()>> loadRules_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr const char* saveFileName = "EX1.ini";
-constexpr const char* saveSection = "EX1";
+const std::string saveSection = "EX1";
 
 rt::IniFileStore& store() { return *rt::world().platform().ini; }
 }  // namespace

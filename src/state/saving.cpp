@@ -2,6 +2,7 @@
 // keys and the change check, all walking the one field description.
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -15,20 +16,19 @@ namespace {
 
 using Walk = FieldTable::Walk;
 
-// FNV-1a over the values in key order: cheap, and any change of a saved value shows.
+// FNV-1a over the values in key order, a number's bits in one step: cheap, and any change
+// of a single saved value shows (each step is one-to-one in the value it takes).
 struct StateHash {
   uint64_t value = 1469598103934665603ULL;
-  void bytes(const void* p, size_t n) {
-    auto* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) value = (value ^ c[i]) * 1099511628211ULL;
-  }
+  void word(uint64_t w) { value = (value ^ w) * 1099511628211ULL; }
   void element(const Element& e) {
     if (const std::string* s = e.text()) {
-      const size_t n = s->size();
-      bytes(&n, sizeof n);
-      bytes(s->data(), n);
+      word(s->size());
+      for (unsigned char c : *s) word(c);
     } else {
-      bytes(e.num(), sizeof(double));
+      uint64_t bits;
+      std::memcpy(&bits, e.num(), sizeof bits);
+      word(bits);
     }
   }
 };
@@ -50,18 +50,14 @@ void writeElement(SaveFile& f, const std::string& key, const Field& field, const
 }
 
 void writeFamily(SaveFile& f, const FieldTable& t, Family family, StateHash* h = nullptr) {
-  std::string key;
-  t.forEach(family, Walk::writing, [&](const Element& e) {
-    FieldTable::composeKey(key, e.field.name, e);
+  t.forEachKeyed(family, Walk::writing, [&](const Element& e, const std::string& key) {
     writeElement(f, key, e.field, e.num(), e.text());
     if (h) h->element(e);
   });
 }
 
 void readFamily(SaveFile& f, const FieldTable& t, Family family) {
-  std::string key;
-  t.forEach(family, Walk::reading, [&](const Element& e) {
-    FieldTable::composeKey(key, e.field.readKey ? e.field.readKey : e.field.name, e);
+  t.forEachKeyed(family, Walk::reading, [&](const Element& e, const std::string& key) {
     if (std::string* s = e.text())
       *s = f.read(key, *s);
     else

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -82,6 +83,23 @@ TEST_F(IniStore, NumbersReadBackBitExactly) {
   ini->close();
   EXPECT_NE(fileText().find("N0=0.1\n"), std::string::npos);  // shortest form, not 17 digits
   EXPECT_NE(fileText().find("N2=-0\n"), std::string::npos);
+}
+
+// Whole numbers take a shorter road to their text than other numbers: the text is the
+// same either way, up to where the exponent form becomes the shorter one.
+TEST_F(IniStore, NumbersAreWrittenInTheirShortestForm) {
+  std::vector<double> values;
+  for (int i = -120000; i <= 120000; ++i) values.push_back(i);
+  for (double v : {-0.0, 0.5, -0.5, 99999.5, 1e5, 1e6, -1e5, 1e15, 2.5e15, 1e300, 5e-324, 0.1})
+    values.push_back(v);
+  ini->open("EX1.ini");
+  for (double v : values) {
+    char want[32];
+    auto r = std::to_chars(want, want + sizeof want, v);
+    ini->writeNumber("EX1", "N", v);
+    ASSERT_EQ(ini->readText("EX1", "N", ""), std::string(want, r.ptr)) << v;
+  }
+  EXPECT_EQ(ini->readText("EX1", "N", ""), "0.1");
 }
 
 TEST_F(IniStore, TextsReadBackExactlyAndNeverTouchOtherKeys) {

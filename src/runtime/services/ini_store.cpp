@@ -40,7 +40,6 @@ bool needsQuotes(const std::string& s) {
 }
 
 std::string encodeText(const std::string& s) {
-  if (!needsQuotes(s)) return s;
   static constexpr char hex[] = "0123456789abcdef";
   std::string out;
   out.reserve(s.size() + 8);
@@ -105,11 +104,14 @@ std::string decodeText(const std::string& raw) {
   return out;
 }
 
-// Shortest text that reads back to the same bits (the sign of -0 included).
-std::string numberText(double v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+// Shortest text that reads back to the same bits (the sign of -0 included). Most of what
+// a save holds is a whole number of a few digits, whose shortest text is its digits (below
+// 100000 the exponent form is never shorter), and those skip the general search.
+std::string_view numberText(char (&buf)[32], double v) {
+  const int whole = v > -1e5 && v < 1e5 ? static_cast<int>(v) : 0;
+  const bool plain = whole == v && (whole != 0 || !std::signbit(v));
+  auto r = plain ? std::to_chars(buf, buf + sizeof buf, whole) : std::to_chars(buf, buf + sizeof buf, v);
+  return {buf, static_cast<size_t>(r.ptr - buf)};
 }
 
 bool parseNumber(std::string_view text, double& out) {
@@ -201,11 +203,15 @@ class IniFile : public IniFileStore {
   }
 
   void writeNumber(const std::string& section, const std::string& key, double value) override {
-    if (std::isfinite(value)) put(section, key, numberText(value));
+    char buf[32];
+    if (std::isfinite(value)) put(section, key, numberText(buf, value));
   }
 
   void writeText(const std::string& section, const std::string& key, const std::string& value) override {
-    put(section, key, encodeText(value));
+    if (needsQuotes(value))
+      put(section, key, encodeText(value));
+    else
+      put(section, key, value);
   }
 
   bool close() override {
@@ -229,6 +235,7 @@ class IniFile : public IniFileStore {
     std::string name;
     std::vector<std::pair<std::string, std::string>> entries;  // file order
     std::unordered_map<std::string, size_t> index;
+    size_t next = 0;  // the entry after the last one put: saves put their keys in file order
   };
 
   std::string path() const { return folder_ + "/" + name_; }
@@ -248,28 +255,34 @@ class IniFile : public IniFileStore {
   }
 
   // Names are checked once, when a section or key first appears.
-  void put(const std::string& sectionName, const std::string& key, std::string raw) {
+  void put(const std::string& sectionName, const std::string& key, std::string_view raw) {
     if (!open_) return;
     Section* s = section(sectionName);
     if (!s) {
       if (!safeName(sectionName)) return;
       s = &sections_.emplace_back(Section{sectionName, {}, {}});
     }
-    if (put(*s, key, std::move(raw))) changed_ = true;
+    if (put(*s, key, raw)) changed_ = true;
   }
 
   // True when the entry is new or its value differs.
-  bool put(Section& s, const std::string& key, std::string raw) {
-    auto it = s.index.find(key);
-    if (it != s.index.end()) {
-      std::string& old = s.entries[it->second].second;
+  bool put(Section& s, const std::string& key, std::string_view raw) {
+    size_t at = s.next;
+    if (at >= s.entries.size() || s.entries[at].first != key) {
+      auto it = s.index.find(key);
+      at = it == s.index.end() ? s.entries.size() : it->second;
+    }
+    if (at < s.entries.size()) {
+      s.next = at + 1;
+      std::string& old = s.entries[at].second;
       if (old == raw) return false;
-      old = std::move(raw);
+      old.assign(raw);
       return true;
     }
     if (!safeName(key)) return false;
     s.index.emplace(key, s.entries.size());
-    s.entries.emplace_back(key, std::move(raw));
+    s.entries.emplace_back(key, raw);
+    s.next = s.entries.size();
     return true;
   }
 
@@ -295,28 +308,31 @@ class IniFile : public IniFileStore {
       s.entries.reserve(loaded.size());
       s.index.reserve(loaded.size());
       for (const auto& l : loaded) put(s, l.key, l.value);
+      s.next = 0;
     }
     return true;
   }
 
-  // Written by hand: one pass into one buffer.
+  // Written by hand: the size first, then one pass of copies into one buffer.
   std::string serialise() const {
     size_t size = 0;
     for (const auto& s : sections_) {
-      size += s.name.size() + 4;
+      size += s.name.size() + 3;
       for (const auto& [k, v] : s.entries) size += k.size() + v.size() + 2;
     }
-    std::string out;
-    out.reserve(size);
+    std::string out(size, '\0');
+    char* p = out.data();
+    const auto copy = [&p](const std::string& t) { p = std::copy(t.begin(), t.end(), p); };
     for (const auto& s : sections_) {
-      out += '[';
-      out += s.name;
-      out += "]\n";
+      *p++ = '[';
+      copy(s.name);
+      *p++ = ']';
+      *p++ = '\n';
       for (const auto& [k, v] : s.entries) {
-        out += k;
-        out += '=';
-        out += v;
-        out += '\n';
+        copy(k);
+        *p++ = '=';
+        copy(v);
+        *p++ = '\n';
       }
     }
     return out;
