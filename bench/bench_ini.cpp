@@ -18,7 +18,8 @@ constexpr int keyCount = 1500;
 struct SaveShape {
   std::vector<std::string> keys;
   SaveShape() {
-    for (int i = 0; i < keyCount; ++i) keys.push_back("FloorField" + std::to_string(i % 40) + std::to_string(i));
+    for (int i = 0; i < keyCount; ++i)
+      keys.push_back("FloorField" + std::to_string(i % 40) + std::to_string(i));
   }
 };
 
@@ -65,7 +66,11 @@ void BM_IniSave(benchmark::State& state) {
   ini.reset();  // its last write lands before the folder goes
   fs::remove_all(dir);
 }
-BENCHMARK(BM_IniSave)->ArgNames({"inMemory", "waits"})->ArgsProduct({{0, 1}, {0, 1}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IniSave)
+    ->ArgNames({"inMemory", "waits"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A fresh store opens and reads every key: the parse of a Loading at start.
 void BM_IniLoad(benchmark::State& state) {

@@ -2,9 +2,9 @@
 // and a frame of the play screen with a full save in it beside one without.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "harness/game_harness.h"
 #include "runtime/core/world.h"

@@ -23,7 +23,8 @@ void BM_TieredPay(benchmark::State& state) {
   for (auto _ : state) {
     double money = 1.2, moneyMonada = 3, price = 900, priceTier = 2;
     benchmark::DoNotOptimize(price);
-    if (scr_canBuyLoop(money, moneyMonada, price, priceTier)) scr_payMoney(money, moneyMonada, price, priceTier);
+    if (scr_canBuyLoop(money, moneyMonada, price, priceTier))
+      scr_payMoney(money, moneyMonada, price, priceTier);
     benchmark::DoNotOptimize(money);
     benchmark::DoNotOptimize(moneyMonada);
   }

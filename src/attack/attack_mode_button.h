@@ -32,8 +32,10 @@ class AttackModeButton : public rt::Instance {
     d.setFont(Font::font16);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - 92, "Requires:");
-    draw_outline(d, x, y - 72, c.curFloors[tower::liveHotel] < 1 ? std::string("2 floors")
-                                                                  : realText(std::max(c.AttackTutorialButtonPresses, 1.0)) + " levels");
+    draw_outline(d, x, y - 72,
+                 c.curFloors[tower::liveHotel] < 1
+                     ? std::string("2 floors")
+                     : realText(std::max(c.AttackTutorialButtonPresses, 1.0)) + " levels");
   }
   // The locked or unlocked picture, from AttackLocked.
   void refreshAttackButton() {

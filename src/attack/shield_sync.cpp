@@ -18,7 +18,7 @@ constexpr std::array<int, shieldKinds + 1> cooldownDays{0, 3, 14, 35};
 constexpr double maxPendingDays = 3660;
 
 rt::DateFields storedShieldEnd(const AttackFields& a) {
-  return {wholeField(a.Shield_year), wholeField(a.Shield_month), wholeField(a.Shield_day),
+  return {wholeField(a.Shield_year), wholeField(a.Shield_month),  wholeField(a.Shield_day),
           wholeField(a.Shield_hour), wholeField(a.Shield_minute), wholeField(a.Shield_second)};
 }
 

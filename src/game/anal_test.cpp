@@ -11,8 +11,8 @@ constexpr int burst = 15;
 }  // namespace
 
 AnalTest::Corner AnalTest::cornerAt(double x, double y) {
-  const bool left = x < square, right = x > rt::designWidth - square;
-  const bool top = y < square, bottom = y > rt::designHeight - square;
+  const bool left = x<square, right = x> rt::designWidth - square;
+  const bool top = y<square, bottom = y> rt::designHeight - square;
   if (top && left) return topLeft;
   if (top && right) return topRight;
   if (bottom && right) return bottomRight;

@@ -11,9 +11,9 @@ class AnalTest : public rt::Instance {
   enum Corner { noCorner, topLeft, topRight, bottomRight, bottomLeft };
   // The access sequence. No corner follows itself, so taps on a button in a corner move
   // it one step at most.
-  static constexpr std::array<Corner, 12> accessSequence = {
-      topLeft, bottomRight, topRight, bottomLeft, topRight, topLeft,
-      bottomLeft, bottomRight, topLeft, topRight, bottomRight, bottomLeft};
+  static constexpr std::array<Corner, 12> accessSequence = {topLeft,  bottomRight, topRight,    bottomLeft,
+                                                            topRight, topLeft,     bottomLeft,  bottomRight,
+                                                            topLeft,  topRight,    bottomRight, bottomLeft};
   // The 110-point corner squares of the design space.
   static Corner cornerAt(double x, double y);
 

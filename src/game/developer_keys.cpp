@@ -22,9 +22,9 @@ struct PromptKey {
   double GeneralFields::*var;
 };
 constexpr PromptKey promptKeys[] = {
-    {'1', &GeneralFields::TestVar1}, {'2', &GeneralFields::TestVar2}, {'3', &GeneralFields::TestVar3},
-    {'4', &GeneralFields::TestVar4}, {'5', &GeneralFields::TestVar5}, {'6', &GeneralFields::TestVar6},
-    {'7', &GeneralFields::TestVar7}, {'8', &GeneralFields::TestVar8}, {'9', &GeneralFields::TestVar9},
+    {'1', &GeneralFields::TestVar1},  {'2', &GeneralFields::TestVar2},  {'3', &GeneralFields::TestVar3},
+    {'4', &GeneralFields::TestVar4},  {'5', &GeneralFields::TestVar5},  {'6', &GeneralFields::TestVar6},
+    {'7', &GeneralFields::TestVar7},  {'8', &GeneralFields::TestVar8},  {'9', &GeneralFields::TestVar9},
     {'0', &GeneralFields::TestVar10}, {'P', &GeneralFields::TestVar11},
 };
 
@@ -89,7 +89,9 @@ void endSeasonSoon(Controller& c) {
   rt::world().forEach<GoldDraw>([](GoldDraw& g) { g.arm(GoldDraw::tickSeasonPass, seasonTickFrames); });
 }
 
-void openRaidPanel(Controller&) { rt::world().create<GotAttackedTem>(0, 0, 0)->GotAttacked_TotalAttackers = 3; }
+void openRaidPanel(Controller&) {
+  rt::world().create<GotAttackedTem>(0, 0, 0)->GotAttacked_TotalAttackers = 3;
+}
 
 struct ActionKey {
   int key;

@@ -5,7 +5,9 @@
 // until its answer arrives every developer key waits.
 #include "state/fields_general.h"
 
-namespace rt { struct DialogReply; }
+namespace rt {
+struct DialogReply;
+}
 
 class Controller;
 

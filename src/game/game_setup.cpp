@@ -36,12 +36,11 @@ void installGame(rt::World& w) {
   useGameFonts();
   // The effects catalogue first: the state holder's start-up, with its director's steps,
   // may already emit into it.
-  w.defineScene({"loaderScene",
-                 {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },
-                  [](rt::World& wd) {
-                    placePersistent<Controller>(wd, -500, std::make_unique<GameDirector>());
-                  },
-                  [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
+  w.defineScene(
+      {"loaderScene",
+       {[](rt::World& wd) { placePersistent<ArtSUK>(wd, 0); },
+        [](rt::World& wd) { placePersistent<Controller>(wd, -500, std::make_unique<GameDirector>()); },
+        [](rt::World& wd) { place<objLoad>(wd, 0, 0, 0); }}});
   // The hidden tester objects: the ads switch where no button lies under its corners, the
   // analytics switch where a tester has time for its twelve taps.
   w.defineScene({"GameShowcase",

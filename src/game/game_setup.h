@@ -1,7 +1,9 @@
 #pragma once
 // Wires the game into a world: its sprites, its fonts, and its scenes with what each places,
 // in order.
-namespace rt { class World; }
+namespace rt {
+class World;
+}
 
 namespace game {
 

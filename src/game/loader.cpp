@@ -47,9 +47,7 @@ void EarlyGameShowcase::onTimer(int slot) {
         arm(stepBar, 1);
       }
       break;
-    case toPlay:
-      rt::world().changeScene("Play");
-      break;
+    case toPlay: rt::world().changeScene("Play"); break;
   }
 }
 

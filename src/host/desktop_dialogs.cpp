@@ -13,7 +13,9 @@ int DesktopDialogs::textPrompt(const std::string& title, const std::string& defa
   return id;
 }
 
-void DesktopDialogs::messageBox(const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+void DesktopDialogs::messageBox(const std::string& text) {
+  std::fprintf(stderr, "message: %s\n", text.c_str());
+}
 
 void DesktopDialogs::deliver(rt::World& world) {
   for (rt::DialogReply& r : answers_)

@@ -8,7 +8,9 @@
 #include "runtime/core/events.h"
 #include "runtime/services/dialogs.h"
 
-namespace rt { class World; }
+namespace rt {
+class World;
+}
 
 namespace host {
 

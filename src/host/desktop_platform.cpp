@@ -18,8 +18,8 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   p.ini = rt::makeIniFileStore(o.dataDir);
   p.json = std::make_unique<rt::NlohmannJsonDecoder>();
   p.video = std::make_unique<rt::SimulatedRewardedVideo>();
-  p.telemetry =
-      std::make_unique<rt::TelemetryLog>((std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
+  p.telemetry = std::make_unique<rt::TelemetryLog>(
+      (std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
   p.notifications = std::make_unique<rt::LocalNotificationService>();
   p.dialogs = std::make_unique<DesktopDialogs>();
   auto device = std::make_unique<rt::SimpleDevice>();

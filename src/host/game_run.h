@@ -13,7 +13,8 @@ class DesktopDialogs;
 class GameRun {
  public:
   // Builds the world on canvas and starts the first scene on a screen of that size.
-  GameRun(const HostOptions& o, std::unique_ptr<rt::Audio> audio, rt::Canvas& canvas, int screenW, int screenH);
+  GameRun(const HostOptions& o, std::unique_ptr<rt::Audio> audio, rt::Canvas& canvas, int screenW,
+          int screenH);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;

@@ -25,7 +25,8 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   app.add_option("--data-dir", out.dataDir,
                  "Folder of the save file (default " + defaultDataDir(rt::osAndroid) + ", or " +
                      defaultDataDir(rt::osWindows) + " for windows and macos)");
-  app.add_option("--os", os, "System kind the game sees")->check(CLI::IsMember({"android", "ios", "windows", "macos"}));
+  app.add_option("--os", os, "System kind the game sees")
+      ->check(CLI::IsMember({"android", "ios", "windows", "macos"}));
   auto* seed = app.add_option("--seed", out.seed, "Seed of the random generator");
   app.add_flag("--offline", out.offline, "No network: the device is offline and no request is sent");
   app.add_option("--time-service-address", out.timeServiceAddress,

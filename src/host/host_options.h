@@ -7,10 +7,10 @@ namespace host {
 
 struct HostOptions {
   bool headless = false;
-  long frames = 0;  // 0: the window runs until closed; headless runs defaultHeadlessFrames
+  long frames = 0;         // 0: the window runs until closed; headless runs defaultHeadlessFrames
   std::string screenshot;  // PNG written after the last frame
-  std::string dataDir;  // given, or the default for the system kind (defaultDataDir)
-  int osKind = 4;  // android
+  std::string dataDir;     // given, or the default for the system kind (defaultDataDir)
+  int osKind = 4;          // android
   uint64_t seed = 0;
   bool seedGiven = false;
   bool offline = false;

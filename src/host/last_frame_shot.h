@@ -2,7 +2,9 @@
 // The last frame of a run drawn into memory and written as a PNG.
 #include <string>
 
-namespace rt { class World; }
+namespace rt {
+class World;
+}
 
 namespace host {
 

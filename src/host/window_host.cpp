@@ -20,7 +20,8 @@ namespace host {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+constexpr auto framePeriod =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
 // The 720 x 1280 screen at the largest scale that leaves room on the usable display.
 double fitScale() {
@@ -57,9 +58,9 @@ int runWindow(const HostOptions& o) {
   }
   Window win;
   const double scale = o.scale > 0 ? o.scale : fitScale();
-  win.window = SDL_CreateWindow(gameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                int(std::lround(rt::designWidth * scale)), int(std::lround(rt::designHeight * scale)),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  win.window = SDL_CreateWindow(
+      gameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(std::lround(rt::designWidth * scale)),
+      int(std::lround(rt::designHeight * scale)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (win.window) {
     win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
     if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
@@ -82,7 +83,8 @@ int runWindow(const HostOptions& o) {
       return SDL_Point{ow, oh};
     };
     const SDL_Point size = fitToWindow(nullptr);
-    GameRun run(o, std::make_unique<rt::SdlAudio>("assets/sounds", gameSoundVoices()), canvas, size.x, size.y);
+    GameRun run(o, std::make_unique<rt::SdlAudio>("assets/sounds", gameSoundVoices()), canvas, size.x,
+                size.y);
     bool running = true, paused = false;
     long frames = 0;
     auto next = Clock::now();

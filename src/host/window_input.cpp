@@ -41,8 +41,7 @@ void WindowInput::handle(const SDL_Event& e, rt::World& world) {
       if (e.key.repeat) break;
       if (const int k = gameKey(e.key.keysym.sym)) world.keyPress(k);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

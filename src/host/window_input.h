@@ -4,7 +4,9 @@
 // button is a press of its own for the developer builds.
 #include <SDL.h>
 
-namespace rt { class World; }
+namespace rt {
+class World;
+}
 
 namespace host {
 

@@ -194,7 +194,8 @@ void DailyMaster::updateFreeChestCountdown() {
   DrawTMins = left.minutes;
   DrawTSecs = left.seconds;
   refreshFreeChestCards();
-  if (rt::compareDateTime(CurDateTime, c.FreeTreasureChestNextDate) >= 1 && c.FreeTChestCountdownIsLive == 1) {
+  if (rt::compareDateTime(CurDateTime, c.FreeTreasureChestNextDate) >= 1 &&
+      c.FreeTChestCountdownIsLive == 1) {
     c.FreeTChestCountdownIsLive = 0;
     c.CanReceiveTreasureChest = 1;
     refreshFreeChestCards();

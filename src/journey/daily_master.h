@@ -20,12 +20,12 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({pollWebTime});
   static constexpr int pollFrames = 600;
 
-  int SetEndingTimeForDaily = 0;  // 1: the next good answer sets a new daily-reward date
+  int SetEndingTimeForDaily = 0;                  // 1: the next good answer sets a new daily-reward date
   int DrawHours = 0, DrawMins = 0, DrawSecs = 0;  // time left to the daily reward
   int CanDraw = 0;  // 1 once a good answer came since creation or the last daily claim
   int DrawTHours = 0, DrawTMins = 0, DrawTSecs = 0;  // time left to the free chest
-  int CanDrawTreasureChestTime = 1;  // the free-chest card may draw its time left
-  int GotAttackedCheck = 1;          // 1 until the first good answer has counted the raids
+  int CanDrawTreasureChestTime = 1;                  // the free-chest card may draw its time left
+  int GotAttackedCheck = 1;                          // 1 until the first good answer has counted the raids
 
   // What an answer's time is judged by: the last good answer, when it came by the frames
   // and the device clock, and the saved stamp of earlier clocks.

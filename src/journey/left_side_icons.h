@@ -19,20 +19,32 @@ class LeftSideIconsParent : public rt::Instance {
 // Stand-in: the offers work adds the starter-pack countdown and its catch-up for time away.
 class StarterPackIcon : public LeftSideIconsParent {
  public:
-  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_starterPackIcon; }
+  void onCreate() override {
+    LeftSideIconsParent::onCreate();
+    sprite_index = spr_starterPackIcon;
+  }
   double TotalSecsGone = 0;  // the whole time away, handed over by the offline report
   void catchUpStarterPackTimer() { TotalSecsGone = 0; }
 };
 class MasterDailysIcon : public LeftSideIconsParent {
  public:
-  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_dailyRewardsIcon; }
+  void onCreate() override {
+    LeftSideIconsParent::onCreate();
+    sprite_index = spr_dailyRewardsIcon;
+  }
 };
 class GoldCreditCardMiniAd : public LeftSideIconsParent {
  public:
-  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_creditCardIcon; }
+  void onCreate() override {
+    LeftSideIconsParent::onCreate();
+    sprite_index = spr_creditCardIcon;
+  }
   void refreshGoldCardMiniAd() {}  // the offer's state shows nothing of its own yet
 };
 class FunSalesButton : public LeftSideIconsParent {
  public:
-  void onCreate() override { LeftSideIconsParent::onCreate(); sprite_index = spr_funSalesIcon; }
+  void onCreate() override {
+    LeftSideIconsParent::onCreate();
+    sprite_index = spr_funSalesIcon;
+  }
 };

@@ -30,9 +30,7 @@ void TutorialControll::onTimer(int slot) {
       }
       Co().Saving();
       break;
-    case showAttackTutorial:
-      resumeMainScreenIn(1);
-      break;
+    case showAttackTutorial: resumeMainScreenIn(1); break;
     case showFirstSaleTutorial:
       if (CanShowTutorial5 == 1) {
         CanShowTutorial5 = 0;

@@ -14,8 +14,7 @@ class TutorialControll : public rt::Instance {
 
   enum Timer { startFirstPlayTutorial = 0, showAttackTutorial = 1, showFirstSaleTutorial = 2 };
   static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({startFirstPlayTutorial, showAttackTutorial,
-                                 showFirstSaleTutorial});
+      rt::Instance::timers.with({startFirstPlayTutorial, showAttackTutorial, showFirstSaleTutorial});
 
   int Tutorial1 = 0;         // 1 while first play waits to start
   int CanShowTutorial5 = 0;  // 1 once the tutorial guest has paid

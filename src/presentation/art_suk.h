@@ -2,6 +2,8 @@
 // The effects catalogue: the one particle service of the game. Its 28 layers and every
 // named particle type through which scenery, panel backdrops and effects are drawn.
 // Created once before the first frame and alive for the whole run.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <optional>
 
 #include "runtime/core/instance.h"

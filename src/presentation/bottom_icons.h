@@ -4,7 +4,9 @@
 // are collected.
 #include "runtime/core/instance.h"
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 enum class BottomIcon { booth, marketing, renovation, achievements };
 
@@ -17,7 +19,7 @@ class BottomIcons : public rt::Instance {
 
   void onTimer(int slot) override;  // children pass slots they do not use on
   void onDraw(rt::Draw& d) override { drawBottomIcon(d); }
-  void replayIconPopIn();           // scale 0 and pop again after the icon's delay
+  void replayIconPopIn();  // scale 0 and pop again after the icon's delay
 
   int Phase = grow;
   int Timer = 15;  // frames before the pop

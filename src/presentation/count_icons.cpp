@@ -38,9 +38,7 @@ double drawCountIcon(rt::Draw& d, Counts what, double x, double y, const std::st
       textX = x + (icon + gap) / 2;
       iconX = textX - w / 2 - gap - icon / 2;
       break;
-    case rt::HAlign::right:
-      iconX = x - w - gap - icon / 2;
-      break;
+    case rt::HAlign::right: iconX = x - w - gap - icon / 2; break;
   }
   const int spr = picture(what);
   const rt::SpriteInfo& s = rt::sprites().info(spr);

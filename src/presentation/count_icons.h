@@ -3,7 +3,9 @@
 // gem on a gem price, a clock on a time, a tower on a count of floors, a guest on guests.
 #include <string>
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 enum class Counts { cash, gems, time, floors, guests };
 

@@ -1,6 +1,8 @@
 #pragma once
 // One row of the catalogue's type tables: which routine defines the type, the handle field
 // it fills, its picture by sprite name and its settings, built as a readable chain.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <span>
 
 #include "presentation/art_suk.h"

@@ -1,5 +1,7 @@
 // Attack mode: the opponent screen's bars and the shades over destroyed floors, the fades
 // into and out of a battle, the attack button's glow, the lightning strike and battle stars.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "presentation/effect_row.h"
 
 using namespace fxdef;

@@ -1,5 +1,7 @@
 // Money and purchases: the paying guest's sign and coin, flying coins with trails, bubbles and
 // rings, thrown bills, button glows and bursts, floor-star moments, pointer and message glows.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "presentation/effect_row.h"
 
 using namespace fxdef;

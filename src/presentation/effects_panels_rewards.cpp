@@ -1,5 +1,7 @@
 // The large windows' backdrops and fixed bars, and the effects of rewards and offers: chest
 // openings, card reveals, advert icons, offer popups, achievement badges, the manager card.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "presentation/effect_row.h"
 
 using namespace fxdef;

@@ -1,5 +1,7 @@
 // The tower and the sky around it: backdrops, bars, walls, roof, floors, tier plates, stars,
 // pillars, rank badges, clouds, the comet and the twinkling stars.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "presentation/effect_row.h"
 
 using namespace fxdef;

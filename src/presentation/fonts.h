@@ -14,8 +14,8 @@ inline constexpr rt::FontFace font35{"font35", "DejaVuSans-Bold.ttf", 35};
 inline constexpr rt::FontFace font42{"font42", "DejaVuSans-Bold.ttf", 42};
 }  // namespace face
 
-inline constexpr rt::Font font14{face::font14}, font16{face::font16}, font18{face::font18}, font23{face::font23},
-    font27{face::font27}, font35{face::font35}, font42{face::font42};
+inline constexpr rt::Font font14{face::font14}, font16{face::font16}, font18{face::font18},
+    font23{face::font23}, font27{face::font27}, font35{face::font35}, font42{face::font42};
 
 }  // namespace Font
 

@@ -2,9 +2,9 @@
 
 #include "presentation/art_suk.h"
 #include "presentation/close_enough.h"
+#include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "presentation/sprite_table.h"
 
 namespace {
 constexpr double fallFrom = 700, restAbove = 80;

@@ -2,7 +2,9 @@
 // Pointer arrows that show the player where to tap.
 #include "presentation/shown_later.h"
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 // Falls onto its target from 700 points above, then follows it 80 points above and flashes
 // every 90 frames, until the target's owner removes it.

@@ -1,7 +1,7 @@
 #include "presentation/popup_veil.h"
 
-#include "runtime/draw/draw.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
 
 void draw_Black(rt::Draw& d, double alpha) {

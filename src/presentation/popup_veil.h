@@ -1,7 +1,9 @@
 #pragma once
 // Darkening the screen under a popup.
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 // Black over the whole design space at the given alpha; leaves the colour black, alpha 1.
 void draw_Black(rt::Draw& d, double alpha);

@@ -11,8 +11,8 @@ namespace {
 const rt::SpriteInfo rows[] = {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) \
   {#name, width, height, xorig, yorig, frames, int(placeholder::Look::look), colour, accent, label},
-#include "presentation/named_sprites.def"
 #include "presentation/effect_sprites.def"
+#include "presentation/named_sprites.def"
 #undef SPRITE
 };
 static_assert(sizeof(rows) / sizeof(rows[0]) == sprCount);
@@ -28,7 +28,8 @@ void registerGameSprites() {
     const int n = rt::sprites().add(rows[i]);
     if (n != i) {
       // Every picture would be off by some rows: stop at once rather than draw nonsense.
-      std::fprintf(stderr, "sprite %s got number %d instead of %d: the bank was not empty\n", rows[i].name.c_str(), n, i);
+      std::fprintf(stderr, "sprite %s got number %d instead of %d: the bank was not empty\n",
+                   rows[i].name.c_str(), n, i);
       std::abort();
     }
   }

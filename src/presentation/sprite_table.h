@@ -8,8 +8,8 @@
 
 enum Spr : int {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) name,
-#include "presentation/named_sprites.def"
 #include "presentation/effect_sprites.def"
+#include "presentation/named_sprites.def"
 #undef SPRITE
   sprCount
 };

@@ -13,11 +13,18 @@ class temParent : public FocusPanel {
   // The three hooks of a popup. closePanel: remove the buttons, then call this one, which
   // removes the close button, plays the closing sound and starts the exit.
   void closePanel() override;
-  virtual void onPanelLanded() {}           // create the buttons, usually the close button
+  virtual void onPanelLanded() {}            // create the buttons, usually the close button
   virtual void onPanelGone() { destroy(); }  // give focus back, then destroy
 
-  enum PanelPhase { drop = 1, bounceUp = 2, settle = 3, atRest = 4, exitRequested = 10, lift = 11,
-                    fallOut = 12 };
+  enum PanelPhase {
+    drop = 1,
+    bounceUp = 2,
+    settle = 3,
+    atRest = 4,
+    exitRequested = 10,
+    lift = 11,
+    fallOut = 12
+  };
 
   double TargetY = 550;  // rest position; each popup sets its own after initPanelSlide
   double sped = 70, startSped = 70;

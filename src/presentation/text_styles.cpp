@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // The shadow offsets below are those of lettering this tall; ours is smaller, and a shadow
 // offset as far as theirs stands clear of its letters and reads as a second caption.
 constexpr double shadowLetterSize = 64;
@@ -17,7 +16,8 @@ struct ShadowStyle {
 };
 constexpr ShadowStyle sh2{-3, 3, 0.2}, sh2X{0, 3, 0.4}, sh3{-1.5, 1.5, 0.3};
 
-void shadowed(rt::Draw& d, const ShadowStyle& s, double x, double y, const std::string& text, rt::Colour colour) {
+void shadowed(rt::Draw& d, const ShadowStyle& s, double x, double y, const std::string& text,
+              rt::Colour colour) {
   const double k = shadowScale(d);
   d.setColour(rt::Colour::black);
   d.setAlpha(s.alpha);
@@ -35,7 +35,8 @@ constexpr OutlineStyle outline{8, 8, 0.3, 1}, outlineSoft{0, 6, 0.3, 0.42}, outl
 // The eight outline copies, in the order they are drawn.
 constexpr double ring[8][2] = {{2, 2}, {-2, -2}, {0, 2}, {2, 0}, {0, -2}, {-2, 0}, {-2, 2}, {2, -2}};
 
-void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw, rt::Colour colour) {
+void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw,
+              rt::Colour colour) {
   const std::string text = hashToLineBreaks(raw);
   const double k = shadowScale(d);
   d.setColour(rt::Colour::black);

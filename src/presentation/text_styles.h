@@ -5,12 +5,15 @@
 
 #include "runtime/draw/colour.h"
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 // Shadowed text: the text is drawn as given ("#" shows as it is).
-void drawSh2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);   // counts, prices
-void drawSh2X(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);  // shadow straight below
-void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);   // a finer shadow
+void drawSh2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);  // counts, prices
+void drawSh2X(rt::Draw& d, double x, double y, const std::string& text,
+              rt::Colour colour);  // shadow straight below
+void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);  // a finer shadow
 
 // Outlined text: every "#" becomes a line break.
 void draw_outline(rt::Draw& d, double x, double y, const std::string& text);      // the main caption, white

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "presentation/close_enough.h"
-#include "runtime/draw/draw.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/draw.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr ToastSpec noElectricity{spr_toastNoElectricity, 75};
 
 // Event skins 1..8 are tower skins 7..14.
 constexpr int firstEventSkin = 6, eventSkins = 8;
-
 
 }  // namespace
 
@@ -110,7 +109,8 @@ void hotelUnlockedUI::onCreate() {
 
 void hotelUnlockedUI::onTimer(int slot) {
   if (slot != lateStart) return ToastPop::onTimer(slot);
-  if (HotelSkinID >= 1 && HotelSkinID <= eventSkins) BoosterSpr = towerTopSprite(firstEventSkin + HotelSkinID);
+  if (HotelSkinID >= 1 && HotelSkinID <= eventSkins)
+    BoosterSpr = towerTopSprite(firstEventSkin + HotelSkinID);
   arm(popStep, 1);
 }
 

@@ -6,7 +6,7 @@
 // What a toast kind shows and how long it stays, once its pop has settled.
 struct ToastSpec {
   int plate;  // sprite; the message is part of the plate
-  int hold;           // frames
+  int hold;   // frames
   double x = 360, y = 300, depth = -52;
 };
 

@@ -1,8 +1,8 @@
 #include "presentation/x_button2.h"
 
 #include "presentation/focus_panel.h"
-#include "runtime/core/world.h"
 #include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
 
 void X_Button2::onCreate() {
   sprite_index = spr_closeButton;

@@ -26,9 +26,8 @@ void AdManager::catchUpAdMultiplier() {
   Controller& c = Co();
   const double away = TotalSecsGone;
   TotalSecsGone = 0;
-  if (tower::takeSecondsAway({c.CurrentAdMultiplierHours, c.CurrentAdMultiplierMins,
-                              c.CurrentAdMultiplierSecs},
-                             away))
+  if (tower::takeSecondsAway(
+          {c.CurrentAdMultiplierHours, c.CurrentAdMultiplierMins, c.CurrentAdMultiplierSecs}, away))
     c.CurrentAdMultiplier = 1;
   else
     c.Saving();

@@ -12,8 +12,7 @@ class AdManager : public rt::Instance {
   // tickPremiumCampaign: armed for 60 frames by a campaign launch; tickFunSales: by the
   // third floor's opening, handled once the fun sales are built.
   enum Timer { tickPremiumCampaign = 0, tickFunSales = 5 };
-  static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({tickPremiumCampaign, tickFunSales});
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({tickPremiumCampaign, tickFunSales});
   static constexpr int secondFrames = 60;
 
   double TotalSecsGone = 0, TotalSecsGone_FunSales = 0;  // handed over by the offline report

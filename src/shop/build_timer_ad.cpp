@@ -59,7 +59,8 @@ void BuildTimerAdTem::onPanelGone() {
   destroy();
 }
 
-BuildTimerAdButton::BuildTimerAdButton() : AdButtonParent(spr_buildTimerAdButton, spr_buildTimerAdButtonLoading) {}
+BuildTimerAdButton::BuildTimerAdButton()
+    : AdButtonParent(spr_buildTimerAdButton, spr_buildTimerAdButtonLoading) {}
 
 bool BuildTimerAdButton::takesTap() { return windowWaits<BuildTimerAdTem>(); }
 

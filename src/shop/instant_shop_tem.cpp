@@ -73,16 +73,15 @@ void InstantShopTem::closePanel() {
       if (ManagerTem* manager = managerPanel(placeID)) manager->arm(ManagerTem::regainFocus, handBackFrames);
       break;
     case Held::marketingPanel:
-      if (MarketingTem* marketing = rt::world().first<MarketingTem>()) marketing->arm(MarketingTem::regainFocus, handBackFrames);
+      if (MarketingTem* marketing = rt::world().first<MarketingTem>())
+        marketing->arm(MarketingTem::regainFocus, handBackFrames);
       break;
     case Held::confirmPopup:
-      if (auto* popup = rt::world().first<FinishConfirmPopup>()) popup->arm(FinishConfirmPopup::regainFocus, handBackFrames);
+      if (auto* popup = rt::world().first<FinishConfirmPopup>())
+        popup->arm(FinishConfirmPopup::regainFocus, handBackFrames);
       break;
-    case Held::mainScreen:
-      resumeMainScreenIn(handBackFrames);
-      break;
-    case Held::nothing:
-      break;
+    case Held::mainScreen: resumeMainScreenIn(handBackFrames); break;
+    case Held::nothing: break;
   }
   disarm(holdHosts);
   destroy();

@@ -25,7 +25,15 @@ class InstantShopTem : public FocusPanel {
   std::string placeID;  // the caller's place, written by the creator at once
 
  private:
-  enum class Held { nothing, upgradePanel, offlineReport, managerPanel, marketingPanel, confirmPopup, mainScreen };
+  enum class Held {
+    nothing,
+    upgradePanel,
+    offlineReport,
+    managerPanel,
+    marketingPanel,
+    confirmPopup,
+    mainScreen
+  };
   Held held_ = Held::nothing;  // closed within its first frames, it has held nothing
   rt::InstanceId closeButton_ = rt::noInstance;
 };

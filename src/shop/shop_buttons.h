@@ -24,7 +24,7 @@ class ShopButton : public rt::Instance {
   // A flying gem landed: the gem icon pops, bounceGemCounter shrinks it back every 2
   // frames, then it sparkles.
   void gemLanded();
-  double ExtraPosX = 0;  // 27 while the compact top bar makes room for the shield box
+  double ExtraPosX = 0;      // 27 while the compact top bar makes room for the shield box
   double rot = 0, rot2 = 0;  // degrees; the ray pictures of the main screen turn with them
   double CashSize = 1, CashShrink = 0;
 

@@ -60,8 +60,8 @@ std::string realText(double v) {
   // is an odd number of eighths (0.125, 2.375, 7.625...); one step away from zero makes
   // it round away, as every rounding of the game does.
   if (std::fabs(std::fmod(v, 0.25)) == 0.125) {
-    v = std::nextafter(v, v > 0 ? std::numeric_limits<double>::infinity()
-                                : -std::numeric_limits<double>::infinity());
+    v = std::nextafter(
+        v, v > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
   }
   char buf[bufferSize];
   const auto res = std::to_chars(buf, buf + bufferSize, v, std::chars_format::fixed, 2);
@@ -76,7 +76,7 @@ std::string realText(double v) {
 std::string groupedWholeText(double v) {
   if (!std::isfinite(v)) return realText(v);
   double r = rt::roundNearest(v);  // the one rule for halves
-  if (r == 0) r = 0;  // no "-0"
+  if (r == 0) r = 0;               // no "-0"
   char buf[bufferSize];
   const auto res = std::to_chars(buf, buf + bufferSize, r, std::chars_format::fixed, 0);
   std::string_view digits(buf, res.ptr - buf);
@@ -95,9 +95,7 @@ std::string groupedWholeText(double v) {
   return out;
 }
 
-bool tierHasSuffix(double tier) {
-  return tier >= 0 && tier < tierSuffixCount && tier == std::floor(tier);
-}
+bool tierHasSuffix(double tier) { return tier >= 0 && tier < tierSuffixCount && tier == std::floor(tier); }
 
 std::string_view scr_getEndingText(double tier) {
   if (!tierHasSuffix(tier)) return {};

@@ -8,8 +8,8 @@
 #include "state/telemetry.h"
 
 namespace {
-constexpr int casualClockFrames = 10800;     // 3 minutes
-constexpr int notificationFrames = 3600;     // 60 seconds
+constexpr int casualClockFrames = 10800;  // 3 minutes
+constexpr int notificationFrames = 3600;  // 60 seconds
 constexpr double casualClockStepMinutes = 3;
 constexpr double holderDepth = -500, desktopHolderDepth = -400;
 constexpr double frameRate = 60;

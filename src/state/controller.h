@@ -43,14 +43,14 @@ class Controller : public SoundSwitch,
     autoSave = 4,       // saves what changed since the last full save
     saveNextFrame = 5,  // saveSoon's full save, once whatever runs now is done
   };
-  static constexpr rt::TimerSlots timers = SoundSwitch::timers.with(
-      {restartSceneForPrestige, rescheduleClosedNotifications, sendFirstEntryTelemetry,
-       tickCasualClock, autoSave, saveNextFrame});
+  static constexpr rt::TimerSlots timers =
+      SoundSwitch::timers.with({restartSceneForPrestige, rescheduleClosedNotifications,
+                                sendFirstEntryTelemetry, tickCasualClock, autoSave, saveNextFrame});
   static constexpr int autoSaveFrames = 600;
 
   void onCreate() override;  // switches, the defaults routines, then scr_gameStart
   void onTimer(int slot) override;
-  void onSceneStart() override;  // the frame rate, then the director's scene start
+  void onSceneStart() override;       // the frame rate, then the director's scene start
   void onDraw(rt::Draw&) override {}  // draws nothing
   bool effectSoundsOn() const override { return Aud == 1; }
   // Handed to the director (the developer keys).
@@ -82,7 +82,7 @@ class Controller : public SoundSwitch,
   // to the store's writer thread, and reads see it at once. A write that fails is heard of
   // at the next check (saveIfChanged): it is logged, the last good file stands, and the
   // whole file is written again. A writer returns false when the file was not open.
-  bool Saving();   // families 1..33 with the direct keys
+  bool Saving();  // families 1..33 with the direct keys
   // The same families and the boosters; a missing key keeps the field, and a count, index,
   // level or limit read is held to the range the field description gives it.
   void Loading();

@@ -1,3 +1,5 @@
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "state/field_table.h"
 
 #include <charconv>

@@ -3,6 +3,8 @@
 // also the stem of its save key), points at the member, gives its indices, its family in
 // the save file and the defaults routine that sets it. The defaults, Saving, Loading, the
 // single-key writers and the change check all walk this table, so no key is spelled twice.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <array>
 #include <cstdint>
 #include <functional>

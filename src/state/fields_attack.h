@@ -36,8 +36,8 @@ struct AttackFields {
   // scr_pvpLeaderboards
   double PvPNamesSet = 0, TotalPvPNames = 0, TotalPvpNamesShow = 0, PvPLeaderboardNameSort = 0;
   TextUpto<lastLeaderboardRow> PvPLeaderboardName;
-  Upto<lastLeaderboardRow> PvPLeaderboardCrowns{}, PvPLeaderboardRank{},
-      PvpLeaderboardActualRanking{}, InitialRankingSorted{};
+  Upto<lastLeaderboardRow> PvPLeaderboardCrowns{}, PvPLeaderboardRank{}, PvpLeaderboardActualRanking{},
+      InitialRankingSorted{};
   double ScalePvPLeaderboardLastDate = 0;
 
   // scr_gotAttacked

@@ -29,8 +29,8 @@ struct GeneralFields {
   // Developer switches: all off on a device.
   double TestMode = 0, VideoTesting = 0, AnalTesting = 0, DeveloperMode = 0, DrawMode = 0;
   double VisibleAds = 0, SuperCurrency = 0, canLoad = 0;
-  double TestVar1 = 0, TestVar2 = 0, TestVar3 = 0, TestVar4 = 0, TestVar5 = 0, TestVar6 = 0,
-         TestVar7 = 0, TestVar8 = 0, TestVar9 = 0, TestVar10 = 0, TestVar11 = 0;
+  double TestVar1 = 0, TestVar2 = 0, TestVar3 = 0, TestVar4 = 0, TestVar5 = 0, TestVar6 = 0, TestVar7 = 0,
+         TestVar8 = 0, TestVar9 = 0, TestVar10 = 0, TestVar11 = 0;
   // Written only by developer keys.
   double GreenPoints = 0, ExtraQuestsCurBar = 0;
   Upto<7> EventSkinUnlocked{};

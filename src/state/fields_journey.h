@@ -15,13 +15,12 @@ struct JourneyFields {
   // scr_createAchievements
   double TotalStarsGain = 0, TotalAchievements = 0, AchievementsUnlocked = 0;
   double AchievementMedals = 0, AchievementMedalsMax = 0;
-  Upto<achievementKinds> CurrentAchievementProgress{}, CurrentAchievementProgressMax{},
-      AchievementIncRate{}, AchievementLv{}, ShowAchievement{};
+  Upto<achievementKinds> CurrentAchievementProgress{}, CurrentAchievementProgressMax{}, AchievementIncRate{},
+      AchievementLv{}, ShowAchievement{};
   PerFloor AchFloorUpgradeAchID{};
-  double ServeCustomerAchId = 0, CustomersVisitedAchId = 0, BrandImageAchId = 0,
-         AdCampaignsLaunchedAchId = 0, BirdAchId = 0, TotalFloorsBuildAchId = 0,
-         PrestigeAchId = 0, AchBuildingRankUpgradeAchID = 0, DiamondEarnFromAdsAchId = 0,
-         TotalAdsWatchedAchId = 0;
+  double ServeCustomerAchId = 0, CustomersVisitedAchId = 0, BrandImageAchId = 0, AdCampaignsLaunchedAchId = 0,
+         BirdAchId = 0, TotalFloorsBuildAchId = 0, PrestigeAchId = 0, AchBuildingRankUpgradeAchID = 0,
+         DiamondEarnFromAdsAchId = 0, TotalAdsWatchedAchId = 0;
   double AchBuildingRankUpgrade = 0;
   double TotalCustomersServed = 0, BirdsTapped = 0, UpdatedBrandImage = 0;
   double TotalFloorsBuild = 0, AdCampaignsLaunched = 0, CustomersVisited = 0;
@@ -56,8 +55,7 @@ struct JourneyFields {
   std::array<Upto<seasonItemSlots>, seasonTiers + 1> SeasonItemAmount{};
 
   // scr_createAnalyze
-  double TotalAdsIHaveWatched = 0, TotalBattlesPlayed = 0, TotalBattlesWon = 0,
-         TotalBattlesLost = 0;
+  double TotalAdsIHaveWatched = 0, TotalBattlesPlayed = 0, TotalBattlesWon = 0, TotalBattlesLost = 0;
   double TotalLoginTimes = 0, TotalGemsGained = 0, TotalGemsSpend = 0, TotalIAPs = 0;
   Upto<packNumbers> TotalIAPsBought{};
 

@@ -11,11 +11,9 @@ struct TowerFields {
   double trueMaxFloors = 0;
   PerHotel curFloors{};
   PerHotelFloor isBuilding{}, BuildableFloor{}, CurrentSpots{}, TotalSpot{};
-  PerHotelFloor StructuresFloorBar{}, StructuresFloorBarLimit{}, FloorTotalLevel{},
-      FloorTotalLevelNext{};
+  PerHotelFloor StructuresFloorBar{}, StructuresFloorBarLimit{}, FloorTotalLevel{}, FloorTotalLevelNext{};
   PerHotelFloor FloorStars{}, BronzeTemLevel{}, BronzeTemId{};
-  PerHotelFloor DurationBar{}, DurationRank{}, UpgradeTemLock{}, DurationLevelReq{},
-      SeatsLevelReq{};
+  PerHotelFloor DurationBar{}, DurationRank{}, UpgradeTemLock{}, DurationLevelReq{}, SeatsLevelReq{};
   PerHotelFloor FloorAscesionLevel{}, FloorMaxed{};
   double DurationLvUnlockReq = 0, CapacityLvUnlockReq = 0;
 

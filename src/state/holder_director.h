@@ -1,7 +1,9 @@
 #pragma once
 // What the game above the holder does at the holder's own moments. The game gives the
 // holder one director as it places it; the holder calls it and reaches no feature itself.
-namespace rt { struct DialogReply; }
+namespace rt {
+struct DialogReply;
+}
 
 class Controller;
 

@@ -9,8 +9,8 @@
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
-#include "state/tiered_amount.h"
 #include "state/save_file.h"
+#include "state/tiered_amount.h"
 
 namespace {
 

@@ -76,5 +76,6 @@ void scr_Notifications() {
     if (p.data != dailyRewardData) stale.push_back(p.id);
   for (int id : stale) n.cancel(id);
   const rt::DateTimeValue now = platform().clock->now();
-  for (const CallBack& c : callBacks) n.schedule(rt::addHours(now, c.after), c.title, callBackMessage, callBackData);
+  for (const CallBack& c : callBacks)
+    n.schedule(rt::addHours(now, c.after), c.title, callBackMessage, callBackData);
 }

@@ -10,12 +10,12 @@ void tieredAddNormalised(double& v, double& t, double x, double tx);
 // Every paying routine: tieredPay, then tieredNormaliseDown.
 void tieredPayNormalised(double& v, double& t, double x, double tx);
 
-inline constexpr auto& scr_addMoney = tieredAddNormalised;        // Money
-inline constexpr auto& scr_addIdleMoney = tieredAddNormalised;    // IdleMoney
-inline constexpr auto& scr_addFee = tieredAddNormalised;          // FloorStructureFee[curHotel][floor]
-inline constexpr auto& scr_addStolenLoot = tieredAddNormalised;   // ActualLootM
-inline constexpr auto& scr_addGoldMin = tieredAddNormalised;      // AllFloorsMoney
-inline constexpr auto& scr_payMoney = tieredPayNormalised;        // Money
+inline constexpr auto& scr_addMoney = tieredAddNormalised;          // Money
+inline constexpr auto& scr_addIdleMoney = tieredAddNormalised;      // IdleMoney
+inline constexpr auto& scr_addFee = tieredAddNormalised;            // FloorStructureFee[curHotel][floor]
+inline constexpr auto& scr_addStolenLoot = tieredAddNormalised;     // ActualLootM
+inline constexpr auto& scr_addGoldMin = tieredAddNormalised;        // AllFloorsMoney
+inline constexpr auto& scr_payMoney = tieredPayNormalised;          // Money
 inline constexpr auto& scr_payAvailableLoot = tieredPayNormalised;  // AvailableLootM
 
 inline bool scr_canBuyLoop(double have, double haveTier, double price, double priceTier) {

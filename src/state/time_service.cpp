@@ -71,7 +71,9 @@ std::optional<std::string> hostOf(const std::string& rest) {
   return lowered(authority.substr(0, authority.find(':')));
 }
 
-bool loopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+bool loopbackHost(const std::string& host) {
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 }  // namespace
 

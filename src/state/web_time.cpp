@@ -9,10 +9,14 @@ int monthLength(int year, int month) {
   }
   if (month == 2) return year % 4 == 0 ? 29 : 28;
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-      return 31;
-    default:
-      return 30;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12: return 31;
+    default: return 30;
   }
 }
 

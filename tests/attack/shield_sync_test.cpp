@@ -13,7 +13,9 @@
 
 namespace {
 
-rt::DateTimeValue at(int y, int mo, int d, int h, int mi, int s) { return rt::makeDateTime(y, mo, d, h, mi, s); }
+rt::DateTimeValue at(int y, int mo, int d, int h, int mi, int s) {
+  return rt::makeDateTime(y, mo, d, h, mi, s);
+}
 
 struct ShieldGame {
   ShieldGame() {
@@ -50,8 +52,8 @@ TEST(ShieldSync, APurchaseBecomesAnEndAndACooldownAtTheNextAnswer) {
   EXPECT_EQ(c.ShieldEndingDate, at(2024, 3, 31, 14, 20, 5));
   EXPECT_EQ(c.ShieldDaysAddition, 0);
   EXPECT_EQ(c.CanChangeShieldEndDate, 0);
-  EXPECT_EQ(std::vector<double>({c.ShieldCD_year[1], c.ShieldCD_month[1], c.ShieldCD_day[1], c.ShieldCD_hour[1],
-                                 c.ShieldCD_min[1]}),
+  EXPECT_EQ(std::vector<double>({c.ShieldCD_year[1], c.ShieldCD_month[1], c.ShieldCD_day[1],
+                                 c.ShieldCD_hour[1], c.ShieldCD_min[1]}),
             std::vector<double>({2024, 4, 2, 14, 20}));
   EXPECT_EQ(c.ShieldBuyCooldownEndDate[1], at(2024, 4, 2, 14, 20, 5));
 

@@ -46,7 +46,8 @@ GameHarness::Options offlineIn(const fs::path& dir) { return {rt::osAndroid, fal
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   clearFolder();
-  std::ofstream(folder() / "EX1.ini", std::ios::binary).write(reinterpret_cast<const char*>(data), long(size));
+  std::ofstream(folder() / "EX1.ini", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), long(size));
   {
     GameHarness g(offlineIn(folder()));
     g.bootToPlay();

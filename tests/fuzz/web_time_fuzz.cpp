@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(reply.status == 0);
   check(soundFields(*answer));
   check(answer->CurDateTime == rt::makeDateTime(answer->world_year, answer->world_month, answer->world_day,
-                                                answer->world_hour, answer->world_minute, answer->world_second));
+                                                answer->world_hour, answer->world_minute,
+                                                answer->world_second));
 
   if (judgeWebTime(answer->CurDateTime, known) != WebTimeVerdict::plausible) return 0;
   const double t = answer->CurDateTime;
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(std::isfinite(known.deviceNow) && t <= known.deviceNow + deviceClockReach);
   }
   const bool stampReal = std::isfinite(known.savedStamp) && known.savedStamp != 0 &&
-                         std::isfinite(known.deviceNow) && known.savedStamp <= known.deviceNow + deviceClockReach;
+                         std::isfinite(known.deviceNow) &&
+                         known.savedStamp <= known.deviceNow + deviceClockReach;
   if (stampReal) check(t >= known.savedStamp);
   return 0;
 }

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     try {
       GalleryGame game;
       s.stage(game);
-      if (!host::stepIntoScreenshot(game.world(), file)) throw std::runtime_error("the picture was not written");
+      if (!host::stepIntoScreenshot(game.world(), file))
+        throw std::runtime_error("the picture was not written");
       std::printf("%s\n", file.c_str());
       ++written;
     } catch (const std::exception& e) {

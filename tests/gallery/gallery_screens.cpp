@@ -138,7 +138,8 @@ void buildWindowScreen(GalleryGame& g) {
   g.start([](Controller& c) { c.Money = 1e5; });
   greenBuildTab& tab = g.need<greenBuildTab>("build tab");
   g.tap(tab.x, tab.y);
-  g.stepUntil([&] { return g.first<BuildButton>() && g.first<BuildButton>()->visible; }, 120, "the build window");
+  g.stepUntil([&] { return g.first<BuildButton>() && g.first<BuildButton>()->visible; }, 120,
+              "the build window");
   g.step(10);
 }
 
@@ -161,8 +162,11 @@ void constructionFinishConfirm(GalleryGame& g) {
   g.start(underConstruction);
   BuildFloorWithGems& b = g.need<BuildFloorWithGems>("the gem finish button");
   g.tap(b.x, b.y);
-  g.stepUntil([&] { return g.first<ConfirmPurchaseBuildFloor>() && g.first<ConfirmPurchaseBuildFloor>()->Phase == 4; },
-              60, "the confirm popup");
+  g.stepUntil(
+      [&] {
+        return g.first<ConfirmPurchaseBuildFloor>() && g.first<ConfirmPurchaseBuildFloor>()->Phase == 4;
+      },
+      60, "the confirm popup");
   g.step(5);
 }
 

@@ -90,8 +90,8 @@ TEST(DeveloperKeys, NumberKeysAskAndStoreTheAnswerInTheirOffset) {
   bootToShowcase(g);
   Controller& c = Co();
   const std::vector<std::pair<char, double*>> keys = {
-      {'1', &c.TestVar1}, {'2', &c.TestVar2}, {'3', &c.TestVar3}, {'4', &c.TestVar4},
-      {'5', &c.TestVar5}, {'6', &c.TestVar6}, {'7', &c.TestVar7}, {'8', &c.TestVar8},
+      {'1', &c.TestVar1}, {'2', &c.TestVar2},  {'3', &c.TestVar3}, {'4', &c.TestVar4},
+      {'5', &c.TestVar5}, {'6', &c.TestVar6},  {'7', &c.TestVar7}, {'8', &c.TestVar8},
       {'9', &c.TestVar9}, {'0', &c.TestVar10}, {'P', &c.TestVar11}};
   double n = 10;
   for (auto [k, var] : keys) {
@@ -114,7 +114,7 @@ TEST(DeveloperKeys, AnswersOfTheNumberPrompt) {
     double stored;  // TestVar3 starts at 5
   };
   const Case cases[] = {
-      {true, "42", 42}, {true, " -7 ", -7}, {true, "+8", 8}, {true, "", 0},      {false, "42", 0},
+      {true, "42", 42}, {true, " -7 ", -7}, {true, "+8", 8}, {true, "", 0},    {false, "42", 0},
       {true, "1.5", 5}, {true, "abc", 5},   {true, "-", 5},  {true, "12x", 5}, {true, "9999999999", 5},
   };
   for (const Case& k : cases) {
@@ -354,9 +354,9 @@ TEST(AnalTest, CornerSquares) {
     AnalTest::Corner want;
   };
   const Case cases[] = {
-      {109, 109, AnalTest::topLeft},      {110, 50, AnalTest::noCorner},      {611, 109, AnalTest::topRight},
-      {610, 50, AnalTest::noCorner},      {611, 1171, AnalTest::bottomRight}, {650, 1170, AnalTest::noCorner},
-      {109, 1171, AnalTest::bottomLeft},  {50, 1170, AnalTest::noCorner},     {360, 640, AnalTest::noCorner},
+      {109, 109, AnalTest::topLeft},     {110, 50, AnalTest::noCorner},      {611, 109, AnalTest::topRight},
+      {610, 50, AnalTest::noCorner},     {611, 1171, AnalTest::bottomRight}, {650, 1170, AnalTest::noCorner},
+      {109, 1171, AnalTest::bottomLeft}, {50, 1170, AnalTest::noCorner},     {360, 640, AnalTest::noCorner},
   };
   for (const Case& k : cases) EXPECT_EQ(AnalTest::cornerAt(k.x, k.y), k.want) << k.x << "," << k.y;
 }

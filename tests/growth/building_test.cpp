@@ -3,11 +3,11 @@
 // what opening unlocks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
@@ -51,9 +51,13 @@ class Building : public ::testing::Test {
   }
   GameHarness& g() { return t.g; }
   template <class T>
-  T* first() { return t.g.world().first<T>(); }
+  T* first() {
+    return t.g.world().first<T>();
+  }
   template <class T>
-  int count() { return t.g.world().count<T>(); }
+  int count() {
+    return t.g.world().count<T>();
+  }
 
   // Scrolls the tower so that slot f's tab stands at mid-screen.
   void scrollTo(int f) {
@@ -95,8 +99,8 @@ TEST(FloorBuildingRules, ConstructionTimesByLevel) {
     ConstructionTime t;
     const char* text;
   };
-  const Row rows[] = {{1, {0, 0, 10}, "10s"},      {2, {0, 4, 49}, "4m 49s"}, {3, {0, 15, 0}, "15m "},
-                      {7, {0, 35, 0}, "35m "},     {12, {1, 0, 0}, "1h "},    {13, {1, 5, 0}, "1h 5m "}};
+  const Row rows[] = {{1, {0, 0, 10}, "10s"},  {2, {0, 4, 49}, "4m 49s"}, {3, {0, 15, 0}, "15m "},
+                      {7, {0, 35, 0}, "35m "}, {12, {1, 0, 0}, "1h "},    {13, {1, 5, 0}, "1h 5m "}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.level);
     const ConstructionTime t = constructionTimeFor(r.level, 1);
@@ -137,7 +141,8 @@ TEST_F(Building, TheFirstFloorChargesThePriceShownAndStartsATenSecondCountdown) 
   g().step();
   EXPECT_TRUE(g().drewText("1/8"));
   // With HOTEL_SHOT set to a folder the landed window is written there as a picture.
-  if (const char* dir = std::getenv("HOTEL_SHOT")) host::stepIntoScreenshot(g().world(), std::string(dir) + "/build_window.png");
+  if (const char* dir = std::getenv("HOTEL_SHOT"))
+    host::stepIntoScreenshot(g().world(), std::string(dir) + "/build_window.png");
   EXPECT_TRUE(g().drewText("10s"));
   const std::string shown = w->rewardText;
   EXPECT_EQ(shown, "5,000");
@@ -253,7 +258,8 @@ TEST_F(Building, TabsIgnoreTapsUnderTheTopBarAndWhileTheScreenIsBusy) {
   tapTab();
   EXPECT_EQ(first<buildWindow>(), nullptr);
   t.screen().State = Focus::Wait;
-  t.screen().y = 150 - (tower::floorBaseLine(3) - massY) - greenBuildTab::aboveBaseLine;  // the tab under the top bar
+  t.screen().y =
+      150 - (tower::floorBaseLine(3) - massY) - greenBuildTab::aboveBaseLine;  // the tab under the top bar
   g().step(2);
   ASSERT_LT(first<greenBuildTab>()->y, greenBuildTab::topBarBottom);
   tapTab();
@@ -266,8 +272,10 @@ TEST_F(Building, TimeTakenOffLeavesTheRestOrCompletes) {
     bool done;
     double h2, m2, s2;
   };
-  const Row rows[] = {{1, 0, 10, 30, false, 0, 59, 40},  {1, 0, 10, 1230, false, 0, 39, 40},
-                      {0, 0, 5, 0, false, 0, 0, 5},      {0, 4, 49, 289, true, 0, 0, 0},
+  const Row rows[] = {{1, 0, 10, 30, false, 0, 59, 40},
+                      {1, 0, 10, 1230, false, 0, 39, 40},
+                      {0, 0, 5, 0, false, 0, 0, 5},
+                      {0, 4, 49, 289, true, 0, 0, 0},
                       {0, 4, 49, 1e9, true, 0, 0, 0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.off);
@@ -282,7 +290,8 @@ TEST_F(Building, TimeTakenOffLeavesTheRestOrCompletes) {
     b->TotalSecsGone = r.off;
     b->catchUpConstruction();
     EXPECT_EQ(b->TotalSecsGone, 0);
-    EXPECT_EQ(floorBuildState(1), r.done ? FloorBuildState::builtWaiting : FloorBuildState::underConstruction);
+    EXPECT_EQ(floorBuildState(1),
+              r.done ? FloorBuildState::builtWaiting : FloorBuildState::underConstruction);
     if (r.done) continue;
     EXPECT_EQ(Co().BuildingHours[h], r.h2);
     EXPECT_EQ(Co().BuildingMins[h], r.m2);
@@ -379,7 +388,8 @@ class BuildingAway : public ::testing::Test {
  protected:
   void SetUp() override {
     static int n = 0;
-    dir = (fs::temp_directory_path() / ("building_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
+    dir = (fs::temp_directory_path() /
+           ("building_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
               .string();
     fs::create_directories(dir);
   }
@@ -420,7 +430,8 @@ TEST_F(BuildingAway, FiveHoursAwayTakeTheTwoHourLimitOffTheConstruction) {
   ASSERT_NE(g.world().first<IdleManager>(), nullptr);
   g.step(25);
   // 5:00:00 less 2 hours, less the few ticks before the report handed the time out.
-  const double left = ConstructionTime{Co().BuildingHours[h], Co().BuildingMins[h], Co().BuildingSecs[h]}.totalSeconds();
+  const double left =
+      ConstructionTime{Co().BuildingHours[h], Co().BuildingMins[h], Co().BuildingSecs[h]}.totalSeconds();
   EXPECT_LE(left, 3 * 3600);
   EXPECT_GE(left, 3 * 3600 - 10);
   EXPECT_EQ(floorBuildState(1), FloorBuildState::underConstruction);

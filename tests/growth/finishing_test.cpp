@@ -30,9 +30,9 @@ TEST(GemFinishPrice, TenGemsAMinuteToBuildFiveToRenovateHalvedWithTheCardBeforeR
   const Row rows[] = {
       {0, 15, 0, constructionPriceFactor, 150, 75},
       {0, 4, 49, constructionPriceFactor, 48, 24},
-      {0, 0, 3, constructionPriceFactor, 1, 1},    // half a gem rounds up; a quarter is 0, so 1
+      {0, 0, 3, constructionPriceFactor, 1, 1},  // half a gem rounds up; a quarter is 0, so 1
       {2, 0, 0, constructionPriceFactor, 1200, 600},
-      {0, 4, 59, renovationPriceFactor, 25, 12},   // 24.917 halved is 12.458, not 25 / 2
+      {0, 4, 59, renovationPriceFactor, 25, 12},  // 24.917 halved is 12.458, not 25 / 2
       {1, 0, 0, renovationPriceFactor, 300, 150},
       {0, 0, 5, renovationPriceFactor, 1, 1},
       {0, 0, 0, renovationPriceFactor, 1, 1},
@@ -69,7 +69,9 @@ class FinishConstruction : public testing::Test {
 
   BuildFloorWithGems* gemButton() { return t.g.world().first<BuildFloorWithGems>(); }
   ConfirmPurchaseBuildFloor* popup() { return t.g.world().first<ConfirmPurchaseBuildFloor>(); }
-  bool saved(const std::string& line) { return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos; }
+  bool saved(const std::string& line) {
+    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
+  }
 
   // Taps the gem button and waits until the popup has landed with its confirm button.
   void openPopup() {
@@ -79,8 +81,12 @@ class FinishConstruction : public testing::Test {
     ASSERT_TRUE(t.stepUntil([&] { return popup()->Phase == temParent::atRest; }, 120));
     t.g.step();
   }
-  void tapConfirm() { t.g.tap(FinishConfirmPopup::confirmX, FinishConfirmPopup::popupY + FinishConfirmPopup::confirmDy); }
-  bool popupGone() { return t.stepUntil([&] { return popup() == nullptr; }, 200); }
+  void tapConfirm() {
+    t.g.tap(FinishConfirmPopup::confirmX, FinishConfirmPopup::popupY + FinishConfirmPopup::confirmDy);
+  }
+  bool popupGone() {
+    return t.stepUntil([&] { return popup() == nullptr; }, 200);
+  }
 
   TowerGame t;
 };
@@ -137,8 +143,9 @@ TEST_F(FinishConstruction, ExactlyThePriceFinishesTheConstructionAtOnceAndSaves)
   EXPECT_TRUE(saved("Diamonds=0"));
   EXPECT_TRUE(saved("BuildableFloor12=1"));
   const auto& calls = t.g.telemetry().calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "analytics|V.12.1: Gem Spend:|Floor Build 2 (GemSpend:150)"),
-            calls.end());
+  EXPECT_NE(
+      std::find(calls.begin(), calls.end(), "analytics|V.12.1: Gem Spend:|Floor Build 2 (GemSpend:150)"),
+      calls.end());
   t.g.step();
   EXPECT_EQ(gemButton(), nullptr);
   EXPECT_EQ(t.g.world().first<BuildingDraw>(), nullptr);
@@ -185,7 +192,7 @@ TEST_F(FinishConstruction, ShortGemsOpenTheInstantShopOverThePopupAndPayNothing)
   t.g.step(3);
   EXPECT_EQ(popup()->State, Focus::Wait);
   EXPECT_EQ(t.screen().State, Focus::Busy);  // the popup still owns the screen
-  c.Diamonds = 1000;  // bought in the shop
+  c.Diamonds = 1000;                         // bought in the shop
   tapConfirm();
   EXPECT_EQ(c.BuildableFloor[h][2], 1);
   EXPECT_EQ(c.Diamonds, 850);
@@ -247,7 +254,9 @@ class FinishRenovation : public testing::Test {
     ASSERT_TRUE(t.stepUntil([&] { return popup()->Phase == temParent::atRest; }, 120));
     t.g.step();
   }
-  void tapConfirm() { t.g.tap(FinishConfirmPopup::confirmX, FinishConfirmPopup::popupY + FinishConfirmPopup::confirmDy); }
+  void tapConfirm() {
+    t.g.tap(FinishConfirmPopup::confirmX, FinishConfirmPopup::popupY + FinishConfirmPopup::confirmDy);
+  }
 
   TowerGame t;
 };

@@ -72,7 +72,9 @@ class MarketingGame {
     const auto& calls = t.g.telemetry().calls;
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
-  bool saved(const std::string& line) { return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos; }
+  bool saved(const std::string& line) {
+    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
+  }
   Controller& c() { return Co(); }
 
   TowerGame t;
@@ -277,7 +279,10 @@ TEST(BrandLevel, AHoldThatRunsOutOfCashStopsUntilTheNextPress) {
 }
 
 TEST(BrandLevel, PressesShortOfAHoldKeepTheirPowerForTheNextPress) {
-  MarketingGame g([](Controller& c) { c.Money = 1e5; c.MoneyMonada = 10; });
+  MarketingGame g([](Controller& c) {
+    c.Money = 1e5;
+    c.MoneyMonada = 10;
+  });
   g.open();
   for (int i = 0; i < 3; ++i) g.t.g.hold(brandLvButton::placeX, brandLvButton::placeY, 5);
   EXPECT_EQ(g.c().BrandLv[h], 3) << "each press buys one level when lifted";

@@ -44,7 +44,9 @@ class RenovationButton : public testing::Test {
     });
   }
   PrestigeButton& button() { return *t.g.world().first<PrestigeButton>(); }
-  bool saved(const std::string& line) { return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos; }
+  bool saved(const std::string& line) {
+    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
+  }
   void tapButton() { t.g.tap(bottomIconPlace(BottomIcon::renovation).x, BottomIcons::iconY); }
 
   TowerGame t;
@@ -163,16 +165,13 @@ TEST_F(RenovationButton, SpansTakenOffEndAtOrPastZeroAndOtherwiseRestartTheTick)
     bool completes;
   };
   const Row rows[] = {
-      {{1, 0, 10}, 30, 0, {0, 59, 40}, false},
-      {{1, 0, 10}, 3610, 0, {0, 0, 0}, true},
-      {{1, 0, 10}, 3611, 0, {0, 0, 0}, true},
-      {{1, 0, 10}, 0, 0, {1, 0, 10}, false},
-      {{1, 30, 0}, -1, 1, {1, 9, 0}, false},
-      {{0, 9, 59}, -1, 1, {0, 0, 0}, true},
+      {{1, 0, 10}, 30, 0, {0, 59, 40}, false}, {{1, 0, 10}, 3610, 0, {0, 0, 0}, true},
+      {{1, 0, 10}, 3611, 0, {0, 0, 0}, true},  {{1, 0, 10}, 0, 0, {1, 0, 10}, false},
+      {{1, 30, 0}, -1, 1, {1, 9, 0}, false},   {{0, 9, 59}, -1, 1, {0, 0, 0}, true},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.before.hours << ":" << r.before.mins << ":" << r.before.secs << " less "
-                                    << r.away);
+    SCOPED_TRACE(testing::Message() << r.before.hours << ":" << r.before.mins << ":" << r.before.secs
+                                    << " less " << r.away);
     begin([&](Controller& c) {
       c.PrestigeButtonTutorial = 2;
       c.BuildTimerAdsBonusMin = r.bonusMins;
@@ -192,7 +191,8 @@ TEST_F(RenovationButton, SpansTakenOffEndAtOrPastZeroAndOtherwiseRestartTheTick)
     EXPECT_EQ(left.secs, r.after.secs);
     EXPECT_EQ(Co().PrestigeBuilding[h], r.completes ? 2 : 1);
     EXPECT_TRUE(saved("PrestigeMins1=" + std::to_string(int(r.after.mins))));
-    EXPECT_EQ(button().framesLeft(PrestigeButton::renovationTickSlot), r.completes ? 0 : PrestigeButton::tickFrames);
+    EXPECT_EQ(button().framesLeft(PrestigeButton::renovationTickSlot),
+              r.completes ? 0 : PrestigeButton::tickFrames);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "../tower/tower_game.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
@@ -42,9 +42,7 @@ double savedValue(const GameHarness& g, const std::string& key) {
 // only what the renovation writes.
 class Renovation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Co().disarm(Controller::autoSave);
-  }
+  void SetUp() override { Co().disarm(Controller::autoSave); }
   void start(const std::function<void(Controller&)>& setup = {}) {
     t.start([&](Controller& c) {
       c.Money = 5;
@@ -158,8 +156,8 @@ TEST_F(Renovation, SpansTakenOffAtOnceCompleteWhenTheyReachTheEnd) {
     double away;
     double building, h, m, s;
   };
-  for (const Case& k : {Case{30, 1, 0, 59, 40}, Case{3610, 2, 0, 0, 0}, Case{3611, 2, 0, 0, 0},
-                        Case{0, 1, 1, 0, 10}}) {
+  for (const Case& k :
+       {Case{30, 1, 0, 59, 40}, Case{3610, 2, 0, 0, 0}, Case{3611, 2, 0, 0, 0}, Case{0, 1, 1, 0, 10}}) {
     SCOPED_TRACE(k.away);
     start([](Controller& s) {
       s.PrestigeBuilding[1] = 1;
@@ -348,7 +346,8 @@ TEST_F(Renovation, TheResultShowsASkinJustUnlockedOrTheBarTowardTheNext) {
     int picture;
     std::string barText;
   };
-  for (const Case& k : {Case{2, 3, 1, true, towerTopSprite(2), ""}, Case{0, 5, 2, false, towerTopSprite(3), "1/5"}}) {
+  for (const Case& k :
+       {Case{2, 3, 1, true, towerTopSprite(2), ""}, Case{0, 5, 2, false, towerTopSprite(3), "1/5"}}) {
     SCOPED_TRACE(k.barBefore);
     start([&](Controller& s) {
       s.PrestigeBuilding[1] = 2;

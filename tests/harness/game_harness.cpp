@@ -1,10 +1,10 @@
 #include "harness/game_harness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "game/game_setup.h"
 #include "runtime/services/date_time.h"
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 std::string freshDir() {
   static std::atomic<int> n{0};
-  fs::path p = fs::temp_directory_path() /
-               ("hotel_harness_" + std::to_string(getpid()) + "_" + std::to_string(n++));
+  fs::path p =
+      fs::temp_directory_path() / ("hotel_harness_" + std::to_string(getpid()) + "_" + std::to_string(n++));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();

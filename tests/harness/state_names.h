@@ -6,6 +6,4 @@
 #include "tower/guests/customer.h"
 
 inline void PrintTo(Focus f, std::ostream* os) { *os << (f == Focus::Wait ? "Wait" : "Busy"); }
-inline void PrintTo(GuestState s, std::ostream* os) {
-  *os << (s == GuestState::Wait ? "Wait" : "Walk");
-}
+inline void PrintTo(GuestState s, std::ostream* os) { *os << (s == GuestState::Wait ? "Wait" : "Walk"); }

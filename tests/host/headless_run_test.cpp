@@ -51,11 +51,12 @@ class HeadlessRun : public ::testing::Test {
 
 TEST_F(HeadlessRun, PrintsOneSummaryLineAndWritesTheLastFrame) {
   const fs::path shot = dir / "shot.png";
-  const Result r = runHotel("--headless --frames 200 --seed 5 --offline --data-dir " + (dir / "data").string() +
-                                " --screenshot " + shot.string(),
+  const Result r = runHotel("--headless --frames 200 --seed 5 --offline --data-dir " +
+                                (dir / "data").string() + " --screenshot " + shot.string(),
                             dir);
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_TRUE(std::regex_match(r.stdoutOnly, std::regex("frames=200 scene=Play instances=[0-9]+ ms_per_frame=[0-9.]+\n")))
+  EXPECT_TRUE(std::regex_match(r.stdoutOnly,
+                               std::regex("frames=200 scene=Play instances=[0-9]+ ms_per_frame=[0-9.]+\n")))
       << r.stdoutOnly;
   SDL_Surface* png = IMG_Load(shot.c_str());
   ASSERT_NE(png, nullptr);
@@ -67,9 +68,11 @@ TEST_F(HeadlessRun, PrintsOneSummaryLineAndWritesTheLastFrame) {
 
 TEST_F(HeadlessRun, NeverShowsTheTimeServiceKey) {
   // Online, against a closed port on this machine: the request fails at once.
-  const Result r = runHotel("--headless --frames 120 --time-service-address http://127.0.0.1:9 "
-                            "--time-service-key K3yN0tForLogs --data-dir " + (dir / "data").string(),
-                            dir);
+  const Result r = runHotel(
+      "--headless --frames 120 --time-service-address http://127.0.0.1:9 "
+      "--time-service-key K3yN0tForLogs --data-dir " +
+          (dir / "data").string(),
+      dir);
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out.find("K3yN0tForLogs"), std::string::npos);
   for (const auto& f : fs::recursive_directory_iterator(dir / "data")) {
@@ -98,8 +101,8 @@ TEST_F(HeadlessRun, ChangingTheTimeZoneBetweenRunsPaysNoOfflineEarnings) {
 TEST_F(HeadlessRun, APlainHttpTimeServiceIsRefusedAtStart) {
   const std::string data = " --headless --frames 3 --offline --time-service-key K3yN0tForLogs --data-dir " +
                            (dir / "data").string();
-  for (const char* address : {"http://time.example", "HTTP://time.example:80/", "http://127.0.0.1@time.example",
-                              "ftp://time.example", "time.example"}) {
+  for (const char* address : {"http://time.example", "HTTP://time.example:80/",
+                              "http://127.0.0.1@time.example", "ftp://time.example", "time.example"}) {
     const Result r = runHotel(std::string("--time-service-address ") + address + data, dir);
     EXPECT_NE(r.code, 0) << address;
     EXPECT_NE(r.out.find("https"), std::string::npos) << address << ": " << r.out;

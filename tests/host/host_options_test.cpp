@@ -55,10 +55,11 @@ TEST(HostOptions, DefaultsAreAnAndroidWindowWithTheSaveInTheUsersDataFolder) {
 // The developer builds start from the defaults and write them: never into a player's folder.
 TEST(HostOptions, DeveloperBuildsKeepTheirSaveInAFolderOfTheirOwn) {
   EnvVar xdg("XDG_DATA_HOME", "/tmp/xdg-test");
-  const std::pair<const char*, const char*> kinds[] = {{"windows", "/tmp/xdg-test/idle-hotel-tower-developer"},
-                                                       {"macos", "/tmp/xdg-test/idle-hotel-tower-developer"},
-                                                       {"ios", "/tmp/xdg-test/idle-hotel-tower"},
-                                                       {"android", "/tmp/xdg-test/idle-hotel-tower"}};
+  const std::pair<const char*, const char*> kinds[] = {
+      {"windows", "/tmp/xdg-test/idle-hotel-tower-developer"},
+      {"macos", "/tmp/xdg-test/idle-hotel-tower-developer"},
+      {"ios", "/tmp/xdg-test/idle-hotel-tower"},
+      {"android", "/tmp/xdg-test/idle-hotel-tower"}};
   for (auto [os, folder] : kinds) {
     host::HostOptions o;
     ASSERT_EQ(parse({"--os", os}, o), -1);
@@ -71,9 +72,9 @@ TEST(HostOptions, DeveloperBuildsKeepTheirSaveInAFolderOfTheirOwn) {
 
 TEST(HostOptions, ReadsEveryFlag) {
   host::HostOptions o;
-  ASSERT_EQ(parse({"--headless", "--frames", "200", "--screenshot", "s.png", "--data-dir", "d", "--os", "windows",
-                   "--seed", "7", "--offline", "--time-service-address", "https://t", "--time-service-key",
-                   "abcdefghijkl", "--scale", "0.5"},
+  ASSERT_EQ(parse({"--headless", "--frames", "200", "--screenshot", "s.png", "--data-dir", "d", "--os",
+                   "windows", "--seed", "7", "--offline", "--time-service-address", "https://t",
+                   "--time-service-key", "abcdefghijkl", "--scale", "0.5"},
                   o),
             -1);
   EXPECT_TRUE(o.headless);
@@ -99,8 +100,9 @@ TEST(HostOptions, SystemKindsAreTheGamesNumbers) {
 }
 
 TEST(HostOptions, BadFlagsFailWithAnExitCode) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--os", "beos"}, {"--frames", "-3"}, {"--frames", "many"}, {"--bogus"}, {"--scale", "0"}, {"--seed", "x"}};
+  const std::vector<std::vector<const char*>> bad = {{"--os", "beos"},     {"--frames", "-3"},
+                                                     {"--frames", "many"}, {"--bogus"},
+                                                     {"--scale", "0"},     {"--seed", "x"}};
   for (const auto& args : bad) {
     host::HostOptions o;
     EXPECT_GT(parse(args, o), 0) << args[0];

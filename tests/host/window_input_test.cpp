@@ -20,7 +20,8 @@ struct Probe : rt::Instance {
   void onGlobalRightTap() override { seen.push_back("right"); }
   std::string at(const char* what) const {
     const rt::World& w = rt::world();
-    return std::string(what) + " " + std::to_string(int(w.fingerX())) + "," + std::to_string(int(w.fingerY()));
+    return std::string(what) + " " + std::to_string(int(w.fingerX())) + "," +
+           std::to_string(int(w.fingerY()));
   }
 };
 
@@ -51,7 +52,8 @@ SDL_Event key(SDL_Keycode k, bool repeat = false) {
 class WindowInputTest : public ::testing::Test {
  protected:
   WindowInputTest()
-      : platform(rt::makeFakePlatform((std::filesystem::temp_directory_path() / "window_input_test").string(), 0)),
+      : platform(
+            rt::makeFakePlatform((std::filesystem::temp_directory_path() / "window_input_test").string(), 0)),
         world(platform, canvas) {
     world.defineScene({"s", {}});
     world.start("s");

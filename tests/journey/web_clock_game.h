@@ -15,10 +15,13 @@ constexpr const char* expectedUrl =
     "https://time.example/v2.1/get-time-zone?key=K3Y4TESTS123&format=json&by=zone&zone=America/Chicago";
 
 inline std::string reply(const std::string& formatted) {
-  return R"({"status":"OK","zoneName":"America/Chicago","gmtOffset":-21600,"formatted":")" + formatted + R"("})";
+  return R"({"status":"OK","zoneName":"America/Chicago","gmtOffset":-21600,"formatted":")" + formatted +
+         R"("})";
 }
 
-inline rt::DateTimeValue at(int y, int mo, int d, int h, int mi, int s) { return rt::makeDateTime(y, mo, d, h, mi, s); }
+inline rt::DateTimeValue at(int y, int mo, int d, int h, int mi, int s) {
+  return rt::makeDateTime(y, mo, d, h, mi, s);
+}
 
 // A game in Play with the time service set, and answers from it.
 struct WebClockGame {

@@ -58,9 +58,12 @@ TEST(WebClockRequest, NothingIsSentOverPlainHttpToAnotherMachine) {
     const char* address;
     bool sent;
   };
-  const std::vector<Case> cases = {{"http://time.example", false},         {"http://127.0.0.1.time.example", false},
-                                   {"http://localhost@time.example", false}, {"https://time.example", true},
-                                   {"HTTPS://time.example", true},           {"http://127.0.0.1:8080", true},
+  const std::vector<Case> cases = {{"http://time.example", false},
+                                   {"http://127.0.0.1.time.example", false},
+                                   {"http://localhost@time.example", false},
+                                   {"https://time.example", true},
+                                   {"HTTPS://time.example", true},
+                                   {"http://127.0.0.1:8080", true},
                                    {"http://[::1]:8080", true}};
   for (const Case& k : cases) {
     GameHarness g;
@@ -121,17 +124,17 @@ TEST(WebClockAnswer, BadAnswersChangeNothingAndTheGameRuns) {
     std::string body;
   };
   const std::vector<Bad> bad = {
-      {7, reply("2024-03-09 17:05:00")},           // the request failed
-      {0, "<html>busy</html>"},                      // not JSON
-      {0, R"(["2024-03-09 17:05:00"])"},             // JSON, not an object
-      {0, R"({"status":"FAILED","message":"x"})"},   // no "formatted"
-      {0, reply("1000-11-03 06:42:27")},             // the service's placeholder
+      {7, reply("2024-03-09 17:05:00")},            // the request failed
+      {0, "<html>busy</html>"},                     // not JSON
+      {0, R"(["2024-03-09 17:05:00"])"},            // JSON, not an object
+      {0, R"({"status":"FAILED","message":"x"})"},  // no "formatted"
+      {0, reply("1000-11-03 06:42:27")},            // the service's placeholder
       {0, reply("undefined")},
-      {0, reply("2024-03-09 17:05")},                // too short for the seconds
-      {0, reply("abcd-ef-gh ij:kl:mn")},             // no digits
-      {0, reply("2024-03-09 17:05:--")},             // one field without digits
-      {0, reply("2024-13-09 17:05:00")},             // month 13
-      {0, reply("2023-02-29 10:00:00")},             // no leap day in 2023
+      {0, reply("2024-03-09 17:05")},     // too short for the seconds
+      {0, reply("abcd-ef-gh ij:kl:mn")},  // no digits
+      {0, reply("2024-03-09 17:05:--")},  // one field without digits
+      {0, reply("2024-13-09 17:05:00")},  // month 13
+      {0, reply("2023-02-29 10:00:00")},  // no leap day in 2023
       {0, reply("2024-04-31 10:00:00")},
       {0, reply("2024-03-09 24:00:00")},
       {0, reply("2024-03-09 17:60:00")},
@@ -272,10 +275,12 @@ TEST(WebClockAnswer, ADamagedSavedDateFarAheadIsHeldToWhatAClaimSets) {
     const DailyMaster& c = w.clock();
     EXPECT_EQ(co.CanReceiveDailyReward, 0) << damaged;
     EXPECT_EQ(c.NextRewardDate, at(2024, 6, 1, 20, 0, 0)) << damaged;
-    EXPECT_EQ(std::vector<int>({c.DrawHours, c.DrawMins, c.DrawSecs}), std::vector<int>({12, 0, 0})) << damaged;
+    EXPECT_EQ(std::vector<int>({c.DrawHours, c.DrawMins, c.DrawSecs}), std::vector<int>({12, 0, 0}))
+        << damaged;
     EXPECT_EQ(co.CanReceiveTreasureChest, 0) << damaged;
     EXPECT_EQ(co.FreeTreasureChestNextDate, at(2024, 6, 1, 9, 0, 0)) << damaged;
-    EXPECT_EQ(std::vector<int>({c.DrawTHours, c.DrawTMins, c.DrawTSecs}), std::vector<int>({1, 0, 0})) << damaged;
+    EXPECT_EQ(std::vector<int>({c.DrawTHours, c.DrawTMins, c.DrawTSecs}), std::vector<int>({1, 0, 0}))
+        << damaged;
     auto file = fileEntries(w.g.saveFileText());
     EXPECT_EQ(std::stod(file["NextRewardDate"]), at(2024, 6, 1, 20, 0, 0)) << damaged;
     EXPECT_EQ(file["Rhour"], "20") << damaged;
@@ -293,14 +298,14 @@ TEST(WebClockAnswer, ADamagedSavedDateFarAheadIsHeldToWhatAClaimSets) {
 TEST(WebClockCountdown, DailyAndChestCountdownsBorrowAndFoldTheirHours) {
   struct Case {
     const char* now;
-    int h, m, s;             // the target time of day
-    int hours, mins, secs;   // what the countdown reads
+    int h, m, s;            // the target time of day
+    int hours, mins, secs;  // what the countdown reads
     bool chest;
   };
   const std::vector<Case> cases = {
       {"2024-03-09 10:30:30", 22, 0, 0, 11, 29, 30, false},
-      {"2024-03-09 09:30:00", 9, 0, 0, 23, 30, 0, false},  // the next day: hours + 24
-      {"2024-03-09 23:45:00", 0, 29, 15, 0, 44, 15, true}, // after midnight: hours held at 0
+      {"2024-03-09 09:30:00", 9, 0, 0, 23, 30, 0, false},   // the next day: hours + 24
+      {"2024-03-09 23:45:00", 0, 29, 15, 0, 44, 15, true},  // after midnight: hours held at 0
       {"2024-03-09 10:00:00", 9, 0, 0, 0, 0, 0, true},
   };
   for (const Case& k : cases) {
@@ -326,10 +331,10 @@ TEST(WebClockDates, CarryOverDaysMonthsAndYears) {
   };
   const std::vector<Case> cases = {
       {{2024, 12, 31, 23, 30, 15}, 0, 11, 59, 59, {2025, 1, 1, 11, 30, 14}},
-      {{2024, 2, 29, 23, 30, 15}, 0, 0, 59, 0, {2024, 3, 1, 0, 29, 15}},   // leap year
+      {{2024, 2, 29, 23, 30, 15}, 0, 0, 59, 0, {2024, 3, 1, 0, 29, 15}},  // leap year
       {{2023, 2, 28, 23, 30, 15}, 0, 0, 59, 0, {2023, 3, 1, 0, 29, 15}},
-      {{2024, 1, 31, 0, 0, 0}, 35, 0, 0, 0, {2024, 3, 6, 0, 0, 0}},        // over two months
-      {{2023, 11, 28, 9, 0, 0}, 35, 0, 0, 0, {2024, 1, 2, 9, 0, 0}},       // into the next year
+      {{2024, 1, 31, 0, 0, 0}, 35, 0, 0, 0, {2024, 3, 6, 0, 0, 0}},   // over two months
+      {{2023, 11, 28, 9, 0, 0}, 35, 0, 0, 0, {2024, 1, 2, 9, 0, 0}},  // into the next year
       {{2024, 12, 28, 0, 0, 0}, 7, 0, 0, 0, {2025, 1, 4, 0, 0, 0}},
       {{2024, 4, 30, 23, 59, 59}, 0, 0, 0, 1, {2024, 5, 1, 0, 0, 0}},
       {{2024, 3, 1, 0, 0, 0}, 1461 * 3 + 1, 0, 0, 0, {2036, 3, 2, 0, 0, 0}},  // long spans
@@ -343,8 +348,9 @@ TEST(WebClockDates, CarryOverDaysMonthsAndYears) {
     now.world_minute = k.start.minute;
     now.world_second = k.start.second;
     const rt::DateFields got = webTimePlus(now, k.days, k.hours, k.minutes, k.seconds);
-    EXPECT_EQ(std::vector<int>({got.year, got.month, got.day, got.hour, got.minute, got.second}),
-              std::vector<int>({k.want.year, k.want.month, k.want.day, k.want.hour, k.want.minute, k.want.second}))
+    EXPECT_EQ(
+        std::vector<int>({got.year, got.month, got.day, got.hour, got.minute, got.second}),
+        std::vector<int>({k.want.year, k.want.month, k.want.day, k.want.hour, k.want.minute, k.want.second}))
         << k.start.year << "-" << k.start.month << "-" << k.start.day << " + " << k.days << "d";
   }
 }
@@ -354,9 +360,9 @@ TEST(WebClockDates, MonthLengthsRunOnIntoTheFollowingYears) {
   dec2023.world_year = 2023;
   dec2023.world_month = 12;
   EXPECT_EQ(days_in_month(dec2023), 31);
-  EXPECT_EQ(days_in_month2(dec2023, 1), 31);  // January 2024
-  EXPECT_EQ(days_in_month2(dec2023, 2), 29);  // February 2024, a leap year
-  EXPECT_EQ(days_in_month2(dec2023, 14), 28); // February 2025
+  EXPECT_EQ(days_in_month2(dec2023, 1), 31);   // January 2024
+  EXPECT_EQ(days_in_month2(dec2023, 2), 29);   // February 2024, a leap year
+  EXPECT_EQ(days_in_month2(dec2023, 14), 28);  // February 2025
   WebTime feb2100;
   feb2100.world_year = 2100;
   feb2100.world_month = 2;
@@ -441,7 +447,8 @@ TEST(WebClockLeaderboard, AStampLaterThanTheWebTimeIsStampedAnewWithoutGrowth) {
     w.answer("2024-05-01 12:00:00");
     EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2024, 5, 1, 12, 0, 0)) << stamp;
     EXPECT_EQ(co.PvPLeaderboardCrowns[1], 0) << stamp;
-    EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["ScalePvPLeaderboardLastDate"]), at(2024, 5, 1, 12, 0, 0));
+    EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["ScalePvPLeaderboardLastDate"]),
+              at(2024, 5, 1, 12, 0, 0));
     co.PvpLeaderboardActualRanking[0] = 1;
     w.answerAfter(3 * 60, "2024-05-01 12:03:00");
     EXPECT_GE(co.PvPLeaderboardCrowns[1], 3 * 32) << stamp;
@@ -455,9 +462,10 @@ TEST(WebClockRaids, WholePeriodsInTheMinutesAway) {
     double minutes;
     int period, raids;
   };
-  const std::vector<Case> cases = {{45, 18, 2}, {45, 30, 1}, {10, 18, 0}, {1000, 18, 22},
+  const std::vector<Case> cases = {{45, 18, 2},   {45, 30, 1}, {10, 18, 0}, {1000, 18, 22},
                                    {400, 3, 133}, {-5, 18, 0}, {NAN, 18, 0}};
-  for (const Case& k : cases) EXPECT_EQ(awayRaidCount(k.minutes, k.period), k.raids) << k.minutes << "/" << k.period;
+  for (const Case& k : cases)
+    EXPECT_EQ(awayRaidCount(k.minutes, k.period), k.raids) << k.minutes << "/" << k.period;
 }
 
 TEST(WebClockRaids, CountedOnceAtTheFirstAnswerAndStampedAtEvery) {

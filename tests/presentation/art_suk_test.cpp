@@ -19,8 +19,8 @@ class Catalogue : public PresentationWorld {
 };
 
 TEST_F(Catalogue, LayersAreCreatedInIncreasingDepthOrder) {
-  const int n[] = {1, 2, 3, 5, 7, 8, 9, 11, 13, 14, 15, 24, 25, 26, 27, 29, 30, 31, 32, 33, 36, 40, 43,
-                   45, 46, 48, 54, 56};
+  const int n[] = {1,  2,  3,  5,  7,  8,  9,  11, 13, 14, 15, 24, 25, 26,
+                   27, 29, 30, 31, 32, 33, 36, 40, 43, 45, 46, 48, 54, 56};
   ASSERT_EQ(ps().systemCount(), 28);
   for (int i = 0; i < 28; ++i) EXPECT_EQ(ps().systemDepth(i), -n[i]) << "layer " << i;
   EXPECT_EQ(art->SnameM1, 0);
@@ -59,8 +59,8 @@ TEST_F(Catalogue, EveryNamedTypeExistsOnceWithItsPicture) {
 TEST_F(Catalogue, TypesAreDefinedInRoutineOrder) {
   // The first routine's sky comes first, the season pass's glow last.
   EXPECT_EQ(art->BackBackP, 0);
-  EXPECT_LT(art->CellingP, art->BronzeFloorTemP);      // tower assets before tier plates
-  EXPECT_LT(art->FloorP[7], art->SuperIconP[1]);       // plates' routine before the badges'
+  EXPECT_LT(art->CellingP, art->BronzeFloorTemP);  // tower assets before tier plates
+  EXPECT_LT(art->FloorP[7], art->SuperIconP[1]);   // plates' routine before the badges'
   EXPECT_EQ(art->MainButtonGlowP, ps().typeCount() - 1);
 }
 

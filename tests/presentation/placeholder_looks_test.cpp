@@ -15,15 +15,17 @@ using rt::SpriteInfo;
 
 namespace {
 
-constexpr Look allLooks[] = {
-    Look::panel, Look::button, Look::icon,  Look::coin,  Look::gem,    Look::star,  Look::floor,  Look::wall,
-    Look::roof,  Look::sky,    Look::cloud, Look::person, Look::chest, Look::bar,   Look::flash,  Look::ray,
-    Look::arrow, Look::plate,  Look::bolt,  Look::dark,  Look::text,   Look::pillar, Look::card,  Look::cross,
-    Look::bird,  Look::lock,   Look::tick,  Look::crown, Look::heart,  Look::hammer, Look::cup,   Look::medal,
-    Look::piggy};
+constexpr Look allLooks[] = {Look::panel, Look::button, Look::icon,  Look::coin,   Look::gem,   Look::star,
+                             Look::floor, Look::wall,   Look::roof,  Look::sky,    Look::cloud, Look::person,
+                             Look::chest, Look::bar,    Look::flash, Look::ray,    Look::arrow, Look::plate,
+                             Look::bolt,  Look::dark,   Look::text,  Look::pillar, Look::card,  Look::cross,
+                             Look::bird,  Look::lock,   Look::tick,  Look::crown,  Look::heart, Look::hammer,
+                             Look::cup,   Look::medal,  Look::piggy};
 
-SpriteInfo sprite(std::string name, Look look, int w = 96, int h = 96, int frames = 1, std::string label = "") {
-  return {std::move(name), w, h, w / 2.0, h / 2.0, frames, int(look), 0xFF3A8EE6, 0xFFF2B62B, std::move(label)};
+SpriteInfo sprite(std::string name, Look look, int w = 96, int h = 96, int frames = 1,
+                  std::string label = "") {
+  return {std::move(name), w,         h,          w / 2.0,    h / 2.0,
+          frames,          int(look), 0xFF3A8EE6, 0xFFF2B62B, std::move(label)};
 }
 
 Image renderPlaceholder(const SpriteInfo& info, int frame) {
@@ -47,7 +49,8 @@ double difference(const Image& a, const Image& b) {
   int n = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) {
     int most = 0;
-    for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
+    for (int shift : {0, 8, 16, 24})
+      most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
     n += most > 40;
   }
   return double(n) / double(a.pixels.size());
@@ -74,7 +77,8 @@ TEST(Placeholder, EveryLookDrawsSomethingOfItsOwn) {
 
 TEST(Placeholder, FramesOfOneSpriteDiffer) {
   // Guests change colour, effects pulse or turn, tier plates change metal, floors their emblem.
-  for (Look look : {Look::person, Look::flash, Look::ray, Look::plate, Look::floor, Look::bolt, Look::coin, Look::bird}) {
+  for (Look look :
+       {Look::person, Look::flash, Look::ray, Look::plate, Look::floor, Look::bolt, Look::coin, Look::bird}) {
     const SpriteInfo info = sprite("spr_anim", look, 120, 120, 6, "");
     SCOPED_TRACE(int(look));
     EXPECT_GT(difference(renderPlaceholder(info, 0), renderPlaceholder(info, 1)), 0.01);
@@ -87,7 +91,8 @@ TEST(Placeholder, LabelsShowAndFollowTheFrame) {
   EXPECT_GT(difference(renderPlaceholder(plain, 0), renderPlaceholder(labelled, 0)), 0.02);
   // A label list gives frame 0 its first part.
   const SpriteInfo cycling = sprite("spr_q", Look::plate, 160, 60, 1, "A|B");
-  EXPECT_EQ(renderPlaceholder(cycling, 0).pixels, renderPlaceholder(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
+  EXPECT_EQ(renderPlaceholder(cycling, 0).pixels,
+            renderPlaceholder(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
   // A label far too long for its picture is shrunk and clipped, never drawn outside.
   const Image tiny = renderPlaceholder(sprite("spr_t", Look::text, 8, 6, 1, "A VERY LONG LABEL INDEED"), 0);
   EXPECT_EQ(tiny.pixels.size(), 48u);
@@ -98,8 +103,9 @@ TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
     const char* label;
     Emblem emblem;
   };
-  for (const Case& c : {Case{"COFFEE", Emblem::none}, Case{"COFFEE#mug", Emblem::mug}, Case{"A|B#dice", Emblem::dice},
-                        Case{"GYM#dumbell", Emblem::unknown}, Case{"#note", Emblem::note}}) {
+  for (const Case& c :
+       {Case{"COFFEE", Emblem::none}, Case{"COFFEE#mug", Emblem::mug}, Case{"A|B#dice", Emblem::dice},
+        Case{"GYM#dumbell", Emblem::unknown}, Case{"#note", Emblem::note}}) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(labelEmblem(c.label), c.emblem);
   }
@@ -108,8 +114,10 @@ TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
             renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
   // Floors alike but for their emblem look different: each business shows its own sign.
   std::vector<Image> floors;
-  for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen", "SHOP#gem", "SHOP#note", "SHOP#dice"})
+  for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen",
+                            "SHOP#gem", "SHOP#note", "SHOP#dice"})
     floors.push_back(renderPlaceholder(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
   for (size_t i = 0; i < floors.size(); ++i)
-    for (size_t j = i + 1; j < floors.size(); ++j) EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
+    for (size_t j = i + 1; j < floors.size(); ++j)
+      EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
 }

@@ -21,16 +21,20 @@ struct SampleTower {
   // The walls stretched to the tower's height, as the tower owner restyles them.
   static void fitWalls(ArtSUK& a) {
     const double n = topFloor + 1;  // all eight floors
-    for (int t : {a.floorSideLeftP, a.floorSideXLeftP}) restyleParticleType(t, {.xscale = 1.0, .yscale = 1.25 * n});
-    for (int t : {a.floorSideRightP, a.floorSideXRightP}) restyleParticleType(t, {.xscale = -1.0, .yscale = 1.25 * n});
+    for (int t : {a.floorSideLeftP, a.floorSideXLeftP})
+      restyleParticleType(t, {.xscale = 1.0, .yscale = 1.25 * n});
+    for (int t : {a.floorSideRightP, a.floorSideXRightP})
+      restyleParticleType(t, {.xscale = -1.0, .yscale = 1.25 * n});
   }
 
   void emit(ArtSUK& a) const {
     const int plates[] = {a.BronzeFloorTemP, a.SilverFloorTemP, a.GoldFloorTemP, a.PlatinumFloorTemP,
                           a.DiamondFloorTemP};
     const int stars[] = {a.temStarP, a.temStarP2, a.temStarP3, a.temStarP4, a.temStarP5};
-    const int pillars[][2] = {{a.BronzePillarsP, a.BronzePillarsRightP}, {a.SilverPillarsP, a.SilverPillarsRightP},
-                              {a.GoldPillarsP, a.GoldPillarsRightP}, {a.PlatinumPillarsP, a.PlatinumPillarsRightP},
+    const int pillars[][2] = {{a.BronzePillarsP, a.BronzePillarsRightP},
+                              {a.SilverPillarsP, a.SilverPillarsRightP},
+                              {a.GoldPillarsP, a.GoldPillarsRightP},
+                              {a.PlatinumPillarsP, a.PlatinumPillarsRightP},
                               {a.DiamondPillarsP, a.DiamondPillarsRightP}};
     const double actualY = massY + 1477, topZ = baseLine(floors) + 10;
     emitParticles(a.SnameM5, 61, actualY - 346, a.floorSideLeftP);
@@ -53,12 +57,14 @@ struct SampleTower {
     }
     emitParticles(a.SnameM27, 360, 0, a.TopDarkBackP);
     emitParticles(a.SnameM27, 0, 1280, a.BottomUI);
-    for (int i = 0; i < hotelStars; ++i) emitParticles(a.SnameM11, 160 + 100 * i, topZ + 141, a.ActualHotelStarsP);
+    for (int i = 0; i < hotelStars; ++i)
+      emitParticles(a.SnameM11, 160 + 100 * i, topZ + 141, a.ActualHotelStarsP);
   }
 
   // The floor numbers, as the guest controller draws them.
   void drawNumbers(rt::Draw& d) const {
-    for (int f = 0; f < floors; ++f) draw_outline2(d, 40, baseLine(f) - 17, std::to_string(f + 1), rt::Colour::yellow);
+    for (int f = 0; f < floors; ++f)
+      draw_outline2(d, 40, baseLine(f) - 17, std::to_string(f + 1), rt::Colour::yellow);
   }
 };
 

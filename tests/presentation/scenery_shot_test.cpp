@@ -74,10 +74,9 @@ TEST_F(SceneryShot, TowerLayersAndAPopupDrawInDepthOrder) {
   shoot("tower_ground.png");
   w().create<SamplePanel>(0, 0, 0);
   step(30);
-  const int order[] = {spr_skyBack,        spr_cloud,         spr_outerWall1, spr_wall1,
-                       spr_roof1,          spr_floorInterior0, spr_pillarBronze, spr_plateBronze,
-                       spr_floorStar2,     spr_rankBadge1,    spr_bottomBar,  spr_offlineBack,
-                       spr_closeButton};
+  const int order[] = {spr_skyBack,        spr_cloud,        spr_outerWall1,  spr_wall1,      spr_roof1,
+                       spr_floorInterior0, spr_pillarBronze, spr_plateBronze, spr_floorStar2, spr_rankBadge1,
+                       spr_bottomBar,      spr_offlineBack,  spr_closeButton};
   int last = -1;
   for (int spr : order) {
     const int at = firstDraw(spr);

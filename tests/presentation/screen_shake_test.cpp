@@ -9,7 +9,10 @@ namespace {
 class ScreenShake : public PresentationWorld {
  protected:
   harlemShake* shaker = nullptr;
-  void SetUp() override { shaker = w().create<harlemShake>(0, 0, 0); step(); }
+  void SetUp() override {
+    shaker = w().create<harlemShake>(0, 0, 0);
+    step();
+  }
   // Frames the view is moved after the impulses of this frame; each offset lies within
   // the amplitude left after that frame's decay.
   int shakeFrames() {

@@ -33,7 +33,8 @@ void drawTile(Painter& p, const Tile& t, int ox, int oy) {
   const Image& img = bank.frameImage(t.spr, t.frame);
   for (int y = 0; y < cell - 4; ++y)
     for (int x = 0; x < cell - 4; ++x)
-      p.blend(ox + 2 + x, oy + 2 + y, ((x / 10 + y / 10) % 2) ? Colour{0.55f, 0.55f, 0.58f, 1} : Colour{0.42f, 0.42f, 0.45f, 1}, 1);
+      p.blend(ox + 2 + x, oy + 2 + y,
+              ((x / 10 + y / 10) % 2) ? Colour{0.55f, 0.55f, 0.58f, 1} : Colour{0.42f, 0.42f, 0.45f, 1}, 1);
   const float fit = std::min(1.0f, float(cell - 8) / float(std::max(img.width, img.height)));
   const int w = std::max(1, int(float(img.width) * fit)), h = std::max(1, int(float(img.height) * fit));
   const int x0 = ox + (cell - w) / 2, y0 = oy + (cell - h) / 2;
@@ -82,7 +83,8 @@ TEST(SpriteSheet, WritesContactSheetOnRequest) {
   ASSERT_TRUE(rt::savePng(sheet(tiles), path));
   const std::string stem = path.size() > 4 && path.ends_with(".png") ? path.substr(0, path.size() - 4) : path;
   for (size_t at = 0, page = 1; at < tiles.size(); at += perPage, ++page) {
-    const std::vector<Tile> part(tiles.begin() + long(at), tiles.begin() + long(std::min(tiles.size(), at + perPage)));
+    const std::vector<Tile> part(tiles.begin() + long(at),
+                                 tiles.begin() + long(std::min(tiles.size(), at + perPage)));
     ASSERT_TRUE(rt::savePng(sheet(part), stem + "-" + std::to_string(page) + ".png"));
   }
 }

@@ -30,7 +30,8 @@ TEST(SpriteTable, EveryRowIsRegisteredUnderItsEnumNumber) {
     EXPECT_GT(s.width, 0);
     EXPECT_GT(s.height, 0);
     EXPECT_GE(s.frames, 1);
-    EXPECT_TRUE(s.xorig >= 0 && s.xorig <= s.width && s.yorig >= 0 && s.yorig <= s.height) << "origin off the picture";
+    EXPECT_TRUE(s.xorig >= 0 && s.xorig <= s.width && s.yorig >= 0 && s.yorig <= s.height)
+        << "origin off the picture";
   }
   EXPECT_EQ(bank.find("spr_Diamond"), spr_Diamond);
   EXPECT_EQ(bank.find("spr_intenseDark"), spr_intenseDark);
@@ -50,8 +51,8 @@ TEST(SpriteTable, PicturesChosenByFrameHaveTheirFrames) {
   // Frames the objects pick: upgrade effect 0..3, affordability glow 0..3, speed ranks up to
   // 31, bar back and fill, the strike's last frame 3, five multiplier digits.
   for (const Need& n : {Need{spr_epicUpgradesFX4, 4}, Need{spr_addictionGlow, 4}, Need{spr_durationRanks, 32},
-                        Need{spr_LoadingBar, 2}, Need{spr_adCampaignBar, 2}, Need{spr_electricStrike2_Final, 4},
-                        Need{spr_miniAdNumbers, 5}}) {
+                        Need{spr_LoadingBar, 2}, Need{spr_adCampaignBar, 2},
+                        Need{spr_electricStrike2_Final, 4}, Need{spr_miniAdNumbers, 5}}) {
     SCOPED_TRACE(table().info(n.spr).name);
     EXPECT_GE(table().info(n.spr).frames, n.frames);
   }
@@ -90,9 +91,11 @@ TEST(SpriteTable, EmblemsAreKnownAndEveryBusinessHasItsOwn) {
     for (int f = 0; f < s.frames; ++f) {
       const std::string_view part = placeholder::framePart(s.label, f);
       if (s.look == int(placeholder::Look::goods))
-        EXPECT_TRUE(placeholder::knownGoods(part.substr(0, part.find('/')))) << "frame " << f << " sells " << part;
+        EXPECT_TRUE(placeholder::knownGoods(part.substr(0, part.find('/'))))
+            << "frame " << f << " sells " << part;
       else
-        EXPECT_NE(placeholder::labelEmblem(part), placeholder::Emblem::unknown) << "misspelt emblem in frame " << f;
+        EXPECT_NE(placeholder::labelEmblem(part), placeholder::Emblem::unknown)
+            << "misspelt emblem in frame " << f;
     }
   }
   std::set<placeholder::Emblem> seen;

@@ -7,9 +7,9 @@
 
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
+#include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/recording_canvas.h"
-#include "presentation/sprite_table.h"
 #include "runtime/draw/view.h"
 
 namespace {
@@ -99,8 +99,9 @@ struct ShadowCase {
 };
 
 TEST_F(TextStyles, ShadowsSitBelowAndLeaveTheirColour) {
-  const ShadowCase cases[] = {
-      {"drawSh2", drawSh2, -3, 3, 0.2}, {"drawSh2X", drawSh2X, 0, 3, 0.4}, {"drawSh3", drawSh3, -1.5, 1.5, 0.3}};
+  const ShadowCase cases[] = {{"drawSh2", drawSh2, -3, 3, 0.2},
+                              {"drawSh2X", drawSh2X, 0, 3, 0.4},
+                              {"drawSh3", drawSh3, -1.5, 1.5, 0.3}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     c.beginFrame(rt::View{});
@@ -123,12 +124,14 @@ TEST_F(TextStyles, ShadowsSitBelowAndLeaveTheirColour) {
 TEST_F(TextStyles, EveryShadowTouchesItsCaptionAtEveryFontSize) {
   constexpr double outline = 2, strokeShare = 0.16;  // DejaVu Sans Bold's stems, in ems
   void (*const styles[])(rt::Draw&, double, double, const std::string&) = {
-      draw_outline, draw_outlineSoft, outline2Red,
+      draw_outline,
+      draw_outlineSoft,
+      outline2Red,
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2(d, x, y, s, red); },
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh2X(d, x, y, s, red); },
       [](rt::Draw& d, double x, double y, const std::string& s) { drawSh3(d, x, y, s, red); }};
-  for (rt::Font f : {Font::font14, Font::font16, Font::font18, Font::font23, Font::font27,
-                     Font::font35, Font::font42}) {
+  for (rt::Font f :
+       {Font::font14, Font::font16, Font::font18, Font::font23, Font::font27, Font::font35, Font::font42}) {
     d.setFont(f);
     const double size = rt::fontFace(f).size;
     for (auto* style : styles) {

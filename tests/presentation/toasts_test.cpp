@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "presentation_world.h"
 #include "presentation/sprite_table.h"
+#include "presentation_world.h"
 
 namespace {
 

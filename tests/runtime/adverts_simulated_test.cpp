@@ -77,8 +77,9 @@ TEST(AdReplyKind, OnlyTheNetworksWatchedTypeCountsAsAWatchedVideo) {
     const char* type;
     AdReplyKind kind;
   };
-  for (const Case& c : {Case{"rewardedvideo_watched", AdReplyKind::videoWatched}, Case{"rewardedvideo_closed", AdReplyKind::other},
-                        Case{"", AdReplyKind::other}, Case{"rewardedvideo_watched ", AdReplyKind::other},
+  for (const Case& c : {Case{"rewardedvideo_watched", AdReplyKind::videoWatched},
+                        Case{"rewardedvideo_closed", AdReplyKind::other}, Case{"", AdReplyKind::other},
+                        Case{"rewardedvideo_watched ", AdReplyKind::other},
                         Case{"REWARDEDVIDEO_WATCHED", AdReplyKind::other}}) {
     SCOPED_TRACE(c.type);
     EXPECT_EQ(adReplyKind(c.type), c.kind);

@@ -2,10 +2,10 @@
 // device clocks.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
+#include <ctime>
 
 #include "runtime/services/clock.h"
 #include "runtime/services/date_time.h"
@@ -47,22 +47,26 @@ TEST(DateTime, SplitAgreesWithTheCLibraryAndMakeUndoesIt) {
 }
 
 TEST(DateTime, OutOfRangeFieldsCarryOverTheCalendar) {
-  struct Case { int y, mo, d, h, mi, s; int ey, emo, ed, eh, emi, es; };
+  struct Case {
+    int y, mo, d, h, mi, s;
+    int ey, emo, ed, eh, emi, es;
+  };
   const Case cases[] = {
-      {2023, 13, 1, 0, 0, 0, 2024, 1, 1, 0, 0, 0},      // month past December
-      {2024, 0, 15, 0, 0, 0, 2023, 12, 15, 0, 0, 0},    // month zero
-      {2024, 2, 30, 0, 0, 0, 2024, 3, 1, 0, 0, 0},      // leap February has 29
-      {2023, 2, 29, 0, 0, 0, 2023, 3, 1, 0, 0, 0},      // common February has 28
-      {1900, 2, 29, 0, 0, 0, 1900, 3, 1, 0, 0, 0},      // century, not leap
-      {2000, 2, 29, 0, 0, 0, 2000, 2, 29, 0, 0, 0},     // fourth century, leap
-      {2024, 3, 0, 0, 0, 0, 2024, 2, 29, 0, 0, 0},      // day zero
-      {2023, 12, 31, 23, 59, 60, 2024, 1, 1, 0, 0, 0},  // seconds carry into the year
-      {2024, 1, 1, 0, 0, -1, 2023, 12, 31, 23, 59, 59}, // and borrow back
+      {2023, 13, 1, 0, 0, 0, 2024, 1, 1, 0, 0, 0},       // month past December
+      {2024, 0, 15, 0, 0, 0, 2023, 12, 15, 0, 0, 0},     // month zero
+      {2024, 2, 30, 0, 0, 0, 2024, 3, 1, 0, 0, 0},       // leap February has 29
+      {2023, 2, 29, 0, 0, 0, 2023, 3, 1, 0, 0, 0},       // common February has 28
+      {1900, 2, 29, 0, 0, 0, 1900, 3, 1, 0, 0, 0},       // century, not leap
+      {2000, 2, 29, 0, 0, 0, 2000, 2, 29, 0, 0, 0},      // fourth century, leap
+      {2024, 3, 0, 0, 0, 0, 2024, 2, 29, 0, 0, 0},       // day zero
+      {2023, 12, 31, 23, 59, 60, 2024, 1, 1, 0, 0, 0},   // seconds carry into the year
+      {2024, 1, 1, 0, 0, -1, 2023, 12, 31, 23, 59, 59},  // and borrow back
       {2024, 1, 31, 11, 59, 59 + 86400 * 30, 2024, 3, 1, 11, 59, 59},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d);
-    expectFields(splitDateTime(makeDateTime(c.y, c.mo, c.d, c.h, c.mi, c.s)), c.ey, c.emo, c.ed, c.eh, c.emi, c.es);
+    expectFields(splitDateTime(makeDateTime(c.y, c.mo, c.d, c.h, c.mi, c.s)), c.ey, c.emo, c.ed, c.eh, c.emi,
+                 c.es);
   }
 }
 
@@ -71,8 +75,8 @@ TEST(DateTime, AddingCrossesMonthYearAndLeapDay) {
   expectFields(splitDateTime(addDays(makeDateTime(2023, 2, 28, 23, 0, 0), 1)), 2023, 3, 1, 23, 0, 0);
   expectFields(splitDateTime(addHours(makeDateTime(2023, 12, 31, 23, 30, 0), 1)), 2024, 1, 1, 0, 30, 0);
   expectFields(splitDateTime(addDays(makeDateTime(2024, 12, 31, 0, 0, 0), -366)), 2023, 12, 31, 0, 0, 0);
-  expectFields(splitDateTime(addSeconds(makeDateTime(2024, 1, 1, 0, 0, 0), 11 * 3600 + 59 * 60 + 59)), 2024, 1, 1,
-               11, 59, 59);
+  expectFields(splitDateTime(addSeconds(makeDateTime(2024, 1, 1, 0, 0, 0), 11 * 3600 + 59 * 60 + 59)), 2024,
+               1, 1, 11, 59, 59);
   expectFields(splitDateTime(addHours(makeDateTime(2024, 3, 1, 0, 0, 0), -0.5)), 2024, 2, 29, 23, 30, 0);
 }
 
@@ -141,7 +145,8 @@ TEST(DeviceClocks, SystemClockCountsUtcSecondsInEveryZone) {
     double offset;
   };
   const ClockReading utc = readClockIn("UTC0");
-  for (const Case& k : {Case{"UTC0", 0}, Case{"<+02>-2", 7200}, Case{"<-05>5", -18000}, Case{"<+0545>-5:45", 20700}}) {
+  for (const Case& k :
+       {Case{"UTC0", 0}, Case{"<+02>-2", 7200}, Case{"<-05>5", -18000}, Case{"<+0545>-5:45", 20700}}) {
     SCOPED_TRACE(k.tz);
     const ClockReading r = readClockIn(k.tz);
     EXPECT_NEAR(r.now, r.utc, 1.0);

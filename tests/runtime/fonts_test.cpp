@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr rt::FontFace smallFace{"small", "DejaVuSans-Bold.ttf", 10}, largeFace{"large", "DejaVuSans-Bold.ttf", 40};
+constexpr rt::FontFace smallFace{"small", "DejaVuSans-Bold.ttf", 10},
+    largeFace{"large", "DejaVuSans-Bold.ttf", 40};
 constexpr rt::Font small{smallFace}, large{largeFace};
 
 // The default font of the process for one test.

@@ -50,7 +50,8 @@ struct IniStore : ::testing::Test {
   // The store's temp files still in the folder.
   int tempFiles() const {
     int n = 0;
-    for (const auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().rfind("EX1.ini.tmp-", 0) == 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      n += e.path().filename().string().rfind("EX1.ini.tmp-", 0) == 0;
     return n;
   }
   // Writes in one open/close, then reopens the file in a fresh store so that it is parsed.
@@ -72,11 +73,24 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 TEST_F(IniStore, NumbersReadBackBitExactly) {
-  const double values[] = {0.1,     1e300,     -0.0,     123456789.123, 0.002,     0.4875,  268.73856,
-                           1.499999, 5e-324,   DBL_MAX,  -3.7,          1e-7,      2.5e15,
-                           makeDateTime(2026, 12, 27, 12, 0, 0), makeDateTime(9999, 12, 31, 23, 59, 59) + 0.5};
+  const double values[] = {0.1,
+                           1e300,
+                           -0.0,
+                           123456789.123,
+                           0.002,
+                           0.4875,
+                           268.73856,
+                           1.499999,
+                           5e-324,
+                           DBL_MAX,
+                           -3.7,
+                           1e-7,
+                           2.5e15,
+                           makeDateTime(2026, 12, 27, 12, 0, 0),
+                           makeDateTime(9999, 12, 31, 23, 59, 59) + 0.5};
   roundTrip([&] {
-    for (size_t i = 0; i < std::size(values); ++i) ini->writeNumber("EX1", "N" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i)
+      ini->writeNumber("EX1", "N" + std::to_string(i), values[i]);
   });
   for (size_t i = 0; i < std::size(values); ++i)
     EXPECT_TRUE(sameBits(ini->readNumber("EX1", "N" + std::to_string(i), 42), values[i])) << values[i];
@@ -103,10 +117,28 @@ TEST_F(IniStore, NumbersAreWrittenInTheirShortestForm) {
 }
 
 TEST_F(IniStore, TextsReadBackExactlyAndNeverTouchOtherKeys) {
-  const std::string texts[] = {"line\nbreak", "a=b", "[EX1]", "]", ";not a comment", "#neither",
-                               "\"quoted\"", "\"", "end quote\"", "  leading", "trailing  ", " ",
-                               "back\\slash", "\\n stays", "\"\\x41\"", "h\xc3\xa9llo \xf0\x9f\x98\x80", "",
-                               "a\r\nb", "\ttab", std::string("nul\0byte", 8), "\x01\x7f", "<<<END",
+  const std::string texts[] = {"line\nbreak",
+                               "a=b",
+                               "[EX1]",
+                               "]",
+                               ";not a comment",
+                               "#neither",
+                               "\"quoted\"",
+                               "\"",
+                               "end quote\"",
+                               "  leading",
+                               "trailing  ",
+                               " ",
+                               "back\\slash",
+                               "\\n stays",
+                               "\"\\x41\"",
+                               "h\xc3\xa9llo \xf0\x9f\x98\x80",
+                               "",
+                               "a\r\nb",
+                               "\ttab",
+                               std::string("nul\0byte", 8),
+                               "\x01\x7f",
+                               "<<<END",
                                "x\nSentinel=666\n[Other]\nk=1"};
   roundTrip([&] {
     ini->writeNumber("EX1", "Sentinel", 1);
@@ -151,7 +183,8 @@ TEST_F(IniStore, NonNumbersReadAsTheFallback) {
   roundTrip([&] {
     for (size_t i = 0; i < std::size(bad); ++i) ini->writeText("EX1", "B" + std::to_string(i), bad[i]);
   });
-  for (size_t i = 0; i < std::size(bad); ++i) EXPECT_EQ(ini->readNumber("EX1", "B" + std::to_string(i), 42), 42) << bad[i];
+  for (size_t i = 0; i < std::size(bad); ++i)
+    EXPECT_EQ(ini->readNumber("EX1", "B" + std::to_string(i), 42), 42) << bad[i];
   EXPECT_EQ(ini->readNumber("EX1", "Missing", 42), 42);
   EXPECT_EQ(ini->readNumber("Nowhere", "B0", 42), 42);
 }
@@ -222,7 +255,7 @@ TEST_F(IniStore, StaleTempFileFromACrashChangesNothingAndIsClearedLater) {
   roundTrip([&] { ini->writeNumber("EX1", "Money", 5); });
   ini->close();
   putFile("[EX1]\nMoney=99", "EX1.ini.tmp-a1B2c3");  // half a file, never renamed
-  putFile("[EX1]\nMoney=98", "EX1.ini.tmp");          // the name of an older game
+  putFile("[EX1]\nMoney=98", "EX1.ini.tmp");         // the name of an older game
   reopen();
   EXPECT_EQ(ini->readNumber("EX1", "Money", 0), 5);
   ini->writeNumber("EX1", "Money", 6);

@@ -7,20 +7,30 @@ using namespace rt;
 
 TEST(JsonDecoder, FieldsBecomeTexts) {
   NlohmannJsonDecoder json;
-  auto fields = json.decode(
-      R"({"status":"OK","formatted":"2024-01-02 03:04:05","n":12,"f":1.5,"b":true,"z":null,)"
-      R"("o":{"a":1},"arr":[1,"x"],"u":"h\u00e9"})");
+  auto fields =
+      json.decode(R"({"status":"OK","formatted":"2024-01-02 03:04:05","n":12,"f":1.5,"b":true,"z":null,)"
+                  R"("o":{"a":1},"arr":[1,"x"],"u":"h\u00e9"})");
   ASSERT_TRUE(fields);
   const std::map<std::string, std::string> expected = {
-      {"status", "OK"}, {"formatted", "2024-01-02 03:04:05"}, {"n", "12"}, {"f", "1.5"}, {"b", "true"},
-      {"z", "null"},    {"o", R"({"a":1})"},                  {"arr", R"([1,"x"])"},    {"u", "h\xc3\xa9"}};
+      {"status", "OK"},    {"formatted", "2024-01-02 03:04:05"},
+      {"n", "12"},         {"f", "1.5"},
+      {"b", "true"},       {"z", "null"},
+      {"o", R"({"a":1})"}, {"arr", R"([1,"x"])"},
+      {"u", "h\xc3\xa9"}};
   EXPECT_EQ(*fields, expected);
 }
 
 TEST(JsonDecoder, AnythingButAnObjectGivesNothing) {
   NlohmannJsonDecoder json;
-  const std::string bodies[] = {"",      "not json", "[1,2]",         "\"text\"",     "12",
-                                "null",  "{",        "{\"a\":1} tail", "{\"a\":\"\xff\"}",  // bad UTF-8
+  const std::string bodies[] = {"",
+                                "not json",
+                                "[1,2]",
+                                "\"text\"",
+                                "12",
+                                "null",
+                                "{",
+                                "{\"a\":1} tail",
+                                "{\"a\":\"\xff\"}",  // bad UTF-8
                                 "<html><body>502 Bad Gateway</body></html>"};
   for (const auto& b : bodies) EXPECT_FALSE(json.decode(b)) << b;
   EXPECT_TRUE(json.decode("  {}  "));

@@ -161,17 +161,16 @@ TEST(ParticleValues, AlphaOverTheLife) {
     double fraction, expected;
   };
   const Case cases[] = {
-      {1, {0.6, 0, 0}, 0, 0.6},     {1, {0.6, 0, 0}, 1, 0.6},
-      {2, {1, 0, 0}, 0, 1},         {2, {1, 0, 0}, 0.25, 0.75},   {2, {1, 0, 0}, 1, 0},
-      {3, {0, 1, 0.5}, 0, 0},       {3, {0, 1, 0.5}, 0.25, 0.5},  {3, {0, 1, 0.5}, 0.5, 1},
-      {3, {0, 1, 0.5}, 0.75, 0.75}, {3, {0, 1, 0.5}, 1, 0.5},
+      {1, {0.6, 0, 0}, 0, 0.6},    {1, {0.6, 0, 0}, 1, 0.6}, {2, {1, 0, 0}, 0, 1},
+      {2, {1, 0, 0}, 0.25, 0.75},  {2, {1, 0, 0}, 1, 0},     {3, {0, 1, 0.5}, 0, 0},
+      {3, {0, 1, 0.5}, 0.25, 0.5}, {3, {0, 1, 0.5}, 0.5, 1}, {3, {0, 1, 0.5}, 0.75, 0.75},
+      {3, {0, 1, 0.5}, 1, 0.5},
   };
   for (const Case& c : cases) {
     ParticleType t;
     t.alphaCount = c.count;
     std::copy(c.values, c.values + 3, t.alpha);
-    EXPECT_DOUBLE_EQ(alphaOverLife(t, c.fraction), c.expected)
-        << c.count << " values at " << c.fraction;
+    EXPECT_DOUBLE_EQ(alphaOverLife(t, c.fraction), c.expected) << c.count << " values at " << c.fraction;
   }
 }
 

@@ -10,9 +10,18 @@
 using namespace rt;
 
 TEST(RoundNearest, HalvesGoAwayFromZero) {
-  struct Case { double in, out; };
-  const Case cases[] = {{0.5, 1},   {1.5, 2},   {2.5, 3},   {-0.5, -1}, {-2.5, -3}, {2.4, 2},
-                        {-2.6, -3}, {0.49999999999999994, 0}, {4503599627370497.0, 4503599627370497.0}};
+  struct Case {
+    double in, out;
+  };
+  const Case cases[] = {{0.5, 1},
+                        {1.5, 2},
+                        {2.5, 3},
+                        {-0.5, -1},
+                        {-2.5, -3},
+                        {2.4, 2},
+                        {-2.6, -3},
+                        {0.49999999999999994, 0},
+                        {4503599627370497.0, 4503599627370497.0}};
   for (const auto& c : cases) EXPECT_EQ(roundNearest(c.in), c.out) << c.in;
 }
 

@@ -45,8 +45,8 @@ TEST(SoundSynth, MusicLoopsShareOneLengthAndLoopWithoutAClick) {
     EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 3000) << name;
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
-    EXPECT_GT(peak, 1000) << name;    // audible
-    EXPECT_LT(peak, 16000) << name;   // and soft, under the effects
+    EXPECT_GT(peak, 1000) << name;   // audible
+    EXPECT_LT(peak, 16000) << name;  // and soft, under the effects
   }
 }
 

@@ -42,7 +42,8 @@ TEST(RecordedAudio, KeepsTheLatestSoundsOldestFirstAndLoopsRegardless) {
   ASSERT_GE(audio.played.size(), RecordingAudio::keptSounds / 2);
   ASSERT_LE(audio.played.size(), RecordingAudio::keptSounds);
   const int first = 5000 - static_cast<int>(audio.played.size());
-  for (size_t k = 0; k < audio.played.size(); ++k) EXPECT_EQ(audio.played[k], "s" + std::to_string(first + k));
+  for (size_t k = 0; k < audio.played.size(); ++k)
+    EXPECT_EQ(audio.played[k], "s" + std::to_string(first + k));
   EXPECT_TRUE(audio.isPlaying("snd_lobbySound"));
 }
 

@@ -20,7 +20,8 @@ enum TestLook { filled, frameCount };
 
 std::vector<LookPainter> testLooks() {
   return {[](paint::Painter& p, const SpriteInfo& info, int) {
-            p.fill(paint::roundBox(0, 0, float(p.width()), float(p.height()), 0), paint::fromArgb(info.colour));
+            p.fill(paint::roundBox(0, 0, float(p.width()), float(p.height()), 0),
+                   paint::fromArgb(info.colour));
           },
           [](paint::Painter& p, const SpriteInfo&, int frame) {
             for (int x = 0; x < frame; ++x) p.blend(x, 0, {1, 1, 1, 1}, 1);
@@ -43,7 +44,8 @@ double difference(const Image& a, const Image& b) {
   int n = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) {
     int most = 0;
-    for (int shift : {0, 8, 16, 24}) most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
+    for (int shift : {0, 8, 16, 24})
+      most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
     n += most > 40;
   }
   return double(n) / double(a.pixels.size());
@@ -147,8 +149,8 @@ TEST(SpriteBank, LookPaintersDrawTheWrappedFrameAndUnknownLooksStayClear) {
   bank.setAssetDir("/nonexistent");
   const int counted = bank.add(sprite("spr_counted", frameCount, 8, 2, 4));
   EXPECT_EQ(opaquePixels(bank.frameImage(counted, 3)), 3);
-  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), 6)), 2);    // 6 mod 4
-  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), -1)), 3);   // -1 mod 4
+  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), 6)), 2);   // 6 mod 4
+  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), -1)), 3);  // -1 mod 4
   for (const int look : {noLook, 2, -7}) {
     SCOPED_TRACE(look);
     const Image img = bank.placeholder(sprite("spr_clear", look, 12, 6), 0);

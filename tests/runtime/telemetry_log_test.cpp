@@ -45,8 +45,12 @@ TEST_F(TelemetryFile, EveryCallIsOneJsonLine) {
   }
   auto l = lines(path);
   ASSERT_EQ(l.size(), 6u);
-  EXPECT_EQ(l[0], json({{"kind", "analyticsStart"}, {"at", 1234}, {"property", "UA-1"},
-                        {"app", "Idle Hotel Tower"}, {"version", "1.0"}, {"appId", "app.id"}}));
+  EXPECT_EQ(l[0], json({{"kind", "analyticsStart"},
+                        {"at", 1234},
+                        {"property", "UA-1"},
+                        {"app", "Idle Hotel Tower"},
+                        {"version", "1.0"},
+                        {"appId", "app.id"}}));
   EXPECT_EQ(l[1]["category"], "V.1.0: Shop");
   EXPECT_EQ(l[2]["field"], "Total Floors");
   EXPECT_EQ(l[3]["name"], "Ad Watch");

@@ -14,11 +14,11 @@ class SampleBase : public rt::Instance {
 class SampleChild : public SampleBase {
  public:
 #if defined(SLOT_OF_THE_BASE)
-  enum Timer { glow = 3, flash = 11 };
+  enum Timer{glow = 3, flash = 11};
 #elif defined(SLOT_PAST_THE_LAST)
-  enum Timer { glow = 3, flash = 12 };
+  enum Timer{glow = 3, flash = 12};
 #elif defined(SLOT_TWICE)
-  enum Timer { glow = 3, flash = 3 };
+  enum Timer{glow = 3, flash = 3};
 #else
   enum Timer { glow = 3, flash = 4 };
 #endif

@@ -43,7 +43,9 @@ class LoopbackServer {
     for (int c : held_) ::close(c);
     ::close(fd_);
   }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   std::vector<std::string> requestLines() {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
@@ -99,7 +101,8 @@ class WebClockProbe : public Instance {
 };
 
 struct CurlWeb : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hotel_curl_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("hotel_curl_" + std::to_string(getpid()));
   Platform platform = makeFakePlatform(dir.string(), 0);
   NullCanvas canvas;
   World world{platform, canvas};

@@ -39,8 +39,9 @@ struct WorldRestart : ::testing::Test {
   World w{platform, canvas};
   void SetUp() override {
     journal = &log;
-    w.defineScene({"first", {[](World& wd) { wd.create<Keeper>(0, 0, 0); },
-                             [](World& wd) { wd.particles().createSystem(-3); }}});
+    w.defineScene({"first",
+                   {[](World& wd) { wd.create<Keeper>(0, 0, 0); },
+                    [](World& wd) { wd.particles().createSystem(-3); }}});
     w.defineScene({"second", {[](World& wd) { wd.create<Mark>(0, 0, 0); }}});
     w.start("first");
     w.step();

@@ -278,8 +278,9 @@ const KindListCase kindListCases[] = {
      {"d"}},
     {"sceneChangeKeepsPersistentOnes",
      [](World& w, std::vector<std::string>&) {
-       w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0, "a"); },
-                            [](World& wd) { wd.create<ChildProbe>(0, 0, 0, "b"); }}});
+       w.defineScene({"A",
+                      {[](World& wd) { wd.create<Probe>(0, 0, 0, "a"); },
+                       [](World& wd) { wd.create<ChildProbe>(0, 0, 0, "b"); }}});
        w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0, "c"); }}});
        w.create<ChildProbe>(0, 0, 0, "k")->persistent = true;
        w.start("A");
@@ -354,14 +355,17 @@ const KindListCase kindListCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(World, WorldKindLists, ::testing::ValuesIn(kindListCases),
-                         [](const ::testing::TestParamInfo<KindListCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<KindListCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 using WorldScenes = Fixture;
 
 TEST_F(WorldScenes, ChangeTakesEffectAtFrameEndAndKeepsPersistentInstances) {
   w.defineScene({"A", {[](World& wd) { wd.create<Probe>(0, 0, 0, "a"); }}});
-  w.defineScene({"B", {[](World& wd) { wd.create<Probe>(0, 0, 0, "b1"); },
-                       [](World& wd) { wd.create<Probe>(0, 0, 0, "b2"); }}});
+  w.defineScene({"B",
+                 {[](World& wd) { wd.create<Probe>(0, 0, 0, "b1"); },
+                  [](World& wd) { wd.create<Probe>(0, 0, 0, "b2"); }}});
   auto* keeper = w.create<Probe>(0, 0, 0, "k");
   keeper->persistent = true;
   keeper->arm(3, 4);

@@ -143,18 +143,11 @@ TEST(TieredText, TiersWithoutSuffixStayReadable) {
     const char* text;
   };
   const Case cases[] = {
-      {5, 212, "5e639"},
-      {1.25, 300, "1.25e903"},
-      {125, 212, "1.25e641"},
+      {5, 212, "5e639"},       {1.25, 300, "1.25e903"}, {125, 212, "1.25e641"},
       {999.999, 212, "1e642"},  // the mantissa's rounding carries into the exponent
-      {-2, 250, "-2e753"},
-      {0, 250, "0"},
-      {5, -1, "5e0"},
-      {5, -2, "5e-3"},
-      {1e-320, 212, "1e319"},  // a subnormal value still finds its exponent
-      {5, 1.5, "5 ?"},
-      {5, nan, "5 ?"},
-      {5, inf, "5 ?"},
+      {-2, 250, "-2e753"},     {0, 250, "0"},           {5, -1, "5e0"},
+      {5, -2, "5e-3"},         {1e-320, 212, "1e319"},  // a subnormal value still finds its exponent
+      {5, 1.5, "5 ?"},         {5, nan, "5 ?"},         {5, inf, "5 ?"},
   };
   for (const auto& c : cases) EXPECT_EQ(tieredText(c.v, c.tier), c.text) << c.v << " @ " << c.tier;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // A world with the fake platform in a fresh folder and no scenes: for the holder alone,
 // away from whatever the game's scenes do.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "runtime/core/world.h"
 #include "runtime/draw/canvas.h"

@@ -25,7 +25,9 @@ class NotingDirector : public HolderDirector {
   NotingDirector(std::vector<Moment>& seen, const rt::RecordingTelemetry& t) : seen_(seen), telemetry_(t) {}
   void placeRunObjects(Controller&) override { note("run objects"); }
   void runStartUpChecks(Controller&) override { note("start-up checks"); }
-  void startScene(Controller&) override { note("scene start at " + std::to_string(int(rt::world().frameRate()))); }
+  void startScene(Controller&) override {
+    note("scene start at " + std::to_string(int(rt::world().frameRate())));
+  }
   void onKeyPress(Controller&, int key) override { note(std::string("key ") + char(key)); }
   void onDialogReply(Controller&, const rt::DialogReply& r) override { note("answer " + r.result); }
   void onGlobalRightTap(Controller&) override { note("right press"); }
@@ -42,7 +44,8 @@ struct HolderDirectorTest : ::testing::Test {
   std::vector<Moment> seen;
 
   void placeHolder() {
-    bare.world.create<Controller>(0, 0, -500, std::make_unique<NotingDirector>(seen, telemetry))->persistent = true;
+    bare.world.create<Controller>(0, 0, -500, std::make_unique<NotingDirector>(seen, telemetry))->persistent =
+        true;
   }
   std::vector<std::string> moments() const {
     std::vector<std::string> out;

@@ -3,14 +3,14 @@
 // game on the same folder never starts to write beside it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "bare_world.h"
 #include "host/data_folder.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
-#include <string_view>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "harness/game_harness.h"
@@ -224,8 +224,8 @@ TEST_F(SaveFileTest, PerHotelValuesAreWrittenForTheLiveHotelOnly) {
   for (const char* k : {"BrandLv1", "FloorStars13", "TowerSkin1", "MarketingRank1", "LastTimeVisited0",
                         "LastTimeVisited5", "FeeMultiplier7"})
     EXPECT_EQ(keys.count(k), 1u) << k;
-  for (const char* k : {"BrandLv0", "BrandLv3", "FloorStars03", "TowerSkin2", "MarketingRank0", "GoldMinSave1",
-                        "BoostHave5Min1", "DailyRewardsReceived", "TotalTime", "MultiBadge"})
+  for (const char* k : {"BrandLv0", "BrandLv3", "FloorStars03", "TowerSkin2", "MarketingRank0",
+                        "GoldMinSave1", "BoostHave5Min1", "DailyRewardsReceived", "TotalTime", "MultiBadge"})
     EXPECT_EQ(keys.count(k), 0u) << k;
 }
 

@@ -28,7 +28,8 @@ inline std::map<std::string, std::string> fileEntries(const std::string& text) {
   std::string line;
   while (std::getline(in, line)) {
     const size_t eq = line.find('=');
-    if (eq != std::string::npos && !line.empty() && line[0] != '[') out[line.substr(0, eq)] = line.substr(eq + 1);
+    if (eq != std::string::npos && !line.empty() && line[0] != '[')
+      out[line.substr(0, eq)] = line.substr(eq + 1);
   }
   return out;
 }

@@ -155,9 +155,9 @@ TEST(TieredCanBuy, HigherTierWinsEqualTiersCompare) {
     bool can;
   };
   const Case cases[] = {
-      {{999'999, 0}, {1, 1}, false},   {{1, 1}, {999'999, 0}, true}, {{5, 2}, {6, 2}, false},
-      {{5, 2}, {900, 1}, true},        {{6, 2}, {6, 2}, true},       {{0, 0}, {0, 0}, true},
-      {{-1, 0}, {0, 0}, false},        {{900, 1}, {1, 3}, false},    {{1, 5}, {999, 2}, true},
+      {{999'999, 0}, {1, 1}, false}, {{1, 1}, {999'999, 0}, true}, {{5, 2}, {6, 2}, false},
+      {{5, 2}, {900, 1}, true},      {{6, 2}, {6, 2}, true},       {{0, 0}, {0, 0}, true},
+      {{-1, 0}, {0, 0}, false},      {{900, 1}, {1, 3}, false},    {{1, 5}, {999, 2}, true},
       {{1e9, 0}, {1, 2}, false},  // out of normal form: a lower tier always loses
   };
   for (const auto& c : cases) {
@@ -206,7 +206,8 @@ TEST(TieredFaults, NonFiniteInputsLeaveTheHolderAlone) {
 }
 
 TEST(TieredFaults, NormalisingANonFinitePairReturns) {
-  for (TieredAmount a : {TieredAmount{inf, 1}, TieredAmount{inf, 0}, TieredAmount{-inf, 3}, TieredAmount{nan, 1}}) {
+  for (TieredAmount a :
+       {TieredAmount{inf, 1}, TieredAmount{inf, 0}, TieredAmount{-inf, 3}, TieredAmount{nan, 1}}) {
     TieredAmount up = a, down = a;
     tieredNormaliseUp(up);
     tieredNormaliseDown(down);

@@ -107,9 +107,9 @@ TEST(WebTimeCheck, AnswersUpToTheBoundAreBelieved) {
     t.w.g.advanceClockInPlay(k.deviceSeconds);
     t.w.answer(k.formatted);
     const std::string f = k.formatted;
-    EXPECT_EQ(t.w.clock().CurDateTime, at(std::stoi(f.substr(0, 4)), std::stoi(f.substr(5, 2)),
-                                          std::stoi(f.substr(8, 2)), std::stoi(f.substr(11, 2)),
-                                          std::stoi(f.substr(14, 2)), std::stoi(f.substr(17, 2))))
+    EXPECT_EQ(t.w.clock().CurDateTime,
+              at(std::stoi(f.substr(0, 4)), std::stoi(f.substr(5, 2)), std::stoi(f.substr(8, 2)),
+                 std::stoi(f.substr(11, 2)), std::stoi(f.substr(14, 2)), std::stoi(f.substr(17, 2))))
         << k.name;
     EXPECT_EQ(t.ignoredLines(), 0) << k.name;
   }

@@ -3,6 +3,7 @@
 // save stay finite and keep growing; a save from before the tier still loads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +11,9 @@
 #include <memory>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
-#include "state/amount_text.h"
 #include "climber.h"
+#include "state/amount_text.h"
 
 namespace fs = std::filesystem;
 
@@ -59,8 +59,8 @@ TEST(AscendedIncome, TwelveClimbsOfOneFloorKeepPayingShowingAndSavingGrowingAmou
 
   // It counts in the gold per minute: six guests a minute at the default rate.
   p.t.flow().refreshGoldPerMinute();
-  EXPECT_NEAR(climb::magnitude({p.t.flow().GoldMin, p.t.flow().GoldMinMonada}), climb::magnitude(pay) + std::log10(6),
-              1e-9);
+  EXPECT_NEAR(climb::magnitude({p.t.flow().GoldMin, p.t.flow().GoldMinMonada}),
+              climb::magnitude(pay) + std::log10(6), 1e-9);
 
   // The panel shows the revenue, and nothing on screen reads "inf".
   EXPECT_TRUE(p.drew(tieredText(pay.value, pay.tier)));
@@ -84,7 +84,8 @@ class OldSave : public testing::Test {
  protected:
   void SetUp() override {
     static int n = 0;
-    dir = (fs::temp_directory_path() / ("old_save_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
+    dir = (fs::temp_directory_path() /
+           ("old_save_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
               .string();
     fs::create_directories(dir);
     open();
@@ -96,7 +97,8 @@ class OldSave : public testing::Test {
     Co().Money = 1000;
     Co().Saving();
     std::string save = game->saveFileText();
-    save = std::regex_replace(save, std::regex("\nFeeMultiplier0=1\n"), "\nFeeMultiplier0=1.7976931348623157e308\n");
+    save = std::regex_replace(save, std::regex("\nFeeMultiplier0=1\n"),
+                              "\nFeeMultiplier0=1.7976931348623157e308\n");
     save = std::regex_replace(save, std::regex("\nFeeMultiplierMonada0=0\n"), "\n");
     const std::string path = game->saveFilePath();
     game.reset();
@@ -128,7 +130,8 @@ TEST_F(OldSave, AFactorNearTheLargestDoubleLoadsAtTierZeroAndKeepsPaying) {
   EXPECT_NEAR(climb::magnitude(pay), std::log10(5.0) + std::log10(std::numeric_limits<double>::max()), 1e-9);
   playControll& flow = *game->world().first<playControll>();
   flow.refreshGoldPerMinute();
-  EXPECT_NEAR(climb::magnitude({flow.GoldMin, flow.GoldMinMonada}), climb::magnitude(pay) + std::log10(6), 1e-9);
+  EXPECT_NEAR(climb::magnitude({flow.GoldMin, flow.GoldMinMonada}), climb::magnitude(pay) + std::log10(6),
+              1e-9);
 
   // A star multiplies it further: the excess goes into its tier.
   game->world().first<Vegas>()->y = 700 - (tower::totalHeight - tower::BotHeight + 160);

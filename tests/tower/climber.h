@@ -16,9 +16,7 @@ constexpr int h = PanelGame::h;
 constexpr double cashTier = 40;
 
 // The decimal exponent of an amount, to compare amounts of any size.
-inline double magnitude(TieredAmount a) {
-  return std::log10(a.value) + (a.tier == 0 ? 0 : 3 * a.tier + 3);
-}
+inline double magnitude(TieredAmount a) { return std::log10(a.value) + (a.tier == 0 ? 0 : 3 * a.tier + 3); }
 
 // Bundles of 250 and no unlock reveal or tutorial that would take the screen between panels.
 inline void deepPockets(Controller& c) {

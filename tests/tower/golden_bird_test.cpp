@@ -161,7 +161,7 @@ TEST(StarMessages, WobbleInHoldAndFloatAway) {
     t.g.step();
     ++alive;
   }
-  EXPECT_EQ(alive, 28);  // 15 steps, the last one 28 frames after the first
+  EXPECT_EQ(alive, 28);                   // 15 steps, the last one 28 frames after the first
   EXPECT_NEAR(245 - lastY, 54.74, 0.01);  // 14 steps up; the 15th would make it 60
 }
 

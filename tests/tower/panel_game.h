@@ -47,7 +47,9 @@ class PanelGame {
   }
   UpgradeTem* panel() { return floorPanel(); }
   template <class T>
-  T* first() { return t.g.world().first<T>(); }
+  T* first() {
+    return t.g.world().first<T>();
+  }
 
   void tapLevel() { t.g.tap(soloUpgradeTems::placeX, soloUpgradeTems::placeY); }
   void tapSpeed() { t.g.tap(soloUpgradeTems2::placeX, soloUpgradeTems2::placeY); }

@@ -75,7 +75,8 @@ TEST(TowerSoak, ThirtyAscensionsOfEveryFloorPayShowAndSaveFiniteGrowingAmounts) 
       climb::toTheCap(p, f);
       climb::ascend(p, f);
       const TieredAmount pay = floorPayment(f);
-      ASSERT_TRUE(std::isfinite(pay.value) && std::isfinite(c.FeeMultiplier[f])) << "floor " << f << " ascension " << i;
+      ASSERT_TRUE(std::isfinite(pay.value) && std::isfinite(c.FeeMultiplier[f]))
+          << "floor " << f << " ascension " << i;
       ASSERT_GT(climb::magnitude(pay), lastPay) << "floor " << f << " ascension " << i;
       lastPay = climb::magnitude(pay);
     }
@@ -117,7 +118,8 @@ TEST(TowerSoak, ThirtyAscensionsOfEveryFloorPayShowAndSaveFiniteGrowingAmounts) 
   EXPECT_TRUE(readsFinite(save));
   auto saved = [&](const std::string& key) {
     std::smatch m;
-    return std::regex_search(save, m, std::regex("\n" + key + "=([^\n]*)")) ? std::stod(m[1].str()) : std::nan("");
+    return std::regex_search(save, m, std::regex("\n" + key + "=([^\n]*)")) ? std::stod(m[1].str())
+                                                                            : std::nan("");
   };
   for (int f = 0; f <= top; ++f) {
     const std::string n = std::to_string(f);

@@ -14,9 +14,7 @@
 
 class TowerGame {
  public:
-  explicit TowerGame(int osKind = rt::osWindows) : g(options(osKind)) {
-    g.bootToPlay();
-  }
+  explicit TowerGame(int osKind = rt::osWindows) : g(options(osKind)) { g.bootToPlay(); }
 
   // Restarts Play after setup has changed the state; returns the first frame of the scene.
   long start(const std::function<void(Controller&)>& setup = {}) {

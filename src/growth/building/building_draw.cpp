@@ -128,8 +128,10 @@ void BuildingDraw::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y - textAbove, countdownText(c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h]));
-  const double full = ConstructionTime{c.BuildingHoursMax[h], c.BuildingMinsMax[h], c.BuildingSecsMax[h]}.totalSeconds();
-  const double left = ConstructionTime{c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h]}.totalSeconds();
+  const double full =
+      ConstructionTime{c.BuildingHoursMax[h], c.BuildingMinsMax[h], c.BuildingSecsMax[h]}.totalSeconds();
+  const double left =
+      ConstructionTime{c.BuildingHours[h], c.BuildingMins[h], c.BuildingSecs[h]}.totalSeconds();
   const double share = full > 0 && left > 0 ? std::min(left / full, 1.0) : 0;
   d.spriteStretched(spr_greenBarBuilding, 0, {barX, y - barAbove, barWidth * share, barHeight});
 }

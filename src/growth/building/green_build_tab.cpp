@@ -26,8 +26,8 @@ namespace {
 constexpr int h = tower::liveHotel;
 // One small picture per business, floor 0 to 7.
 constexpr int smallIcons[tower::trueMaxFloors + 1] = {
-    spr_businessCoffee, spr_businessFood, spr_businessClothing, spr_businessGym,
-    spr_businessElectronics, spr_businessJewelry, spr_businessClub, spr_businessCasino};
+    spr_businessCoffee,      spr_businessFood,    spr_businessClothing, spr_businessGym,
+    spr_businessElectronics, spr_businessJewelry, spr_businessClub,     spr_businessCasino};
 constexpr double smallIconSize = 0.5, waitingIconSize = smallIconSize * 1.8;
 // On the price tab the icon stands at its left end and the price in the rest; on the wider
 // yellow tab the icon stands left of its word.
@@ -111,8 +111,7 @@ void greenBuildTab::onDraw(rt::Draw& d) {
       d.sprite(spr_buildButtonYellow, 0, {homeX, y});
       d.sprite(SmallIconSpr, 0, {waitingIconX, y - 4}, {.scale = rt::uniform(waitingIconSize)});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -131,11 +130,8 @@ void greenBuildTab::onTap() {
       }
       break;
     }
-    case FloorBuildState::builtWaiting:
-      openBuiltFloor();
-      break;
-    default:
-      break;
+    case FloorBuildState::builtWaiting: openBuiltFloor(); break;
+    default: break;
   }
 }
 

@@ -20,8 +20,8 @@ void restartLeftSideIcons() {
 }
 
 struct FloorUnlock {
-  int floors;   // the count of open floors above the ground it needs
-  bool exact;   // only at exactly that count, else from it on
+  int floors;                // the count of open floors above the ground it needs
+  bool exact;                // only at exactly that count, else from it on
   double Controller::*flag;  // acts only while 0 and sets it to 1; nullptr: every time
   void (*effect)();
 };
@@ -52,7 +52,8 @@ const FloorUnlock unlocks[] = {
     {3, false, &Controller::FunSalesUnLocked,
      [] {
        restartLeftSideIcons();
-       if (AdManager* am = rt::world().first<AdManager>()) am->arm(AdManager::tickFunSales, funSalesFirstTick);
+       if (AdManager* am = rt::world().first<AdManager>())
+         am->arm(AdManager::tickFunSales, funSalesFirstTick);
      }},
 };
 

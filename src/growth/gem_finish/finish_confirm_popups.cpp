@@ -71,8 +71,10 @@ void FinishConfirmPopup::onDraw(rt::Draw& d) {
   const ShopButton* shop = rt::world().first<ShopButton>();
   const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
   const double gy = y + gemDy;
-  d.sprite(spr_diamondLines, 0, {gemX, gy}, {.scale = rt::uniform(raySize), .angle = rot, .alpha = rayAlpha1});
-  d.sprite(spr_diamondLines, 0, {gemX, gy}, {.scale = rt::uniform(raySize), .angle = rot2, .alpha = rayAlpha2});
+  d.sprite(spr_diamondLines, 0, {gemX, gy},
+           {.scale = rt::uniform(raySize), .angle = rot, .alpha = rayAlpha1});
+  d.sprite(spr_diamondLines, 0, {gemX, gy},
+           {.scale = rt::uniform(raySize), .angle = rot2, .alpha = rayAlpha2});
   d.sprite(spr_Diamond, 0, {gemX, gy});
   if (const FinishGemButton* b = gemButton()) {
     d.setFont(Font::font27);
@@ -134,6 +136,6 @@ void BuildPrestigeGemsConfirm::finishNow() {
 std::string BuildPrestigeGemsConfirm::spendReport(double price) const {
   const Controller& c = Co();
   const int h = tower::liveHotel;
-  return "Prestige Build (Hotel: " + telemetryText(c.PrestigeLevel[h]) + ")" + " Stars: " +
-         telemetryText(c.hotelStars[h]) + ")" + " (GemSpend:" + telemetryText(price) + ")";
+  return "Prestige Build (Hotel: " + telemetryText(c.PrestigeLevel[h]) + ")" +
+         " Stars: " + telemetryText(c.hotelStars[h]) + ")" + " (GemSpend:" + telemetryText(price) + ")";
 }

@@ -7,7 +7,9 @@
 #include "presentation/tem_parent.h"
 #include "tower/common/press_bump.h"
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 class FinishGemButton;
 struct FinishOwner;
@@ -54,7 +56,7 @@ class FinishConfirmButton : public rt::Instance {
   void onStep() override;
   void onTap() override;
 
-  int idd = 0;  // the floor under construction
+  int idd = 0;                            // the floor under construction
   rt::InstanceId popup = rt::noInstance;  // the popup it sits in
 
  protected:

@@ -106,8 +106,10 @@ void PrestigeBuildWIthGems::onDraw(rt::Draw& d) {
   const ShopButton* shop = rt::world().first<ShopButton>();
   const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
   const double gx = x + gemDx * image_xscale, s = image_xscale;
-  d.sprite(spr_diamondLines, 0, {gx, y}, {.scale = rt::uniform(raySize * s), .angle = rot, .alpha = rayAlpha1});
-  d.sprite(spr_diamondLines, 0, {gx, y}, {.scale = rt::uniform(raySize * s), .angle = rot2, .alpha = rayAlpha2});
+  d.sprite(spr_diamondLines, 0, {gx, y},
+           {.scale = rt::uniform(raySize * s), .angle = rot, .alpha = rayAlpha1});
+  d.sprite(spr_diamondLines, 0, {gx, y},
+           {.scale = rt::uniform(raySize * s), .angle = rot2, .alpha = rayAlpha2});
   d.sprite(spr_Diamond, 0, {gx, y}, {.scale = rt::uniform(gemSize * s)});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);

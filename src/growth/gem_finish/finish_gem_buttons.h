@@ -4,7 +4,9 @@
 #include "runtime/core/instance.h"
 #include "tower/common/press_bump.h"
 
-namespace rt { class Draw; }
+namespace rt {
+class Draw;
+}
 
 struct FinishOwner;
 

@@ -57,7 +57,7 @@ void ManagerTem::onTimer(int slot) {
   X_Button2* close = makeCloseButton(closeX, closeY, closeScale);
   close->depth = closeDepth;
   auto* buy = rt::world().create<managerBuyButton>(managerBuyButton::homeX, managerBuyButton::homeY,
-                                                    managerBuyButton::homeDepth);
+                                                   managerBuyButton::homeDepth);
   buy->panel = id;
   myBuyButton = buy->id;
   shown_ = true;

@@ -23,9 +23,14 @@ namespace {
 constexpr int h = tower::liveHotel;
 constexpr double priceGrowth = 3.85, rateStep = 0.001;
 constexpr int rankBar = 20, rankGems = 2;
-constexpr MoneyButtonRules brandRules{.buySprite = spr_miniUpgradeButton, .lockedSprite = spr_miniUpgradeButtonLocked,
-    .depth = brandLvButton::buttonDepth, .affordEvery = 15, .fastestRepeat = 1.5, .tapBurst = 5,
-    .refreshesIncome = true, .appears = false};
+constexpr MoneyButtonRules brandRules{.buySprite = spr_miniUpgradeButton,
+                                      .lockedSprite = spr_miniUpgradeButtonLocked,
+                                      .depth = brandLvButton::buttonDepth,
+                                      .affordEvery = 15,
+                                      .fastestRepeat = 1.5,
+                                      .tapBurst = 5,
+                                      .refreshesIncome = true,
+                                      .appears = false};
 
 // A bar read back damaged counts from empty, so the next rank still comes.
 double soundBar(double bar) { return bar >= 0 && bar < rankBar ? bar : 0; }

@@ -24,9 +24,7 @@ double heldTo(double v, double top) { return std::isfinite(v) ? std::clamp(std::
 
 }  // namespace
 
-int campaignIndex(double type) {
-  return type >= 1 && type <= campaignKinds ? int(type) : 1;
-}
+int campaignIndex(double type) { return type >= 1 && type <= campaignKinds ? int(type) : 1; }
 
 const CampaignKind& campaignKind(double type) { return kinds[campaignIndex(type) - 1]; }
 

@@ -5,10 +5,10 @@
 
 struct CampaignKind {
   std::string_view name;
-  int icon;          // choice icon
-  double iconX;      // x of the choice icon
-  double bonus;      // factor of the guest arrivals while it runs
-  double gemPrice;   // before the gold credit card
+  int icon;         // choice icon
+  double iconX;     // x of the choice icon
+  double bonus;     // factor of the guest arrivals while it runs
+  double gemPrice;  // before the gold credit card
 };
 
 inline constexpr int campaignKinds = 4;

@@ -18,7 +18,7 @@ class marketingButton : public BottomIcons {
   void unlockMarketingButton();
 
   int Locked = 1;
-  rt::InstanceId ArrowID = rt::noInstance;   // its tutorial pointer
+  rt::InstanceId ArrowID = rt::noInstance;    // its tutorial pointer
   rt::InstanceId redTickID = rt::noInstance;  // its red badge
 
  private:

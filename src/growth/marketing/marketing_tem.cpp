@@ -71,18 +71,21 @@ void MarketingTem::onTimer(int slot) {
       setCampaignName();
       offerInfernoInMarketing();
       break;
-    default:
-      FocusPanel::onTimer(slot);
+    default: FocusPanel::onTimer(slot);
   }
 }
 
 void MarketingTem::refreshGuestRate() {
   const Controller& c = Co();
-  CustomersPerMinDraw = c.CustomerFrequency[h] / 10 * perTickToPerMinute * c.ExtraCustomersBonus * c.PremiumCampaignBonus;
-  CustomerTextColor = c.ExtraCustomersBonus > 1 || c.PremiumCampaignBonus > 1 ? rt::Colour::yellow : rt::Colour::black;
+  CustomersPerMinDraw =
+      c.CustomerFrequency[h] / 10 * perTickToPerMinute * c.ExtraCustomersBonus * c.PremiumCampaignBonus;
+  CustomerTextColor =
+      c.ExtraCustomersBonus > 1 || c.PremiumCampaignBonus > 1 ? rt::Colour::yellow : rt::Colour::black;
 }
 
-void MarketingTem::setCampaignName() { AdCampaignText = std::string(campaignKind(Co().PremiumCampaignType).name); }
+void MarketingTem::setCampaignName() {
+  AdCampaignText = std::string(campaignKind(Co().PremiumCampaignType).name);
+}
 
 void MarketingTem::offerInfernoInMarketing() {
   const Controller& c = Co();
@@ -125,8 +128,10 @@ void MarketingTem::drawRank(rt::Draw& d) {
 
   const ShopButton* gems = rt::world().first<ShopButton>();
   const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.875), .angle = rot, .alpha = 0.42});
-  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.875), .angle = rot2, .alpha = 0.275});
+  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY},
+           {.scale = rt::uniform(0.875), .angle = rot, .alpha = 0.42});
+  d.sprite(spr_diamondLines, 0, {DiamondX, DiamondY},
+           {.scale = rt::uniform(0.875), .angle = rot2, .alpha = 0.275});
   d.sprite(spr_Diamond, 0, {DiamondX, DiamondY}, {.scale = rt::uniform(0.95)});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
@@ -146,8 +151,9 @@ void MarketingTem::drawCampaign(rt::Draw& d) {
   }
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::left);
-  draw_outline(d, 50, 780,
-               running ? realText(c.PremiumAdMins) + ":" + twoDigits(int(heldTo(c.PremiumAdSecs, 0, 59))) : "5mins");
+  draw_outline(
+      d, 50, 780,
+      running ? realText(c.PremiumAdMins) + ":" + twoDigits(int(heldTo(c.PremiumAdSecs, 0, 59))) : "5mins");
   d.setHalign(rt::HAlign::right);
   draw_outline(d, 665, 781, "+" + realText(PercentBonus) + "%");
   d.sprite(spr_miniPersonIcon, 0, {550, 798}, {.scale = rt::uniform(0.5)});

@@ -11,8 +11,7 @@ class buyHotelButton : public rt::Instance {
   static constexpr int enableFrames = 5, affordabilityEvery = 15;
   static constexpr double priceGrowth = 49720;
   enum Timer { refreshAffordability = 0, enable = 1 };
-  static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({refreshAffordability, enable});
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refreshAffordability, enable});
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;

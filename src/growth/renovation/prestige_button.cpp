@@ -28,9 +28,7 @@ constexpr double locked = 0, unlocked = 1, opened = 2;
 int icon() { return Co().GoldCreditCardOn == 1 ? spr_prestigeIconGold : spr_prestigeIcon; }
 
 // Rich enough: at least 1 at tier 4, or any amount at tier 5 and above (from 10^15 on).
-bool richEnough(const Controller& c) {
-  return (c.MoneyMonada == 4 && c.Money >= 1) || c.MoneyMonada >= 5;
-}
+bool richEnough(const Controller& c) { return (c.MoneyMonada == 4 && c.Money >= 1) || c.MoneyMonada >= 5; }
 
 bool achievementsMet(const Controller& c) {
   return c.AchievementsUnlocked >= c.PrestigeAchievements[tower::liveHotel];
@@ -73,11 +71,8 @@ void PrestigeButton::onTimer(int slot) {
         arm(badgeTestSlot, badgeIdleFrames);
       }
       break;
-    case renovationTickSlot:
-      renovationTick();
-      break;
-    default:
-      BottomIcons::onTimer(slot);
+    case renovationTickSlot: renovationTick(); break;
+    default: BottomIcons::onTimer(slot);
   }
 }
 
@@ -150,7 +145,8 @@ void PrestigeButton::drawTimeLeft(rt::Draw& d) {
   if (state == 1) {
     const RenovationSpan left = renovationTimeLeft();
     const double w = bubbleWidth * (left.hours == 0 ? bubbleNoHours : 1);
-    d.sprite(spr_prestigeTimeBubble, 0, {x, y - bubbleAbove}, {.scale = {w, bubbleHeight}, .alpha = bubbleAlpha});
+    d.sprite(spr_prestigeTimeBubble, 0, {x, y - bubbleAbove},
+             {.scale = {w, bubbleHeight}, .alpha = bubbleAlpha});
     d.setFont(Font::font14);
     d.setHalign(rt::HAlign::center);
     draw_outline(d, x, y - bubbleAbove, renovationSpanText(left));

@@ -32,12 +32,12 @@ class PrestigeButton : public BottomIcons {
   void catchUpRenovation();       // takes TotalSecsGone off
   // The purchase starts the countdown: its first tick 2 frames later.
   void startRenovationCountdown();
-  void renovationTick();          // one second of the countdown (frame timer 4)
+  void renovationTick();  // one second of the countdown (frame timer 4)
 
   int Locked = 1;
   rt::InstanceId specialID = rt::noInstance;  // the pointing arrow, later the red badge
   int SafeSave = ticksPerSave;
-  double TotalSecsGone = 0;  // the whole time away, handed over by the offline report
+  double TotalSecsGone = 0;                    // the whole time away, handed over by the offline report
   double RankCurBar = 0, RankTotalBarMax = 0;  // seconds left and in all; the panel's bar
   int canBuy = 0;
 

@@ -29,8 +29,10 @@ void PrestigeSuccessfulMsg::onCreate() {
   playEffectSound("snd_lvUP");
   arm(emitShine, 1);
   arm(chooseSkin, 2);
-  OkButton = rt::world().create<prestigeSuccessOkButton>(prestigeSuccessOkButton::buttonX,
-                                                         prestigeSuccessOkButton::buttonY, 0)->id;
+  OkButton = rt::world()
+                 .create<prestigeSuccessOkButton>(prestigeSuccessOkButton::buttonX,
+                                                  prestigeSuccessOkButton::buttonY, 0)
+                 ->id;
   if (auto* ok = rt::world().find<prestigeSuccessOkButton>(OkButton)) ok->message = id;
 }
 
@@ -48,8 +50,7 @@ void PrestigeSuccessfulMsg::stepPop() {
       Size = std::min(1.0, Size + popStep);
       if (Size >= 1) Phase = settled;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -63,7 +64,8 @@ void PrestigeSuccessfulMsg::onTimer(int slot) {
   const Controller& c = Co();
   switch (slot) {
     case emitShine:
-      emitParticles(Art().SnameM48, x + tower::uniform(-300, 300), y + tower::uniform(-300, 300), Art().ChestShinesP);
+      emitParticles(Art().SnameM48, x + tower::uniform(-300, 300), y + tower::uniform(-300, 300),
+                    Art().ChestShinesP);
       arm(emitShine, tower::framesBetween(5, 14));
       break;
     case chooseSkin:
@@ -79,8 +81,7 @@ void PrestigeSuccessfulMsg::onTimer(int slot) {
       else
         arm(dismissRenovationResult, 1);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -107,8 +108,10 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
     rot2 = shop->rot2;
   }
   const double a = std::max(0.0, Alpha);
-  d.sprite(spr_renovationRays, 0, {x, y}, {.scale = rt::uniform(1.8 * Size), .angle = rot / 2, .alpha = 0.35 * a});
-  d.sprite(spr_renovationRays, 0, {x, y}, {.scale = rt::uniform(1.5 * Size), .angle = rot2, .alpha = 0.45 * a});
+  d.sprite(spr_renovationRays, 0, {x, y},
+           {.scale = rt::uniform(1.8 * Size), .angle = rot / 2, .alpha = 0.35 * a});
+  d.sprite(spr_renovationRays, 0, {x, y},
+           {.scale = rt::uniform(1.5 * Size), .angle = rot2, .alpha = 0.45 * a});
   d.sprite(spr_prestigeSuccessfulMsg, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = a});
   if (c.TotalNormalSkinsUnlocked >= c.MaxPrestigeSkins || HotelSkinSpr < 0) return;
   if (NewSkin) {

@@ -111,7 +111,8 @@ void PrestigeTem::closePanel() {
 void PrestigeTem::onDraw(rt::Draw& d) {
   drawRanks(d);
   drawTimeBar(d);
-  if (Co().TotalNormalSkinsUnlocked < Co().MaxPrestigeSkins) drawRenovationSkinBar(d, skinBarY, NextSkinSpr, NextSkinDx);
+  if (Co().TotalNormalSkinsUnlocked < Co().MaxPrestigeSkins)
+    drawRenovationSkinBar(d, skinBarY, NextSkinSpr, NextSkinDx);
 }
 
 void PrestigeTem::drawRanks(rt::Draw& d) {
@@ -120,7 +121,8 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   d.sprite(spr_renovationRank, RankFrame, {leftX, badgeY + RankDrop}, {.scale = rt::uniform(RankSize)});
   d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), {leftX, badgeY + starDy});
   d.sprite(spr_renovationNextArrow, 0, {360, badgeY});
-  d.sprite(spr_renovationRank, NextRankFrame, {rightX, badgeY + NextRankDrop}, {.scale = rt::uniform(NextRankSize)});
+  d.sprite(spr_renovationRank, NextRankFrame, {rightX, badgeY + NextRankDrop},
+           {.scale = rt::uniform(NextRankSize)});
   d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), {rightX, badgeY + starDy});
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font42);
@@ -142,7 +144,8 @@ void PrestigeTem::drawTimeBar(rt::Draw& d) {
     const double full = renovationTimeFull().seconds();
     const double left = renovationTimeLeft().seconds();
     if (full > 0 && left > 0)
-      d.spriteStretched(spr_renovationTimeBarGreen, 0, {barLeft, barY, barW * std::min(1.0, left / full), 40});
+      d.spriteStretched(spr_renovationTimeBarGreen, 0,
+                        {barLeft, barY, barW * std::min(1.0, left / full), 40});
     drawSh2(d, 360, timeY, renovationClockText(renovationTimeLeft()), rt::Colour::black);
   } else if (c.PrestigeBuilding[h] == 2) {
     drawSh2(d, 360, timeY, "Done!", rt::Colour::black);
@@ -161,5 +164,6 @@ void drawRenovationSkinBar(rt::Draw& d, double y, int skinPicture, double skinDx
   d.sprite(skinPicture, 0, {590 + skinDx, y}, {.scale = rt::uniform(0.15)});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, left + skinBarW / 2, barTop + 15, realText(c.CurHotelSkinBar) + "/" + realText(c.MaxHotelSkinBar));
+  draw_outline(d, left + skinBarW / 2, barTop + 15,
+               realText(c.CurHotelSkinBar) + "/" + realText(c.MaxHotelSkinBar));
 }

@@ -10,8 +10,7 @@ class Prestiging : public rt::Instance {
   static constexpr double coverDepth = -55, fadeStep = 0.04;
   static constexpr int textEvery = 30, restartDelay = 45;
   enum Timer { requestRenovationRestart = 1, stepText = 2 };
-  static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({requestRenovationRestart, stepText});
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({requestRenovationRestart, stepText});
   enum FadePhase { fadingIn = 1, waitingForRestart = 2 };
   void onCreate() override;
   void onStep() override;

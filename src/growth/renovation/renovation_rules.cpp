@@ -61,7 +61,8 @@ std::string renovationSpanText(const RenovationSpan& s) {
 }
 
 std::string renovationClockText(const RenovationSpan& s) {
-  return std::to_string(heldIndex(s.hours, 0, int(farCeiling))) + ":" + twoDigits(s.mins) + ":" + twoDigits(s.secs);
+  return std::to_string(heldIndex(s.hours, 0, int(farCeiling))) + ":" + twoDigits(s.mins) + ":" +
+         twoDigits(s.secs);
 }
 
 RenovationSpan renovationTimeLeft() {

@@ -1,4 +1,6 @@
 // Emblems: small signs a placeholder carries, chosen by name in its label ("TEXT#name").
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <algorithm>
 #include <cmath>
 #include <utility>

@@ -1,6 +1,8 @@
 // Things a shop sells, drawn from a few shapes each: cups and glasses, dishes, clothes, gym
 // gear, appliances, jewels, drinks and games of chance. Each is named by a word and takes
 // a tint for its main part, so one shape serves several goods.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <algorithm>
 #include <cmath>
 #include <string_view>

@@ -1,4 +1,6 @@
 // Generated pictures for sprites without art: every look drawn from shapes and colours.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "presentation/placeholder/looks.h"
 
 #include <algorithm>

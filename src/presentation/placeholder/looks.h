@@ -1,6 +1,8 @@
 #pragma once
 // The game's placeholder pictures: the looks its sprite rows name, the emblems a label may
 // carry, and the painters the sprite bank draws pictures without art with.
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include <string_view>
 #include <vector>
 

@@ -17,7 +17,10 @@ void Instance::drawSelf(Draw& d) {
   const int frames = sprites().valid(sprite_index) ? sprites().info(sprite_index).frames : 1;
   const int frame = frames > 0 ? int(std::floor(image_index)) % frames : 0;
   d.sprite(sprite_index, frame, {x, y},
-           {.scale = {image_xscale, image_yscale}, .angle = image_angle, .blend = image_blend, .alpha = image_alpha});
+           {.scale = {image_xscale, image_yscale},
+            .angle = image_angle,
+            .blend = image_blend,
+            .alpha = image_alpha});
 }
 
 void Instance::arm(int slot, int frames) {
@@ -38,9 +41,7 @@ void Instance::disarm(int slot) {
   armedSlots_ &= ~(1u << slot);
 }
 
-bool Instance::armed(int slot) const {
-  return slot >= 0 && slot < timerSlots && fireAt_[size_t(slot)] != 0;
-}
+bool Instance::armed(int slot) const { return slot >= 0 && slot < timerSlots && fireAt_[size_t(slot)] != 0; }
 
 int Instance::framesLeft(int slot) const {
   if (!armed(slot)) return 0;

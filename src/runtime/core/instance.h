@@ -84,7 +84,10 @@ class Instance {
   double timelinePosition() const { return timelinePos_; }
 
   // Bounding box of the tap mask in design space: left, top, right, bottom.
-  struct Box { double left, top, right, bottom; bool empty; };
+  struct Box {
+    double left, top, right, bottom;
+    bool empty;
+  };
   Box boundingBox() const;
   bool containsPoint(double px, double py) const;
 
@@ -95,7 +98,7 @@ class Instance {
  private:
   friend class World;
   std::array<long, timerSlots> fireAt_{};  // 0 = disarmed, else the frame number it fires on
-  unsigned armedSlots_ = 0;                 // bit s set while slot s is armed
+  unsigned armedSlots_ = 0;                // bit s set while slot s is armed
   bool dead_ = false;
   int kind_ = 0;  // the world's kind number of the class it was created as
   long bornFrame_ = 0;

@@ -9,7 +9,9 @@ class Instance;
 
 // A polyline path; followed at a speed in points per frame.
 struct MotionPath {
-  struct Point { double x, y; };
+  struct Point {
+    double x, y;
+  };
   std::vector<Point> points;
   double length() const;
   Point at(double distance) const;  // clamped to the ends

@@ -25,7 +25,10 @@ ParticleService freshParticles(Random* random) {
 World* World::current() { return currentWorld; }
 
 World::World(Platform& platform, Canvas& canvas)
-    : platform_(platform), canvas_(&canvas), draw_(canvas), particles_(freshParticles(platform.random.get())) {
+    : platform_(platform),
+      canvas_(&canvas),
+      draw_(canvas),
+      particles_(freshParticles(platform.random.get())) {
   currentWorld = this;
 }
 
@@ -216,7 +219,8 @@ void World::runInput() {
   std::vector<int> keys;
   keys.swap(keyQueue_);
   for (int k : keys) eachActive([k](Instance& in) { in.onKeyPress(k); });
-  for (int n = std::exchange(rightPresses_, 0); n > 0; --n) eachActive([](Instance& in) { in.onGlobalRightTap(); });
+  for (int n = std::exchange(rightPresses_, 0); n > 0; --n)
+    eachActive([](Instance& in) { in.onGlobalRightTap(); });
 
   if (fingerDown_) {
     eachActive([this](Instance& in) {
@@ -312,7 +316,8 @@ void World::broadcastAdReply(const AdReply& r) {
 void World::drawFrame() {
   std::vector<DrawItem>& items = drawScratch_;
   items.clear();
-  for (int s = 0; s < particles_.systemCount(); ++s) items.push_back({particles_.systemDepth(s), 0, size_t(s)});
+  for (int s = 0; s < particles_.systemCount(); ++s)
+    items.push_back({particles_.systemDepth(s), 0, size_t(s)});
   for (size_t i = 0; i < instances_.size(); ++i)
     if (!instances_[i]->dead_ && instances_[i]->visible) items.push_back({instances_[i]->depth, 1, i});
   // The order follows from the list alone: most frames it is last frame's.

@@ -162,7 +162,7 @@ class World {
     bool (*test)(const Instance&) = nullptr;  // set when the kind is first asked for
     std::vector<Instance*> members;
     std::vector<int> answers;
-    size_t tested = 0;  // how many of asked_ the answers cover
+    size_t tested = 0;   // how many of asked_ the answers cover
     bool sweep = false;  // a member was destroyed
   };
   template <class T>

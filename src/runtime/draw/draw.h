@@ -24,8 +24,8 @@ class Draw {
 
   // Sprite drawn around its origin at `at`.
   void sprite(int spr, int frame, Point at, const Look& look = {}) {
-    canvas_->sprite(spr, frame, at.x, at.y, look.scale.x, look.scale.y, look.angle, look.blend.packed, look.alpha,
-                    look.additive);
+    canvas_->sprite(spr, frame, at.x, at.y, look.scale.x, look.scale.y, look.angle, look.blend.packed,
+                    look.alpha, look.additive);
   }
   // Sprite stretched to fill the box.
   void spriteStretched(int spr, int frame, Box box) {
@@ -33,7 +33,8 @@ class Draw {
   }
   // The part of the sprite's image inside `part` (its own pixels), top-left at `at`.
   void spritePart(int spr, int frame, Box part, Point at) {
-    canvas_->spritePart(spr, frame, part.x, part.y, part.w, part.h, at.x, at.y, 1, 1, Colour::white.packed, 1);
+    canvas_->spritePart(spr, frame, part.x, part.y, part.w, part.h, at.x, at.y, 1, 1, Colour::white.packed,
+                        1);
   }
   // Filled rectangle in the current colour and alpha.
   void rect(double x1, double y1, double x2, double y2) {

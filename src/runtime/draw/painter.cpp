@@ -20,8 +20,8 @@ Box intersectBox(const Box& a, const Box& b) {
 }  // namespace
 
 Colour fromArgb(uint32_t argb) {
-  return {float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f,
-          float(argb & 255) / 255.0f, float(argb >> 24) / 255.0f};
+  return {float((argb >> 16) & 255) / 255.0f, float((argb >> 8) & 255) / 255.0f, float(argb & 255) / 255.0f,
+          float(argb >> 24) / 255.0f};
 }
 
 uint32_t toArgb(Colour c) {
@@ -33,7 +33,9 @@ Colour mix(Colour a, Colour b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Colour lighter(Colour c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
+Colour lighter(Colour c, float t) {
+  return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
 
 Colour darker(Colour c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
 
@@ -81,10 +83,11 @@ Shape polygon(std::vector<Point> pts) {
             for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
               const float ex = pts[j].x - pts[i].x, ey = pts[j].y - pts[i].y;
               const float wx = x - pts[i].x, wy = y - pts[i].y;
-              const float t = std::clamp((wx * ex + wy * ey) / std::max(ex * ex + ey * ey, 1e-9f), 0.0f, 1.0f);
+              const float t =
+                  std::clamp((wx * ex + wy * ey) / std::max(ex * ex + ey * ey, 1e-9f), 0.0f, 1.0f);
               const float bx = wx - ex * t, by = wy - ey * t;
               d = std::min(d, bx * bx + by * by);
-              const bool c1 = y >= pts[i].y, c2 = y < pts[j].y, c3 = ex * wy > ey * wx;
+              const bool c1 = y >= pts[i].y, c2 = y<pts[j].y, c3 = ex * wy> ey * wx;
               if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
             }
             return s * std::sqrt(d);
@@ -93,12 +96,13 @@ Shape polygon(std::vector<Point> pts) {
 }
 
 Shape segment(Point a, Point b, float hw) {
-  return {[=](float x, float y) {
-            const float ex = b.x - a.x, ey = b.y - a.y, wx = x - a.x, wy = y - a.y;
-            const float t = std::clamp((wx * ex + wy * ey) / std::max(ex * ex + ey * ey, 1e-9f), 0.0f, 1.0f);
-            return std::hypot(wx - ex * t, wy - ey * t) - hw;
-          },
-          {std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw}};
+  return {
+      [=](float x, float y) {
+        const float ex = b.x - a.x, ey = b.y - a.y, wx = x - a.x, wy = y - a.y;
+        const float t = std::clamp((wx * ex + wy * ey) / std::max(ex * ex + ey * ey, 1e-9f), 0.0f, 1.0f);
+        return std::hypot(wx - ex * t, wy - ey * t) - hw;
+      },
+      {std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw}};
 }
 
 Shape ring(float cx, float cy, float r, float hw) {
@@ -108,19 +112,25 @@ Shape ring(float cx, float cy, float r, float hw) {
 
 Shape unite(Shape a, Shape b) {
   const Box box = unionBox(a.box, b.box);
-  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) { return std::min(a(x, y), b(x, y)); },
+  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
+            return std::min(a(x, y), b(x, y));
+          },
           box};
 }
 
 Shape intersect(Shape a, Shape b) {
   const Box box = intersectBox(a.box, b.box);
-  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) { return std::max(a(x, y), b(x, y)); },
+  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
+            return std::max(a(x, y), b(x, y));
+          },
           box};
 }
 
 Shape subtract(Shape a, Shape b) {
   const Box box = a.box;
-  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) { return std::max(a(x, y), -b(x, y)); },
+  return {[a = std::move(a.distance), b = std::move(b.distance)](float x, float y) {
+            return std::max(a(x, y), -b(x, y));
+          },
           box};
 }
 
@@ -138,7 +148,9 @@ Paint vertical(Colour top, Colour bottom, float y0, float y1) {
 }
 
 Paint radial(Colour centre, Colour edge, float cx, float cy, float r) {
-  return [=](float x, float y) { return mix(centre, edge, clamp01(std::hypot(x - cx, y - cy) / std::max(r, 1e-3f))); };
+  return [=](float x, float y) {
+    return mix(centre, edge, clamp01(std::hypot(x - cx, y - cy) / std::max(r, 1e-3f)));
+  };
 }
 
 std::vector<Point> starPoints(float cx, float cy, float outer, float inner, int tips, float angleDeg) {
@@ -171,7 +183,8 @@ void Painter::blend(int x, int y, Colour c, float coverage) {
 
 template <class Cover>
 void Painter::cover(const Shape& s, float pad, const Paint& p, const Reach& reach, Cover coverage) {
-  const int x0 = std::max(0, int(std::floor(s.box.x0 - pad))), y0 = std::max(0, int(std::floor(s.box.y0 - pad)));
+  const int x0 = std::max(0, int(std::floor(s.box.x0 - pad))),
+            y0 = std::max(0, int(std::floor(s.box.y0 - pad)));
   const int x1 = std::min(img_.width - 1, int(std::ceil(s.box.x1 + pad)));
   const int y1 = std::min(img_.height - 1, int(std::ceil(s.box.y1 + pad)));
   // The distance changes by at most one per pixel, so far from the edge whole runs of a row
@@ -204,7 +217,8 @@ void Painter::fill(const Shape& s, const Paint& p) {
 
 void Painter::stroke(const Shape& s, float width, Colour c) {
   const float hw = width / 2;
-  cover(s, hw + 1, flat(c), {hw + 0.5f, 0, true}, [hw](float d) { return clamp01(0.5f - (std::abs(d) - hw)); });
+  cover(s, hw + 1, flat(c), {hw + 0.5f, 0, true},
+        [hw](float d) { return clamp01(0.5f - (std::abs(d) - hw)); });
 }
 
 void Painter::soft(const Shape& s, float softness, Colour c) {

@@ -48,8 +48,7 @@ const Image& SpriteBank::frameImage(int spr, int frame) {
       const int fw = png->width / s.frames;
       for (int f = 0; f < s.frames && fw > 0; ++f) {
         Image cut(fw, png->height);
-        for (int y = 0; y < png->height; ++y)
-          std::copy_n(&png->at(f * fw, y), size_t(fw), &cut.at(0, y));
+        for (int y = 0; y < png->height; ++y) std::copy_n(&png->at(f * fw, y), size_t(fw), &cut.at(0, y));
         frames[size_t(f)] = std::move(cut);
       }
     }

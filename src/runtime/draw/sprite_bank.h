@@ -22,10 +22,10 @@ struct SpriteInfo {
   int width = 64, height = 64;
   double xorig = 32, yorig = 32;
   int frames = 1;
-  int look = noLook;              // which of the bank's look painters draws it without art
-  uint32_t colour = 0xFF8080C0;   // main colour, 0xAARRGGBB
-  uint32_t accent = 0xFFFFFFFF;   // second colour
-  std::string label;              // read by the look painter, may be empty
+  int look = noLook;             // which of the bank's look painters draws it without art
+  uint32_t colour = 0xFF8080C0;  // main colour, 0xAARRGGBB
+  uint32_t accent = 0xFFFFFFFF;  // second colour
+  std::string label;             // read by the look painter, may be empty
 };
 
 class SpriteBank {

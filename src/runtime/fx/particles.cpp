@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/draw/canvas.h"
 #include "runtime/services/random.h"
@@ -77,9 +77,7 @@ int ParticleService::uniformInt(int a, int b) {
   return std::min(v, b);  // the upper end of the draw itself
 }
 
-int ParticleService::framesOf(int picture) const {
-  return framesOf_ ? std::max(1, framesOf_(picture)) : 1;
-}
+int ParticleService::framesOf(int picture) const { return framesOf_ ? std::max(1, framesOf_(picture)) : 1; }
 
 void ParticleService::spawn(System& s, double x, double y, int t, int count) {
   if (!validType(t) || count < 1) return;
@@ -128,8 +126,10 @@ void ParticleService::updateSystem(System& s) {
     p.speed = std::max(0.0, p.speed + pt.speedIncr);
     p.dir += pt.dirIncr;
     if (pt.gravity != 0) {
-      const double vx = p.speed * std::cos(p.dir * degToRad) + pt.gravity * std::cos(pt.gravityDir * degToRad);
-      const double vy = p.speed * std::sin(p.dir * degToRad) + pt.gravity * std::sin(pt.gravityDir * degToRad);
+      const double vx =
+          p.speed * std::cos(p.dir * degToRad) + pt.gravity * std::cos(pt.gravityDir * degToRad);
+      const double vy =
+          p.speed * std::sin(p.dir * degToRad) + pt.gravity * std::sin(pt.gravityDir * degToRad);
       p.speed = std::hypot(vx, vy);
       if (p.speed > 0) p.dir = std::atan2(vy, vx) / degToRad;  // a stopped particle keeps its heading
     }

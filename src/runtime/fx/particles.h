@@ -79,7 +79,7 @@ class ParticleService {
   int liveCount() const;
   int liveCount(int sys) const;
   const std::vector<Particle>& particles(int sys) const;  // in drawing order
-  void clear();  // every particle of every system; types stay
+  void clear();                                           // every particle of every system; types stay
 
  private:
   struct System {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 
-
 namespace rt {
 
 namespace {
@@ -39,7 +38,8 @@ class QuietStderr {
 };
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundDir, SynthVoices voices) : dir_(std::move(soundDir)), voices_(std::move(voices)) {
+SdlAudio::SdlAudio(std::string soundDir, SynthVoices voices)
+    : dir_(std::move(soundDir)), voices_(std::move(voices)) {
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

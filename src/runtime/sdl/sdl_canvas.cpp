@@ -55,8 +55,8 @@ const SdlCanvas::FrameTexture* SdlCanvas::frameTexture(int spr, int frame) {
     FrameTexture ft;
     const Image& img = bank.frameImage(spr, frame);
     if (img.width > 0 && img.height > 0) {
-      ft.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     img.width, img.height);
+      ft.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, img.width,
+                                     img.height);
       if (ft.texture) {
         SDL_UpdateTexture(ft.texture, nullptr, img.pixels.data(), img.width * 4);
         SDL_SetTextureScaleMode(ft.texture, SDL_ScaleModeLinear);
@@ -76,8 +76,8 @@ void SdlCanvas::tint(SDL_Texture* t, int colour, double alpha, bool additive) {
   SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvas::sprite(int spr, int frame, double x, double y, double xs, double ys, double angle,
-                       int blend, double alpha, bool additive) {
+void SdlCanvas::sprite(int spr, int frame, double x, double y, double xs, double ys, double angle, int blend,
+                       double alpha, bool additive) {
   if (xs == 0 || ys == 0 || alpha <= 0) return;
   const FrameTexture* ft = frameTexture(spr, frame);
   if (!ft) return;

@@ -1,8 +1,8 @@
 #include "runtime/sdl/sound_synth.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 
 namespace rt {
 
@@ -22,8 +22,8 @@ uint32_t nameHash(const std::string& s) {
 constexpr int majorSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19};
 
 constexpr double chordSeconds = 2.0;
-constexpr int chordRoots[] = {0, 9, 5, 7};           // C, Am, F, G
-constexpr int chordThirds[] = {4, 3, 4, 4};          // major or minor third above the root
+constexpr int chordRoots[] = {0, 9, 5, 7};   // C, Am, F, G
+constexpr int chordThirds[] = {4, 3, 4, 4};  // major or minor third above the root
 constexpr double middleC = 261.6255653005986;
 
 const MusicLoop* musicLoop(const std::string& name, const SynthVoices& voices) {
@@ -56,7 +56,8 @@ void addMusic(std::vector<double>& out, LoopVoice voice, int rate) {
     auto put = [&](double freq, double at, double length, double attack, double gain) {
       const size_t from = size_t(at * rate), n = size_t(length * rate);
       // A note ringing past the end wraps to the start, so the loop has no seam.
-      for (size_t i = 0; i < n; ++i) out[(from + i) % out.size()] += gain * note(freq, double(i) / rate, length, attack);
+      for (size_t i = 0; i < n; ++i)
+        out[(from + i) % out.size()] += gain * note(freq, double(i) / rate, length, attack);
     };
     if (voice == LoopVoice::pad) {
       for (int k = 0; k < 3; ++k) put(tones[k], start, chordSeconds, 0.4, 0.09);
@@ -75,7 +76,8 @@ void addMusic(std::vector<double>& out, LoopVoice voice, int rate) {
 
 Tone toneFor(const std::string& name, const SynthVoices& voices) {
   if (musicLoop(name, voices)) return {middleC, chordSeconds * double(std::size(chordRoots)), true};
-  if (int step = ladderStep(name, voices.ladder); step >= 0) return {semitones(523.2511306011972, majorSteps[step]), 0.12, false};
+  if (int step = ladderStep(name, voices.ladder); step >= 0)
+    return {semitones(523.2511306011972, majorSteps[step]), 0.12, false};
   // Other effects: a note of a pentatonic scale over two octaves and a length, both from the name.
   static constexpr int pentatonic[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
   const uint32_t h = nameHash(name);

@@ -27,7 +27,7 @@ struct SynthVoices {
 struct Tone {
   double frequency = 440;  // the pitch of an effect; the first chord's root for a loop
   double seconds = 0.15;
-  bool music = false;      // a loop pattern rather than a blip
+  bool music = false;  // a loop pattern rather than a blip
 };
 
 Tone toneFor(const std::string& name, const SynthVoices& voices);

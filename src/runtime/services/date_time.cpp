@@ -23,11 +23,11 @@ int64_t floorDiv(int64_t a, int64_t b) {
 int64_t daysFromCivil(int64_t y, int m, int d) {
   y -= m <= 2;
   const int64_t era = floorDiv(y, 400);
-  const int64_t yoe = y - era * 400;                       // [0, 399]
-  const int mp = (m + 9) % 12;                             // March = 0
-  const int64_t doy = (153 * mp + 2) / 5 + d - 1;          // [0, 365]
+  const int64_t yoe = y - era * 400;                          // [0, 399]
+  const int mp = (m + 9) % 12;                                // March = 0
+  const int64_t doy = (153 * mp + 2) / 5 + d - 1;             // [0, 365]
   const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
-  return era * 146097 + doe - 719468;                      // 719468: 0000-03-01 to 1970-01-01
+  return era * 146097 + doe - 719468;                         // 719468: 0000-03-01 to 1970-01-01
 }
 
 void civilFromDays(int64_t z, int& year, int& month, int& day) {

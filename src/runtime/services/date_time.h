@@ -11,7 +11,7 @@ struct DateFields {
 
 DateTimeValue makeDateTime(int year, int month, int day, int hour, int minute, int second);
 DateFields splitDateTime(DateTimeValue t);
-int compareDateTime(DateTimeValue a, DateTimeValue b);  // 1 when a > b, 0 equal, -1 less
+int compareDateTime(DateTimeValue a, DateTimeValue b);    // 1 when a > b, 0 equal, -1 less
 double minuteSpan(DateTimeValue from, DateTimeValue to);  // signed, to - from
 double secondSpan(DateTimeValue from, DateTimeValue to);  // signed, to - from
 DateTimeValue addSeconds(DateTimeValue t, double s);

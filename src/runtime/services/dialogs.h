@@ -18,7 +18,10 @@ class Dialogs {
 // For tests: keeps the prompts; the test answers them through the harness.
 class FakeDialogs : public Dialogs {
  public:
-  struct Prompt { int id; std::string title, defaultText; };
+  struct Prompt {
+    int id;
+    std::string title, defaultText;
+  };
   std::vector<Prompt> prompts;
   std::vector<std::string> messages;
   int textPrompt(const std::string& title, const std::string& defaultText) override {

@@ -69,7 +69,8 @@ int removeLeftoverTempFiles(const std::string& folder) {
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     const size_t mark = name.rfind(tempMark);
-    if (mark == std::string::npos || mark == 0 || name.size() != mark + tempMark.size() + tempUniqueChars) continue;
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + tempMark.size() + tempUniqueChars)
+      continue;
     std::error_code kind;
     if (it->is_regular_file(kind) && fs::remove(it->path(), kind)) ++removed;
   }

@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,10 +86,23 @@ std::string decodeText(const std::string& raw) {
     }
     char e = raw[i + 1];
     switch (e) {
-      case 'n': out += '\n'; ++i; break;
-      case 'r': out += '\r'; ++i; break;
-      case 't': out += '\t'; ++i; break;
-      case '"': case '\\': out += e; ++i; break;
+      case 'n':
+        out += '\n';
+        ++i;
+        break;
+      case 'r':
+        out += '\r';
+        ++i;
+        break;
+      case 't':
+        out += '\t';
+        ++i;
+        break;
+      case '"':
+      case '\\':
+        out += e;
+        ++i;
+        break;
       case 'x':
         if (i + 3 < end && hexDigit(raw[i + 2]) >= 0 && hexDigit(raw[i + 3]) >= 0) {
           out += static_cast<char>(hexDigit(raw[i + 2]) * 16 + hexDigit(raw[i + 3]));
@@ -192,7 +205,8 @@ class IniFile : public IniFileStore {
     const std::string* raw = find(section, key);
     if (!raw) return fallback;
     double v = 0;
-    const bool ok = !raw->empty() && raw->front() == '"' ? parseNumber(decodeText(*raw), v) : parseNumber(*raw, v);
+    const bool ok =
+        !raw->empty() && raw->front() == '"' ? parseNumber(decodeText(*raw), v) : parseNumber(*raw, v);
     return ok ? v : fallback;
   }
 
@@ -295,7 +309,11 @@ class IniFile : public IniFileStore {
     CSimpleIniCaseA::TNamesDepend names;
     ini.GetAllSections(names);
     names.sort(CSimpleIniCaseA::Entry::LoadOrder());
-    struct Loaded { int order; const char* key; const char* value; };
+    struct Loaded {
+      int order;
+      const char* key;
+      const char* value;
+    };
     std::vector<Loaded> loaded;
     for (const auto& sec : names) {
       const auto* keys = ini.GetSection(sec.pItem);
@@ -304,7 +322,8 @@ class IniFile : public IniFileStore {
       loaded.clear();
       loaded.reserve(keys->size());
       for (const auto& [k, v] : *keys) loaded.push_back({k.nOrder, k.pItem, v});
-      std::sort(loaded.begin(), loaded.end(), [](const Loaded& a, const Loaded& b) { return a.order < b.order; });
+      std::sort(loaded.begin(), loaded.end(),
+                [](const Loaded& a, const Loaded& b) { return a.order < b.order; });
       s.entries.reserve(loaded.size());
       s.index.reserve(loaded.size());
       for (const auto& l : loaded) put(s, l.key, l.value);
@@ -342,9 +361,9 @@ class IniFile : public IniFileStore {
   std::string name_;
   bool open_ = false;
   bool changed_ = false;
-  bool kept_ = false;            // the entries are name_'s: read from it or handed over for it
+  bool kept_ = false;  // the entries are name_'s: read from it or handed over for it
   bool handedSinceRead_ = false;
-  FileStamp read_;               // the file as it was read
+  FileStamp read_;  // the file as it was read
   std::vector<Section> sections_;
   FileWriter writer_;
 };

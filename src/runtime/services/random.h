@@ -10,7 +10,7 @@ class Random {
   explicit Random(uint64_t seed = 1) : gen_(seed) {}
   void seed(uint64_t s) { gen_.seed(s); }
   double uniform(double a, double b);  // [a, b]
-  int roundedRandom(double n);          // round(uniform(0, n)): the ends come half as often
+  int roundedRandom(double n);         // round(uniform(0, n)): the ends come half as often
   int roundedRandom(double a, double b);
   int coin();  // 1 or 2, equal chance
   uint64_t raw() { return gen_(); }

@@ -9,13 +9,13 @@ class ArtSUK;
 class HomingFlight : public rt::Instance {
  public:
   struct Flight {
-    double boxX, boxY;                   // where it lands
+    double boxX, boxY;                      // where it lands
     double burstMin, burstMax, burstScale;  // the first speed: uniform(min, max) x scale
     double brakeAfterMin, brakeAfterMax;    // frames of burst before the brake
-    double burstGain;                    // speed gained a frame while bursting
-    double brakeBase, brakeGain;         // speed lost a frame while braking, and its growth
-    double homingStart, homingGain;      // speed gained a frame while homing in, and its growth
-    int ArtSUK::*trailLayer;             // the particle layer of the trail
+    double burstGain;                       // speed gained a frame while bursting
+    double brakeBase, brakeGain;            // speed lost a frame while braking, and its growth
+    double homingStart, homingGain;         // speed gained a frame while homing in, and its growth
+    int ArtSUK::*trailLayer;                // the particle layer of the trail
   };
 
   enum Timer { startBraking = 0, trail = 1 };

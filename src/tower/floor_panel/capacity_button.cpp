@@ -20,9 +20,14 @@ constexpr int h = tower::liveHotel;
 constexpr double seatReqGrowth = 100;
 // Each seat multiplies the next seat's price three times over, by n = seats before it.
 constexpr double seatPriceFactors[3] = {910000, 9100000, 9100000};
-constexpr MoneyButtonRules seatRules{.buySprite = spr_seatButton, .lockedSprite = spr_seatButtonLocked,
-    .depth = -33, .affordEvery = 15, .fastestRepeat = 0, .tapBurst = 8,
-    .refreshesIncome = false, .appears = true};  // over the sheet; no hold
+constexpr MoneyButtonRules seatRules{.buySprite = spr_seatButton,
+                                     .lockedSprite = spr_seatButtonLocked,
+                                     .depth = -33,
+                                     .affordEvery = 15,
+                                     .fastestRepeat = 0,
+                                     .tapBurst = 8,
+                                     .refreshesIncome = false,
+                                     .appears = true};  // over the sheet; no hold
 }  // namespace
 
 capacityButton::capacityButton() : PanelMoneyButton(seatRules) {}

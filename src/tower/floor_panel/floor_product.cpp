@@ -1,3 +1,5 @@
+// Hand-laid tables: kept as they are laid out.
+// clang-format off
 #include "tower/common/held_index.h"
 #include "tower/floor_panel/floor_product.h"
 

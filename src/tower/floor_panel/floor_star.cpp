@@ -51,7 +51,8 @@ void tierUp(soloUpgradeTems& b, UpgradeTem& p, int f) {
   }
   raiseFeeMultiplier(f, tierUpFactor(c.BronzeTemLevel[h][f]));
   if (const GoldDraw* gd = rt::world().first<GoldDraw>())
-    if (upgradeButton* fb = rt::world().find<upgradeButton>(gd->UpgradeButtonID[f])) fb->refreshFloorButtonTier();
+    if (upgradeButton* fb = rt::world().find<upgradeButton>(gd->UpgradeButtonID[f]))
+      fb->refreshFloorButtonTier();
 }
 
 void star(soloUpgradeTems& b, UpgradeTem& p, int f) {

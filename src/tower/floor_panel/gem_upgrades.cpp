@@ -31,7 +31,9 @@ const MoneyStep* moneyStepFrom(double factor) {
 
 }  // namespace
 
-double goldCardGemPrice(double price) { return Co().GoldCreditCardOn == 1 ? rt::roundNearest(price / 2) : price; }
+double goldCardGemPrice(double price) {
+  return Co().GoldCreditCardOn == 1 ? rt::roundNearest(price / 2) : price;
+}
 
 double epicPrice(EpicButtonKind kind, int f) {
   const Controller& c = Co();

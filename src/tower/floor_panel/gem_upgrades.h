@@ -34,7 +34,7 @@ class trueUpgradesButton : public ShownLater {
   static constexpr double moneyY = 837, serveY = 1120, buttonX = 585;
   static constexpr double restDepth = -33, walkDepth = -36;
 
-  int idd = 0;      // the floor
+  int idd = 0;       // the floor
   int ButtonId = 1;  // EpicButtonKind
   int canBuy = 0;
   int Maxed = 0;

@@ -66,19 +66,13 @@ void PanelMoneyButton::onStep() {
 
 void PanelMoneyButton::onTimer(int slot) {
   switch (slot) {
-    case place:
-      placeButton();
-      break;
+    case place: placeButton(); break;
     case affordability:
       testAffordability();
       arm(affordability, rules_.affordEvery);
       break;
-    case holdRepeat:
-      repeatBuy();
-      break;
-    case enablePress:
-      canPress = 1;
-      break;
+    case holdRepeat: repeatBuy(); break;
+    case enablePress: canPress = 1; break;
     case regrow:
       if (tower::PressShrink::regrowStep(*this)) arm(regrow, tower::PressShrink::regrowEvery);
       break;

@@ -32,11 +32,11 @@ struct HoldRepeat {
 struct MoneyButtonRules {
   int buySprite, lockedSprite;  // the picture while the price is affordable, and while not
   double depth;
-  int affordEvery;          // frames between affordability tests; the first comes 5 frames in
-  double fastestRepeat;     // the shortest hold-repeat interval; 0: holding repeats nothing
-  int tapBurst;             // cash and coins bursting from the button after a tap bought
-  bool refreshesIncome;     // a purchase changes the income per minute
-  bool appears;             // hidden and fading in, placed 2 frames in; else placed at once
+  int affordEvery;       // frames between affordability tests; the first comes 5 frames in
+  double fastestRepeat;  // the shortest hold-repeat interval; 0: holding repeats nothing
+  int tapBurst;          // cash and coins bursting from the button after a tap bought
+  bool refreshesIncome;  // a purchase changes the income per minute
+  bool appears;          // hidden and fading in, placed 2 frames in; else placed at once
 };
 
 class PanelMoneyButton : public rt::Instance {
@@ -85,18 +85,18 @@ class PanelMoneyButton : public rt::Instance {
   // Brings the stored price up to date before a tap or a repeat charges it; false when the
   // button cannot charge now.
   virtual bool refreshPrice() { return true; }
-  virtual bool panelWaits() const;  // the floor panel is open and Wait
-  virtual bool takesTaps() const { return visible; }   // also what a repeat needs
+  virtual bool panelWaits() const;                    // the floor panel is open and Wait
+  virtual bool takesTaps() const { return visible; }  // also what a repeat needs
   virtual bool takesHolds() const { return visible; }
-  virtual bool soldOut() const { return false; }       // a tap then counts as unaffordable
-  virtual void cannotPay();                            // the NotEnoughCashUI toast
+  virtual bool soldOut() const { return false; }            // a tap then counts as unaffordable
+  virtual void cannotPay();                                 // the NotEnoughCashUI toast
   virtual void released(bool afterTap) { (void)afterTap; }  // after the shared release steps
 
   bool repeating() const { return repeating_; }  // the purchase under way is a hold's repeat
   // Press effect: the shrink and regrow, glow, flashes, shine and now and then
   // an arrow (roundedRandom(1) == 0 after a tap, roundedRandom(6) == 0 on a repeat).
   void pressEffect(bool arrow = true);
-  void pressBump();  // the shrink and regrow alone
+  void pressBump();            // the shrink and regrow alone
   void burstMoney(int count);  // cash and coins burst from the button
   // Removes the attached tutorial pointer; true when there was one.
   bool dropTutorialPointer();

@@ -30,9 +30,14 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr MoneyButtonRules levelRules{.buySprite = spr_soloUpgradeButton, .lockedSprite = spr_soloUpgradeButtonLocked,
-    .depth = -33, .affordEvery = 180, .fastestRepeat = 1, .tapBurst = 3,
-    .refreshesIncome = true, .appears = true};  // over the sheet
+constexpr MoneyButtonRules levelRules{.buySprite = spr_soloUpgradeButton,
+                                      .lockedSprite = spr_soloUpgradeButtonLocked,
+                                      .depth = -33,
+                                      .affordEvery = 180,
+                                      .fastestRepeat = 1,
+                                      .tapBurst = 3,
+                                      .refreshesIncome = true,
+                                      .appears = true};  // over the sheet
 
 bool isMaxed(int f) { return Co().FloorMaxed[h][f] == 1; }
 

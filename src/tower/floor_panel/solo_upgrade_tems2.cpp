@@ -21,15 +21,21 @@ namespace {
 constexpr int h = tower::liveHotel;
 constexpr int stepsPerRank = 20;
 constexpr double priceGrowth = 1.25, rankReqGrowth = 50;
-constexpr MoneyButtonRules speedRules{.buySprite = spr_speedUpgradeButton, .lockedSprite = spr_speedUpgradeButtonLocked,
-    .depth = -33, .affordEvery = 15, .fastestRepeat = 1.5, .tapBurst = 5,
-    .refreshesIncome = false, .appears = true};  // over the sheet
+constexpr MoneyButtonRules speedRules{.buySprite = spr_speedUpgradeButton,
+                                      .lockedSprite = spr_speedUpgradeButtonLocked,
+                                      .depth = -33,
+                                      .affordEvery = 15,
+                                      .fastestRepeat = 1.5,
+                                      .tapBurst = 5,
+                                      .refreshesIncome = false,
+                                      .appears = true};  // over the sheet
 }  // namespace
 
 double serveSeconds(int f) {
   const Controller& c = Co();
   const double base = c.FloorLoadingBarMax[f];
-  const double rate = (1 + c.FloorStructureWait[h][f]) * c.EpicServeBoost[h][f] * c.ExtraServeBonus * c.Card_SpeedBonus[f];
+  const double rate =
+      (1 + c.FloorStructureWait[h][f]) * c.EpicServeBoost[h][f] * c.ExtraServeBonus * c.Card_SpeedBonus[f];
   return rate > 0 && std::isfinite(rate) ? base / rate : base;
 }
 
@@ -49,7 +55,8 @@ void soloUpgradeTems2::refreshPriceTexts() {
   const Controller& c = Co();
   const int f = floor();
   p->rewardText2 = serveSeconds(f);
-  p->DurationTextColor = c.EpicServeBoost[h][f] > 1 || c.ExtraServeBonus > 1 ? rt::Colour::green : rt::Colour::white;
+  p->DurationTextColor =
+      c.EpicServeBoost[h][f] > 1 || c.ExtraServeBonus > 1 ? rt::Colour::green : rt::Colour::white;
 }
 
 TieredAmount soloUpgradeTems2::price() const {

@@ -25,9 +25,9 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr int businessIcons[8] = {spr_businessCoffee,      spr_businessFood,    spr_businessClothing,
-                                  spr_businessGym,         spr_businessElectronics, spr_businessJewelry,
-                                  spr_businessClub,        spr_businessCasino};
+constexpr int businessIcons[8] = {spr_businessCoffee, spr_businessFood,        spr_businessClothing,
+                                  spr_businessGym,    spr_businessElectronics, spr_businessJewelry,
+                                  spr_businessClub,   spr_businessCasino};
 constexpr int buttonPictures[5] = {spr_mainUpgradeButton, spr_mainUpgradeButton2, spr_mainUpgradeButton3,
                                    spr_mainUpgradeButton4, spr_mainUpgradeButton5};
 constexpr int glowFirst = 6, glowEvery = 150;
@@ -184,7 +184,8 @@ void upgradeButton::onDraw(rt::Draw& d) {
   const int f = heldFloor(idd);
   if (const playControll* pc = rt::world().first<playControll>(); pc && c.epicUpgradesLevel[h][f] >= 1) {
     if (image_xscale == 1) d.sprite(pc->markSpr[f], 0, {600, y - 78});
-    d.sprite(pc->epicUpgradesSpr[f], pc->epicUpgradesImg, {527, y + 4}, {.scale = {image_xscale, image_yscale}});
+    d.sprite(pc->epicUpgradesSpr[f], pc->epicUpgradesImg, {527, y + 4},
+             {.scale = {image_xscale, image_yscale}});
   }
   if (c.epicUpgradesLevel[h][f] == 0)
     d.sprite(spr_addictionGlow, ArrowsImg, {x, y}, {.scale = {image_xscale, image_yscale}});
@@ -192,7 +193,8 @@ void upgradeButton::onDraw(rt::Draw& d) {
   const double level = c.FloorTotalLevel[h][f];
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x + levelDx * image_xscale, y - 23, level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
+  draw_outline(d, x + levelDx * image_xscale, y - 23,
+               level >= ladder::levelCap ? "Maxed" : "Level " + realText(level));
   const double icon = businessIconShare * BusinessSize;
   d.sprite(MainBusinessIconSpr, 0, {x + businessIconDx * image_xscale, y - 2},
            {.scale = {icon * image_xscale, icon * image_yscale}});

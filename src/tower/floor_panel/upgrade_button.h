@@ -22,8 +22,8 @@ class upgradeButton : public rt::Instance {
   void pressFloorButton();          // the shrink and the shines of a tap
   void refreshFloorButtonSprite();  // by the gem upgrades, with the business icon
   void refreshAscensionMark();
-  void refreshFloorButtonTier();    // the tier plate and the floor icon
-  void armEpicUpgradeTutorial();    // the gem-upgrade walk on floor 1, while it is due
+  void refreshFloorButtonTier();  // the tier plate and the floor icon
+  void armEpicUpgradeTutorial();  // the gem-upgrade walk on floor 1, while it is due
 
   // The price of one bundle (scr_addictionArrow1..4 for 1, 10, 50 and 250 levels): what a
   // tap with that buy amount would charge now.
@@ -33,7 +33,7 @@ class upgradeButton : public rt::Instance {
   // The glow by how many levels the cash buys at the stored prices.
   void refreshGlow();
 
-  int idd = 0;  // the floor, set by the creator
+  int idd = 0;                           // the floor, set by the creator
   TieredAmount ArrowPrice[bundleKinds];  // by bundle kind, each in normal form
   int ArrowsImg = 0;
   rt::InstanceId ArrowID = rt::noInstance;
@@ -41,8 +41,8 @@ class upgradeButton : public rt::Instance {
   rt::InstanceId FlashID = rt::noInstance;
   int MainBusinessIconSpr = -1;
   double BusinessSize = 1.2;
-  int MiniFloorBack = 0;  // tier plate frame
-  int MiniFloorIcon = 0;  // floor icon frame
+  int MiniFloorBack = 0;     // tier plate frame
+  int MiniFloorIcon = 0;     // floor icon frame
   int AscesionMarkSpr = -1;  // mark frame, -1 for none
 
  private:

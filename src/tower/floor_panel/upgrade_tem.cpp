@@ -76,9 +76,7 @@ void UpgradeTem::onTimer(int slot) {
       refreshPanelStars();
       visible = true;
       break;
-    case rise:
-      stepRise();
-      break;
+    case rise: stepRise(); break;
     case towerScroll:
       if (Vegas* v = rt::world().first<Vegas>()) {
         v->ToFollowY = ToFollowY;
@@ -86,20 +84,15 @@ void UpgradeTem::onTimer(int slot) {
         v->arm(Vegas::scrollTowerToFloor, 1);
       }
       break;
-    case fall:
-      stepFall();
-      break;
+    case fall: stepFall(); break;
     case scrollBack:
       if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::scrollTowerBack, 1);
       break;
     case popPanelShopIcon:
       stepPop(MainBussinessBackSize, MainBussinessBackSizePhase, popPanelShopIcon);
       break;
-    case popPanelProduct:
-      stepPop(UpgThingBonusSize, UpgThingBonusSizePhase, popPanelProduct);
-      break;
-    default:
-      temParent::onTimer(slot);
+    case popPanelProduct: stepPop(UpgThingBonusSize, UpgThingBonusSizePhase, popPanelProduct); break;
+    default: temParent::onTimer(slot);
   }
 }
 

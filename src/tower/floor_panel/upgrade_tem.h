@@ -27,9 +27,8 @@ class UpgradeTem : public temParent {
     popPanelShopIcon = 8,
     popPanelProduct = 9,
   };
-  static constexpr rt::TimerSlots timers =
-      temParent::timers.with({firstRefresh, rise, towerScroll, fall, scrollBack, popPanelShopIcon,
-                              popPanelProduct});
+  static constexpr rt::TimerSlots timers = temParent::timers.with(
+      {firstRefresh, rise, towerScroll, fall, scrollBack, popPanelShopIcon, popPanelProduct});
 
   void closePanel() override;     // a second call only re-arms the scroll back
   void refreshPanelRank();        // the tier badge and the business name
@@ -64,7 +63,7 @@ class UpgradeTem : public temParent {
   rt::Colour RevenueTextColor = rt::Colour::white;
   double rewardText2 = 0;  // serve time in seconds, written by the speed button
   rt::Colour DurationTextColor = rt::Colour::white;
-  int rewardText3 = 1;     // seats, written by the seat button
+  int rewardText3 = 1;  // seats, written by the seat button
 
   int AnimPhase = 0, toDestroyAnimation = 0;
   double UpgThingBonusSize = 0, MainBussinessBackSize = 0;

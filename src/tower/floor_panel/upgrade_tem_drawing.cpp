@@ -47,7 +47,8 @@ void UpgradeTem::onDraw(rt::Draw& d) {
 void UpgradeTem::drawHeader(rt::Draw& d) {
   const double top = y - sheetH;
   d.sprite(spr_panelTopPlate, TopTemSpr, {360, top - 75});
-  d.sprite(spr_shopIconBack, ShopIconBack, {95, top - 80}, {.scale = rt::uniform(0.55 * MainBussinessBackSize)});
+  d.sprite(spr_shopIconBack, ShopIconBack, {95, top - 80},
+           {.scale = rt::uniform(0.55 * MainBussinessBackSize)});
   const double icon = 0.825 * BusinessSize * MainBussinessBackSize;
   d.sprite(MainBussinessIconSpr, 0, {95, top - 80}, {.scale = rt::uniform(icon)});
   d.setFont(Font::font18);
@@ -101,7 +102,8 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
 
   if (!maxed) {
     d.sprite(spr_upgradeThings, 0, {130, Y - 430});
-    d.sprite(spr_floorProducts, p.UpgradeThingSpr, {130, Y - 430}, {.scale = rt::uniform(p.UpgThingBonusSize)});
+    d.sprite(spr_floorProducts, p.UpgradeThingSpr, {130, Y - 430},
+             {.scale = rt::uniform(p.UpgThingBonusSize)});
     d.setFont(Font::font18);
     draw_outline(d, 130, Y - 345 + p.UpgTTxtY, p.UpgTTxt1);
     if (!p.UpgTTxt2.empty()) draw_outline(d, 130, Y - 322, p.UpgTTxt2);

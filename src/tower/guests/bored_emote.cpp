@@ -21,4 +21,6 @@ void boredEmote::onStep() {
   }
 }
 
-void boredEmote::onDraw(rt::Draw& d) { d.sprite(spr_boredEmote, 0, {x, y - 150}, {.scale = rt::uniform(0.7)}); }
+void boredEmote::onDraw(rt::Draw& d) {
+  d.sprite(spr_boredEmote, 0, {x, y - 150}, {.scale = rt::uniform(0.7)});
+}

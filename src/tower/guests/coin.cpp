@@ -19,12 +19,18 @@ constexpr int coinSoundSteps = 10;
 constexpr double frontBelowY = 250, frontDepth = -30;  // over the top bar near the box
 
 constexpr HomingFlight::Flight coinFlight{
-    .boxX = 300, .boxY = 50,
-    .burstMin = 8, .burstMax = 16, .burstScale = 0.25,
-    .brakeAfterMin = 10, .brakeAfterMax = 65,
+    .boxX = 300,
+    .boxY = 50,
+    .burstMin = 8,
+    .burstMax = 16,
+    .burstScale = 0.25,
+    .brakeAfterMin = 10,
+    .brakeAfterMax = 65,
     .burstGain = 0.005,
-    .brakeBase = 0.01, .brakeGain = 0.005,
-    .homingStart = 0.1, .homingGain = 0.04,
+    .brakeBase = 0.01,
+    .brakeGain = 0.005,
+    .homingStart = 0.1,
+    .homingGain = 0.04,
     .trailLayer = &ArtSUK::SnameM26,
 };
 }  // namespace

@@ -98,9 +98,7 @@ void Customer::onDestroy() {
   if (rt::Instance* e = rt::world().find(BoredEmoteObject)) e->destroy();
 }
 
-void Customer::followTower() {
-  y = massY + 1012 - extraPos - tower::floorH * CurrentFloor;
-}
+void Customer::followTower() { y = massY + 1012 - extraPos - tower::floorH * CurrentFloor; }
 
 void Customer::onStep() {
   followTower();
@@ -187,9 +185,7 @@ void Customer::onTimer(int slot) {
     case wanderChoice:
       if (Idle == 1) chooseWander();
       break;
-    case queueCheck:
-      checkQueue();
-      break;
+    case queueCheck: checkQueue(); break;
     case boredom:
       if (Idle == 1 && Tutorial3 == 0 && State == GuestState::Wait) growBored();
       break;

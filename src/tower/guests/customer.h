@@ -43,9 +43,9 @@ class Customer : public rt::Instance {
   double MoneyDraw = 0, MoneyDrawMonada = 0;
   int Tutorial3 = 0;
 
-  int facing = 1;       // 1 right, -1 left (the pictures mirrored)
-  double breath = 1;    // vertical scale set by tml_customerSize
-  int look = 1;         // body and hands 1..6
+  int facing = 1;     // 1 right, -1 left (the pictures mirrored)
+  double breath = 1;  // vertical scale set by tml_customerSize
+  int look = 1;       // body and hands 1..6
 
   // The door a new guest enters by: 0 left (x 87), 1 right (x 633, facing left).
   void enterAtDoor(int side);

@@ -41,9 +41,7 @@ void GoldBird::onCreate() {
 
 void GoldBird::onTimer(int slot) {
   switch (slot) {
-    case launch:
-      takeOff();
-      break;
+    case launch: takeOff(); break;
     case birdShine:
       emitParticles(Art().SnameM25, x, y, Art().BirdShinesP);
       arm(birdShine, tower::framesBetween(5, 9));

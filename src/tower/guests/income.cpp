@@ -19,8 +19,8 @@ TieredAmount scr_floorMulti(int f) {
 double scr_totalMulti() {
   Controller& c = Co();
   const int h = tower::liveHotel;
-  return c.PrestigeProfitGet[h] * c.PernamentMultiplier * c.Extra5BonusCoins *
-         c.CurrentAdMultiplier * c.MultiBadge * c.GlobalAscesionBonus;
+  return c.PrestigeProfitGet[h] * c.PernamentMultiplier * c.Extra5BonusCoins * c.CurrentAdMultiplier *
+         c.MultiBadge * c.GlobalAscesionBonus;
 }
 
 TieredAmount floorPaymentAtFeeTier(int f) {

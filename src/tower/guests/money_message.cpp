@@ -5,8 +5,7 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 
-namespace {
-}
+namespace {}
 
 void moneyMessage::onCreate() {
   visible = false;
@@ -26,9 +25,7 @@ void moneyMessage::onTimer(int slot) {
       y -= sped;
       arm(rise, 2);
       break;
-    case vanish:
-      destroy();
-      break;
+    case vanish: destroy(); break;
   }
 }
 

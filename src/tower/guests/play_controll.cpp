@@ -87,8 +87,8 @@ void playControll::arrive() {
   const int h = tower::liveHotel;
   const double beginner = c.curFloors[h] == 0 ? 2.25 : 1;
   if (c.CompletedFirstTutorial != 1 || UnderRenovating != 0) return;
-  CustomerLoad += c.CustomerFrequency[h] * c.PremiumCampaignBonus * c.ExtraCustomersBonus *
-                  BonusSpawnSpeed * beginner;
+  CustomerLoad +=
+      c.CustomerFrequency[h] * c.PremiumCampaignBonus * c.ExtraCustomersBonus * BonusSpawnSpeed * beginner;
   if (CustomerLoad < 1) return;
   BonusSpawnSpeed = 1;
   auto* guest = rt::world().create<Customer>(360, y, -9);

@@ -15,12 +15,18 @@ namespace {
 constexpr double landingX = 555, landingY = 55;
 
 constexpr HomingFlight::Flight gemFlight{
-    .boxX = Diamond::boxX, .boxY = Diamond::boxY,
-    .burstMin = 8, .burstMax = 16, .burstScale = 1,
-    .brakeAfterMin = 1, .brakeAfterMax = 2,
+    .boxX = Diamond::boxX,
+    .boxY = Diamond::boxY,
+    .burstMin = 8,
+    .burstMax = 16,
+    .burstScale = 1,
+    .brakeAfterMin = 1,
+    .brakeAfterMax = 2,
     .burstGain = 0.135,
-    .brakeBase = 0.125, .brakeGain = 0.00875,
-    .homingStart = 0.2, .homingGain = 0.0085,
+    .brakeBase = 0.125,
+    .brakeGain = 0.00875,
+    .homingStart = 0.2,
+    .homingGain = 0.0085,
     .trailLayer = &ArtSUK::SnameM13,
 };
 }  // namespace

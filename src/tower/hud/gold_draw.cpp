@@ -33,24 +33,12 @@ void GoldDraw::onTimer(int slot) {
       stepPulse();
       arm(pulse, 2);
       break;
-    case bumpCoinBox:
-      stepBump(CoinBaseBonusY, CoinBaseMotionPhase, bumpCoinBox, true);
-      break;
-    case bumpGemBox:
-      stepBump(GemBaseBonusY, GemBaseMotionPhase, bumpGemBox, false);
-      break;
-    case tickSuperSale:
-      countSuperSale();
-      break;
-    case tickGoldCard:
-      countGoldCard();
-      break;
-    case tickSeasonPass:
-      countSeasonPass();
-      break;
-    case launchGotAttackedPopup:
-      openRaidsPanel();
-      break;
+    case bumpCoinBox: stepBump(CoinBaseBonusY, CoinBaseMotionPhase, bumpCoinBox, true); break;
+    case bumpGemBox: stepBump(GemBaseBonusY, GemBaseMotionPhase, bumpGemBox, false); break;
+    case tickSuperSale: countSuperSale(); break;
+    case tickGoldCard: countGoldCard(); break;
+    case tickSeasonPass: countSeasonPass(); break;
+    case launchGotAttackedPopup: openRaidsPanel(); break;
   }
 }
 

@@ -24,9 +24,8 @@ class GoldDraw : public rt::Instance {
     launchGotAttackedPopup = 8,
     tickSeasonPass = 9,
   };
-  static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({tickSuperSale, pulse, bumpCoinBox, bumpGemBox, tickGoldCard,
-                                 launchGotAttackedPopup, tickSeasonPass});
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with(
+      {tickSuperSale, pulse, bumpCoinBox, bumpGemBox, tickGoldCard, launchGotAttackedPopup, tickSeasonPass});
 
   rt::InstanceId UpgradeButtonID[8];  // FloorButtonRegistry
   double SignSize = 1;

@@ -27,7 +27,9 @@ constexpr int secondFrames = 60;
 tower::MinuteCountdown goldCard(Controller& c) {
   return {c.GoldCreditCardDays, c.GoldCreditCardHours, c.GoldCreditCardMins};
 }
-tower::MinuteCountdown season(Controller& c) { return {c.SeasonPassDays, c.SeasonPassHours, c.SeasonPassMins}; }
+tower::MinuteCountdown season(Controller& c) {
+  return {c.SeasonPassDays, c.SeasonPassHours, c.SeasonPassMins};
+}
 
 void setCountdown(tower::MinuteCountdown t, double days, double hours, double mins) {
   t.days = days;

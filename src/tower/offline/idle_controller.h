@@ -12,7 +12,7 @@ class IdleController : public rt::Instance {
 
   enum Timer { poll = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({poll});
-  static constexpr double awayAtStart = 30;     // seconds that count as an absence at creation
+  static constexpr double awayAtStart = 30;        // seconds that count as an absence at creation
   static constexpr double awayBetweenPolls = 120;  // ... and between two polls
   static constexpr int firstPollFrames = 20, pollFrames = 180;
 

@@ -231,9 +231,11 @@ void IdleManager::createReportButtons() {
   myXButton = close->id;
   myAdButton = w.create<IdleAdButton>(IdleAdButton::homeX, IdleAdButton::homeY, IdleAdButton::homeDepth)->id;
   myTripleButton = w.create<TripleIdleButton>(TripleIdleButton::homeX, TripleIdleButton::homeY,
-                                              TripleIdleButton::homeDepth)->id;
+                                              TripleIdleButton::homeDepth)
+                       ->id;
   myHireButton = w.create<ManagerHireButton>(ManagerHireButton::homeX, ManagerHireButton::homeY,
-                                             ManagerHireButton::homeDepth)->id;
+                                             ManagerHireButton::homeDepth)
+                     ->id;
 }
 
 void IdleManager::collectIdleMoney() {
@@ -284,8 +286,8 @@ void IdleManager::onDraw(rt::Draw& d) {
   draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), rt::Colour::magenta);
   d.setFont(Font::font18);
   drawSh2(d, 52, 745,
-          hashToLineBreaks("You have been away for " + awayText() + " but your #hotel can only stay open for " +
-                           limitText()),
+          hashToLineBreaks("You have been away for " + awayText() +
+                           " but your #hotel can only stay open for " + limitText()),
           rt::Colour::red);
   const double shown = LimitSeconds > 0 ? std::min(TotalSecsGoneTimers, LimitSeconds) / LimitSeconds : 0;
   d.spriteStretched(spr_idleGreenBar, 0, {barX, barY, barWidth * shown, barHeight});

@@ -23,8 +23,7 @@ class IdleManager : public FocusPanel {
     handOutTimer = 4,
   };
   static constexpr rt::TimerSlots timers =
-      FocusPanel::timers.with({showPictures, beginIdleReport, showTexts, createButtons,
-                               handOutTimer});
+      FocusPanel::timers.with({showPictures, beginIdleReport, showTexts, createButtons, handOutTimer});
   static constexpr double baseLimitSeconds = 7200;
 
   void closePanel() override { collectIdleMoney(); }
@@ -52,8 +51,8 @@ class IdleManager : public FocusPanel {
   std::string HoursGoneMaxTxt, MinsGoneMaxTxt, SecsGoneMaxTxt;
   int TemsShow = 0;
   int PicturesShow = 0;
-  rt::InstanceId myXButton = rt::noInstance, myAdButton = rt::noInstance,
-                 myTripleButton = rt::noInstance, myHireButton = rt::noInstance;
+  rt::InstanceId myXButton = rt::noInstance, myAdButton = rt::noInstance, myTripleButton = rt::noInstance,
+                 myHireButton = rt::noInstance;
 
   std::string awayText() const { return DaysGoneTxt + HoursGoneTxt + MinsGoneTxt + SecsGoneTxt; }
   std::string limitText() const { return HoursGoneMaxTxt + MinsGoneMaxTxt + SecsGoneMaxTxt; }

@@ -53,4 +53,6 @@ void IncomeBoostButton::onTap() {
   if (auto* panel = rt::world().find<IncomeBoostTem>(specialID)) panel->closePanel();
 }
 
-void IncomeBoostButton::onDraw(rt::Draw& d) { d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)}); }
+void IncomeBoostButton::onDraw(rt::Draw& d) {
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)});
+}

@@ -27,13 +27,20 @@ struct CompactLayout {
   double value;
 };
 constexpr CompactLayout compact[] = {
-    {&Vegas::CoinExtraPosX, 70},          {&Vegas::ActualCoinX, 5},
-    {&Vegas::CoinBlackUISize, 0.75},      {&Vegas::CoinAmountX, -12},
-    {&Vegas::ElectricityExtraPosX, 107},  {&Vegas::ElectricityExtraPosX2, 118},
-    {&Vegas::ElectricityBlackUISize, 0.85}, {&Vegas::ElectricAmountX, -13},
-    {&Vegas::ElectricTitleX, -13},        {&Vegas::GemUIX, -18},
-    {&Vegas::GemTextX, 9},                {&Vegas::GemPlusX, 20},
-    {&Vegas::ActualGemX, 5},              {&Vegas::GemBlackUISize, 0.75},
+    {&Vegas::CoinExtraPosX, 70},
+    {&Vegas::ActualCoinX, 5},
+    {&Vegas::CoinBlackUISize, 0.75},
+    {&Vegas::CoinAmountX, -12},
+    {&Vegas::ElectricityExtraPosX, 107},
+    {&Vegas::ElectricityExtraPosX2, 118},
+    {&Vegas::ElectricityBlackUISize, 0.85},
+    {&Vegas::ElectricAmountX, -13},
+    {&Vegas::ElectricTitleX, -13},
+    {&Vegas::GemUIX, -18},
+    {&Vegas::GemTextX, 9},
+    {&Vegas::GemPlusX, 20},
+    {&Vegas::ActualGemX, 5},
+    {&Vegas::GemBlackUISize, 0.75},
 };
 
 }  // namespace
@@ -89,9 +96,11 @@ void Vegas::drawTopBar(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
 
   d.setFont(topBarFont);
-  d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b}, {.scale = {CoinBlackUISize, 1}, .alpha = boxAlpha});
+  d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b},
+           {.scale = {CoinBlackUISize, 1}, .alpha = boxAlpha});
   draw_outlineSoft(d, 408 + CoinExtraPosX + CoinAmountX, 38 + n + b, moneyText());
-  d.sprite(CoinSpr, 0, {300 + CoinExtraPosX + ActualCoinX, 50 + n + b}, {.scale = rt::uniform(CashSize * 0.885)});
+  d.sprite(CoinSpr, 0, {300 + CoinExtraPosX + ActualCoinX, 50 + n + b},
+           {.scale = rt::uniform(CashSize * 0.885)});
   d.sprite(spr_moneyTitle, 0, {400 + CoinExtraPosX, 25 + n + b});
 
   if (c.ShowTopUI == 1 && c.ElectricityFeelShow == 1) {

@@ -199,6 +199,5 @@ void Vegas::createFloorButtons() {
 
 void Vegas::resetFreeSeats() {
   Controller& c = Co();
-  for (int f = 0; f <= openedFloors(); ++f)
-    c.CurrentSpots[h][f] = c.TotalSpot[h][f];
+  for (int f = 0; f <= openedFloors(); ++f) c.CurrentSpots[h][f] = c.TotalSpot[h][f];
 }

@@ -8,11 +8,11 @@
 namespace {
 
 constexpr HotelStarOffset starOffsets[towerSkinCount] = {
-    {0, 0},      {5, -1},  {2.5, 0},  {2, 4},    {-5.5, -31}, {-2.5, -185}, {-4.5, -6},
-    {-2, -5},    {-1.5, -4}, {-4.5, -6}, {0.5, -5}, {-4.5, -6},  {-4.5, -10},  {-4.5, -6},
+    {0, 0},   {5, -1},    {2.5, 0},   {2, 4},    {-5.5, -31}, {-2.5, -185}, {-4.5, -6},
+    {-2, -5}, {-1.5, -4}, {-4.5, -6}, {0.5, -5}, {-4.5, -6},  {-4.5, -10},  {-4.5, -6},
 };
 
-constexpr double allowances[towerSkinCount] = {0, 150, 200, 300, 300, 500, 250,
+constexpr double allowances[towerSkinCount] = {0,   150, 200, 300, 300, 500, 250,
                                                250, 250, 250, 250, 300, 300, 250};
 
 int picture(const std::string& name) { return rt::sprites().find(name); }

@@ -49,8 +49,7 @@ void fillLeftSideSlot(const Vegas& v, int slot) {
     case 5:
       if (c.FunSalesUnLocked == 1) createHere<FunSalesButton>(v);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -94,24 +93,12 @@ void Vegas::createMainScreenObjects() {
 
 void Vegas::onTimer(int slot) {
   switch (slot) {
-    case createIdleController:
-      createHere<IdleController>(*this);
-      break;
-    case popNextLeftSideIcon:
-      runLeftSideIconQueue();
-      break;
-    case resumeMainScreen:
-      revealOrResume();
-      break;
-    case scrollTowerToFloor:
-      glideToFloor();
-      break;
-    case scrollTowerBack:
-      glideBack();
-      break;
-    case shrinkMoneyIcon:
-      shrinkCoinIcon();
-      break;
+    case createIdleController: createHere<IdleController>(*this); break;
+    case popNextLeftSideIcon: runLeftSideIconQueue(); break;
+    case resumeMainScreen: revealOrResume(); break;
+    case scrollTowerToFloor: glideToFloor(); break;
+    case scrollTowerBack: glideBack(); break;
+    case shrinkMoneyIcon: shrinkCoinIcon(); break;
     case resetCoinPitch:
       if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->candyCoinPitch = 1;
       break;
@@ -147,8 +134,7 @@ void Vegas::revealOrResume() {
     c.AttackIsUnlocked = 2;
     c.AttackLocked = 0;
     w.forEach<AttackModeButton>([](AttackModeButton& b) { b.refreshAttackButton(); });
-    if (TutorialControll* tc = w.first<TutorialControll>())
-      tc->arm(TutorialControll::showAttackTutorial, 60);
+    if (TutorialControll* tc = w.first<TutorialControll>()) tc->arm(TutorialControll::showAttackTutorial, 60);
     return;
   }
   if (c.PiggyBankUnlocked == 1) {

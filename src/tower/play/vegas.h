@@ -32,8 +32,7 @@ class Vegas : public MainScreenFocus {
   };
   static constexpr rt::TimerSlots timers =
       MainScreenFocus::timers.with({createIdleController, scrollTowerToFloor, scrollTowerBack,
-                                    shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon,
-                                    resumeMainScreen});
+                                    shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon, resumeMainScreen});
 
   // ---- Vegas: focus (State, of MainScreenFocus) and the left-side icon queue.
   void resumeIn(int frames) override { arm(resumeMainScreen, frames); }
@@ -62,7 +61,7 @@ class Vegas : public MainScreenFocus {
   int StarSprite[slots];
 
   void refreshFloorArt();
-  void refreshTierArt();  // runs refreshTowerSkin first
+  void refreshTierArt();    // runs refreshTowerSkin first
   void refreshTowerSkin();  // runs refreshHotelStarSprite first
   void refreshHotelStarSprite();
   void refreshScrollLimit();

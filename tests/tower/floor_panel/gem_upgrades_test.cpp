@@ -71,7 +71,9 @@ class GemTab : public testing::Test {
   void tapMoney() { t.g.tap(trueUpgradesButton::buttonX, trueUpgradesButton::moneyY); }
   void tapServe() { t.g.tap(trueUpgradesButton::buttonX, trueUpgradesButton::serveY); }
 
-  bool saved(const std::string& line) { return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos; }
+  bool saved(const std::string& line) {
+    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
+  }
 
   TowerGame t;
 };
@@ -276,7 +278,9 @@ class MaxedFloor : public GemTab {
     c.FloorStructureFeeMonada[h][f] = 9;
   }
   template <class T>
-  int count() { return t.g.world().count<T>(); }
+  int count() {
+    return t.g.world().count<T>();
+  }
   void tapPay() { t.g.tap(ascesionPayButton::buttonX, ascesionPayButton::buttonY); }
   void tapVideo() { t.g.tap(ascesionAdButton::buttonX, ascesionAdButton::buttonY); }
   void waitForTaps() { t.g.step(AscensionButtonTiming::tapFrames); }
@@ -426,7 +430,9 @@ TEST_F(PhoneMaxedFloor, AWatchedVideoAscendsTheFloorAndCountsTheAdvert) {
   EXPECT_EQ(c.TotalAdsWatched, ads + 1);
   EXPECT_EQ(c.TotalAdsIHaveWatched, vids + 1);
   const auto& calls = t.g.telemetry().calls;
-  auto sent = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+  auto sent = [&](const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  };
   EXPECT_TRUE(sent("app|I Watched A Video"));
   EXPECT_TRUE(sent("appNumbered|103|1.000000"));
   EXPECT_TRUE(sent("appNumbered|112|1.000000"));

@@ -115,7 +115,7 @@ TEST(Seats, EachSeatMultipliesTheNextPriceAndTheEighthMaxesTheButton) {
   PanelGame p(openedAt(2000, 0));
   p.c().SeatsLevelReq[h][0] = 50;
   p.open();
-  const TieredAmount expected[] = {{50, 1},          {3.767855, 8},   {2.27147701, 15}, {4.62164184, 22},
+  const TieredAmount expected[] = {{50, 1},          {3.767855, 8},    {2.27147701, 15}, {4.62164184, 22},
                                    {22.2895057, 29}, {209.959064, 36}, {3.41753173, 44}};
   Controller& c = p.c();
   for (const TieredAmount& price : expected) {

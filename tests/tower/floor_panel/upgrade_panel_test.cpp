@@ -240,7 +240,8 @@ TEST(UpgradePanel, TheOpenPanelDrawsItsHeaderBarsAndButtons) {
   });
   p.open(1);
   p.t.g.step(20);
-  for (const char* text : {"Food", "Level 230", "Level 250", "Lobster", "x1"}) EXPECT_TRUE(p.t.g.drewText(text)) << text;
+  for (const char* text : {"Food", "Level 230", "Level 250", "Lobster", "x1"})
+    EXPECT_TRUE(p.t.g.drewText(text)) << text;
   EXPECT_EQ(p.panel()->rewardText3, 5);
   if (const char* dir = std::getenv("HOTEL_SHOT")) {
     ASSERT_TRUE(host::stepIntoScreenshot(p.t.g.world(), std::string(dir) + "/floor_panel.png"));

@@ -95,11 +95,11 @@ TEST_P(ServeTime, FollowsTheFloorsSpeedFactors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tower, ServeTime,
-    testing::Values(ServeCase{"groundFloor", 0, 0, 1, 239},                  // 4 s at 1: 120 ticks
-                    ServeCase{"floorOne", 1, 0, 1, 719},                     // 12 s at 1: 360 ticks
-                    ServeCase{"smallWaitBonus", 0, 0.01, 1, 237},            // 4 s at 1.01: 119 ticks
-                    ServeCase{"bigWaitBonus", 0, 2.03, 1, 79},               // 4 s at 3.03: 40 ticks
-                    ServeCase{"gemBoost", 0, 0.01, 10, 23},                  // 4 s at 10.1: 12 ticks
+    testing::Values(ServeCase{"groundFloor", 0, 0, 1, 239},                 // 4 s at 1: 120 ticks
+                    ServeCase{"floorOne", 1, 0, 1, 719},                    // 12 s at 1: 360 ticks
+                    ServeCase{"smallWaitBonus", 0, 0.01, 1, 237},           // 4 s at 1.01: 119 ticks
+                    ServeCase{"bigWaitBonus", 0, 2.03, 1, 79},              // 4 s at 3.03: 40 ticks
+                    ServeCase{"gemBoost", 0, 0.01, 10, 23},                 // 4 s at 10.1: 12 ticks
                     ServeCase{"floorOneSmallWaitBonus", 1, 0.01, 1, 713}),  // 12 s at 1.01: 357 ticks
     [](const auto& info) { return std::string(info.param.name); });
 

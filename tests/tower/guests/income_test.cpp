@@ -27,35 +27,35 @@ TEST_P(FloorPayment, IsTheFeeTimesTheFactorsInNormalForm) {
   EXPECT_EQ(pay.tier, GetParam().tier);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tower, FloorPayment,
-    testing::Values(
-        PayCase{"groundDefault", 0, [](Controller&) {}, 5, 0},
-        PayCase{"millionsBecomeTierOne", 1, [](Controller& c) { c.FeeMultiplier[1] = 100; }, 4.5, 1},
-        PayCase{"justBelowAMillion", 0,
-                [](Controller& c) { c.FloorStructureFee[1][0] = 999999; }, 999999, 0},
-        PayCase{"feeAtTierTwo", 2, [](Controller&) {}, 40.5, 3},
-        PayCase{"feeOutOfNormalForm", 4, [](Controller&) {}, 388.8, 6},
-        PayCase{"everyFactor", 3,
-                [](Controller& c) {
-                  c.FloorAscesionBonus[3] = 10;
-                  c.EpicUpgradeMoneyBoost[1][3] = 25;
-                  c.FeeMultiplier[3] = 2;
-                  c.PrestigeProfitGet[1] = 3;
-                  c.PernamentMultiplier = 2;
-                  c.CurrentAdMultiplier = 4;
-                  c.MultiBadge = 5;
-                  c.GlobalAscesionBonus = 1.1;
-                },
-                // 3240000 x 500 x 132 = 213840000000 at tier 3
-                213.84, 6},
-        PayCase{"otherFloorsFactorsDoNotCount", 0,
-                [](Controller& c) {
-                  c.FeeMultiplier[1] = 1000;
-                  c.EpicUpgradeMoneyBoost[1][2] = 50;
-                },
-                5, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tower, FloorPayment,
+                         testing::Values(PayCase{"groundDefault", 0, [](Controller&) {}, 5, 0},
+                                         PayCase{"millionsBecomeTierOne", 1,
+                                                 [](Controller& c) { c.FeeMultiplier[1] = 100; }, 4.5, 1},
+                                         PayCase{"justBelowAMillion", 0,
+                                                 [](Controller& c) { c.FloorStructureFee[1][0] = 999999; },
+                                                 999999, 0},
+                                         PayCase{"feeAtTierTwo", 2, [](Controller&) {}, 40.5, 3},
+                                         PayCase{"feeOutOfNormalForm", 4, [](Controller&) {}, 388.8, 6},
+                                         PayCase{"everyFactor", 3,
+                                                 [](Controller& c) {
+                                                   c.FloorAscesionBonus[3] = 10;
+                                                   c.EpicUpgradeMoneyBoost[1][3] = 25;
+                                                   c.FeeMultiplier[3] = 2;
+                                                   c.PrestigeProfitGet[1] = 3;
+                                                   c.PernamentMultiplier = 2;
+                                                   c.CurrentAdMultiplier = 4;
+                                                   c.MultiBadge = 5;
+                                                   c.GlobalAscesionBonus = 1.1;
+                                                 },
+                                                 // 3240000 x 500 x 132 = 213840000000 at tier 3
+                                                 213.84, 6},
+                                         PayCase{"otherFloorsFactorsDoNotCount", 0,
+                                                 [](Controller& c) {
+                                                   c.FeeMultiplier[1] = 1000;
+                                                   c.EpicUpgradeMoneyBoost[1][2] = 50;
+                                                 },
+                                                 5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GoldCase {
   const char* name;
@@ -79,19 +79,18 @@ TEST_P(GoldPerMinute, SumsEveryOpenedFloorsIncome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tower, GoldPerMinute,
-    testing::Values(
-        GoldCase{"groundFloorDefault", [](Controller&) {}, 30, 0},
-        GoldCase{"twoFloors", [](Controller& c) { TowerGame::openFloors(c, 1); }, 270030, 0},
-        GoldCase{"doubleRate", [](Controller& c) { c.CustomerFrequency[1] = 0.0336; }, 60, 0},
-        GoldCase{"globalFactor", [](Controller& c) { c.PernamentMultiplier = 4; }, 120, 0},
-        // Floor 0 earns at tier 2; floor 1's fee at tier 0 is two tiers below and drops out.
-        GoldCase{"farLowerTierDropsOut",
-                 [](Controller& c) {
-                   TowerGame::openFloors(c, 1);
-                   c.FloorStructureFee[1][0] = 5;
-                   c.FloorStructureFeeMonada[1][0] = 2;
-                 },
-                 30, 2}),
+    testing::Values(GoldCase{"groundFloorDefault", [](Controller&) {}, 30, 0},
+                    GoldCase{"twoFloors", [](Controller& c) { TowerGame::openFloors(c, 1); }, 270030, 0},
+                    GoldCase{"doubleRate", [](Controller& c) { c.CustomerFrequency[1] = 0.0336; }, 60, 0},
+                    GoldCase{"globalFactor", [](Controller& c) { c.PernamentMultiplier = 4; }, 120, 0},
+                    // Floor 0 earns at tier 2; floor 1's fee at tier 0 is two tiers below and drops out.
+                    GoldCase{"farLowerTierDropsOut",
+                             [](Controller& c) {
+                               TowerGame::openFloors(c, 1);
+                               c.FloorStructureFee[1][0] = 5;
+                               c.FloorStructureFeeMonada[1][0] = 2;
+                             },
+                             30, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoldPerMinute, WritesTheIncomePerSecondToTheSaveFile) {

@@ -29,7 +29,8 @@ double counterShows(GameHarness& g) {
     if (t.y > counter->y || t.x < counter->x - 100) continue;
     std::string digits = t.text;
     digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) shown = std::stod(digits);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos)
+      shown = std::stod(digits);
   }
   return shown;
 }
@@ -114,31 +115,31 @@ TEST_P(FlyingGems, CountedAndSavedAtOnceShownAsTheyLand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grants, FlyingGems,
-    ::testing::Values(
-        GrantCase{"Star", [](Controller& c) { PanelGame::placeAtLevel(c, 0, 9, 8, 9, 10, 0, 1); },
-                  [](PanelGame& p) {
-                    p.open();
-                    p.tapLevel();
-                  },
-                  1, 1},
-        // One gem sent as two pictures: the second is worth nothing.
-        GrantCase{"ServeSpeedRank",
-                  [](Controller& c) {
-                    c.FloorTotalLevel[h][0] = 74;
-                    c.UpgradeTemLock[h][0] = 1;
-                    c.DurationBar[h][0] = 19;
-                  },
-                  [](PanelGame& p) {
-                    p.open();
-                    p.tapSpeed();
-                  },
-                  1, 2},
-        GrantCase{"MarketingRank", marketingAtRankEdge,
-                  [](PanelGame& p) {
-                    openMarketing(p.t);
-                    p.t.g.tap(brandLvButton::placeX, brandLvButton::placeY);
-                  },
-                  2, 2}),
+    ::testing::Values(GrantCase{"Star",
+                                [](Controller& c) { PanelGame::placeAtLevel(c, 0, 9, 8, 9, 10, 0, 1); },
+                                [](PanelGame& p) {
+                                  p.open();
+                                  p.tapLevel();
+                                },
+                                1, 1},
+                      // One gem sent as two pictures: the second is worth nothing.
+                      GrantCase{"ServeSpeedRank",
+                                [](Controller& c) {
+                                  c.FloorTotalLevel[h][0] = 74;
+                                  c.UpgradeTemLock[h][0] = 1;
+                                  c.DurationBar[h][0] = 19;
+                                },
+                                [](PanelGame& p) {
+                                  p.open();
+                                  p.tapSpeed();
+                                },
+                                1, 2},
+                      GrantCase{"MarketingRank", marketingAtRankEdge,
+                                [](PanelGame& p) {
+                                  openMarketing(p.t);
+                                  p.t.g.tap(brandLvButton::placeX, brandLvButton::placeY);
+                                },
+                                2, 2}),
     [](const ::testing::TestParamInfo<GrantCase>& i) { return std::string(i.param.name); });
 
 // A rank reached inside a hold, which saves only when the finger lifts: the gems are in the

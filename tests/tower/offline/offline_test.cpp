@@ -3,12 +3,12 @@
 // countdowns, and clocks that jump.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "growth/building/building_draw.h"
 #include "presentation/art_suk.h"
@@ -45,7 +45,9 @@ double expectedPay(GameHarness& g, double s) {
 }
 
 // A tiered amount as one number: tier t >= 1 counts in 10^(3t+3).
-double plainAmount(double value, double tier) { return tier == 0 ? value : value * std::pow(10, 3 * tier + 3); }
+double plainAmount(double value, double tier) {
+  return tier == 0 ? value : value * std::pow(10, 3 * tier + 3);
+}
 
 // A device game on its own data folder: it saves with its last visit at the start time,
 // is closed, and is opened again with the clock moved on, so the absence is seen at the
@@ -54,8 +56,9 @@ class OfflineAtStart : public ::testing::Test {
  protected:
   void SetUp() override {
     static int n = 0;
-    dir = (fs::temp_directory_path() / ("offline_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-              .string();
+    dir =
+        (fs::temp_directory_path() / ("offline_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
+            .string();
     freshSave();
   }
   void TearDown() override {
@@ -219,15 +222,16 @@ TEST_F(OfflineAtStart, AnOldSaveWithWallClockStampsIsBroughtToUtcOnce) {
     double zone, away;
     bool opens;
   };
-  for (const Case& k : {Case{7200, 10, false}, Case{-18000, 10, false}, Case{7200, 3600, true},
-                        Case{-18000, 3600, true}}) {
+  for (const Case& k :
+       {Case{7200, 10, false}, Case{-18000, 10, false}, Case{7200, 3600, true}, Case{-18000, 3600, true}}) {
     SCOPED_TRACE(testing::Message() << "zone " << k.zone << " away " << k.away);
     freshSave();
     // The file as the wall-clock stamps wrote it: no marker, every stamp zone seconds on.
     std::string old;
     for (auto& [key, value] : savedKeys()) {
       if (key == "StampsInUTC") continue;
-      old += key + "=" + (key.rfind("LastTimeVisited", 0) == 0 ? realText(std::stod(value) + k.zone) : value) + "\n";
+      old += key + "=" +
+             (key.rfind("LastTimeVisited", 0) == 0 ? realText(std::stod(value) + k.zone) : value) + "\n";
     }
     game.reset();
     writeRawFile(dir + "/EX1.ini", "[EX1]\n" + old);
@@ -437,8 +441,7 @@ TEST_F(OfflineReport, HandsTheTimeAwayToEachCountdownTwentyFramesAfterTheReport)
   EXPECT_EQ(c.BuildingHours[1], 3);
   EXPECT_EQ(c.CurrentAdMultiplierHours, 4);
   EXPECT_EQ(c.CurrentAdMultiplier, 2);
-  EXPECT_EQ(c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins,
-            cardMins - 300);
+  EXPECT_EQ(c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins, cardMins - 300);
   // The pay used the gold per minute of when the player left, the multiplier in it.
   EXPECT_DOUBLE_EQ(report(t.g)->myPrice, expectedPay(t.g, 7200));
 }

@@ -42,9 +42,8 @@ TEST(PlayScreen, BuildsTheMainScreenOnceAndTheOptionalOnesByTheirFlags) {
   EXPECT_EQ(w.count<greenBuildTab>(), 0);  // all eight floors open
   EXPECT_EQ(w.first<GoldDraw>()->UpgradeButtonID[7], rt::noInstance);
   t.g.step(3);
-  w.forEach<upgradeButton>([&](upgradeButton& b) {
-    EXPECT_EQ(w.first<GoldDraw>()->UpgradeButtonID[b.idd], b.id);
-  });
+  w.forEach<upgradeButton>(
+      [&](upgradeButton& b) { EXPECT_EQ(w.first<GoldDraw>()->UpgradeButtonID[b.idd], b.id); });
 }
 
 // Attack mode, then the piggy bank, then the starter pack: one reveal per hand-back, each

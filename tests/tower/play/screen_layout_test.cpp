@@ -54,7 +54,8 @@ TEST(ScreenLayout, EveryFloorsRankBadgeIsDrawnWithNothingOverIt) {
     SCOPED_TRACE(rt::sprites().info(drawn[i].spr).name);
     if (badge.y1 < 200) continue;  // scrolled under the top bar
     for (size_t j = i + 1; j < drawn.size(); ++j)
-      EXPECT_FALSE(boxOf(drawn[j]).overlaps(badge)) << rt::sprites().info(drawn[j].spr).name << " covers the badge";
+      EXPECT_FALSE(boxOf(drawn[j]).overlaps(badge))
+          << rt::sprites().info(drawn[j].spr).name << " covers the badge";
   }
   EXPECT_EQ(badges, 2);
 }
