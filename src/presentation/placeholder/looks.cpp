@@ -445,8 +445,12 @@ static_assert(std::size(painters) == size_t(Look::goods) + 1, "every look has it
 
 std::vector<rt::LookPainter> looks() {
   std::vector<rt::LookPainter> table(std::size(painters));
-  for (const auto& [look, draw] : painters)
-    table[size_t(look)] = [draw](Painter& p, const SpriteInfo& info, int frame) { draw(artOf(p, info, frame)); };
+  for (const auto& row : painters) {
+    void (*const draw)(const Art&) = row.second;  // a plain copy: clang 14 cannot capture a binding
+    table[size_t(row.first)] = [draw](Painter& p, const SpriteInfo& info, int frame) {
+      draw(artOf(p, info, frame));
+    };
+  }
   return table;
 }
 
