@@ -9,6 +9,7 @@
 #include "runtime/draw/pixel_font.h"
 #include "runtime/draw/png_file.h"
 #include "runtime/draw/sprite_bank.h"
+#include "runtime/image_checks.h"
 
 using namespace rt;
 
@@ -32,24 +33,8 @@ SpriteInfo sprite(std::string name, int look, int w = 96, int h = 96, int frames
   return {std::move(name), w, h, w / 2.0, h / 2.0, frames, look, 0xFF3A8EE6, 0xFFF2B62B, ""};
 }
 
-int opaquePixels(const Image& img) {
-  int n = 0;
-  for (uint32_t px : img.pixels) n += (px >> 24) > 32;
-  return n;
-}
-
-// Share of pixels that differ clearly between two pictures of one size.
-double difference(const Image& a, const Image& b) {
-  if (a.width != b.width || a.height != b.height) return 1;
-  int n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    int most = 0;
-    for (int shift : {0, 8, 16, 24})
-      most = std::max(most, std::abs(int(a.pixels[i] >> shift & 255) - int(b.pixels[i] >> shift & 255)));
-    n += most > 40;
-  }
-  return double(n) / double(a.pixels.size());
-}
+using image_checks::difference;
+using image_checks::opaquePixels;
 
 class TempDir {
  public:
