@@ -18,6 +18,7 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   p.ini = rt::makeIniFileStore(o.dataDir);
   p.json = std::make_unique<rt::NlohmannJsonDecoder>();
   p.video = std::make_unique<rt::SimulatedRewardedVideo>();
+  p.purchases = std::make_unique<rt::TestStore>(o.dataDir);
   p.telemetry = std::make_unique<rt::TelemetryLog>(
       (std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
   p.notifications = std::make_unique<rt::LocalNotificationService>();

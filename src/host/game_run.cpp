@@ -46,6 +46,7 @@ void GameRun::setScreenSize(int w, int h) {
 void GameRun::betweenFrames() {
   dialogs_->deliver(*world_);
   static_cast<rt::SimulatedRewardedVideo&>(*platform_.video).tick(*world_);
+  platform_.purchases->deliver(*world_);
 }
 
 void GameRun::frame() {

@@ -55,11 +55,14 @@ void GameHarness::bootToPlay() {
 }
 
 void GameHarness::step(int frames) {
-  for (int i = 0; i < frames; ++i) world_->step();
+  for (int i = 0; i < frames; ++i) {
+    platform_.purchases->deliver(*world_);
+    world_->step();
+  }
 }
 
 bool GameHarness::stepUntilScene(const std::string& name, int maxFrames) {
-  for (int i = 0; i < maxFrames && world_->sceneName() != name; ++i) world_->step();
+  for (int i = 0; i < maxFrames && world_->sceneName() != name; ++i) step();
   return world_->sceneName() == name;
 }
 
@@ -101,6 +104,7 @@ void GameHarness::rightPress() {
 rt::FakeClock& GameHarness::clock() { return static_cast<rt::FakeClock&>(*platform_.clock); }
 rt::FakeWebGetRequest& GameHarness::web() { return static_cast<rt::FakeWebGetRequest&>(*platform_.web); }
 rt::FakeRewardedVideo& GameHarness::video() { return static_cast<rt::FakeRewardedVideo&>(*platform_.video); }
+rt::FakePurchases& GameHarness::purchases() { return static_cast<rt::FakePurchases&>(*platform_.purchases); }
 rt::FakeDialogs& GameHarness::dialogs() { return static_cast<rt::FakeDialogs&>(*platform_.dialogs); }
 rt::RecordingTelemetry& GameHarness::telemetry() {
   return static_cast<rt::RecordingTelemetry&>(*platform_.telemetry);
@@ -122,6 +126,12 @@ void GameHarness::answerWeb(int status, const std::string& body) {
 void GameHarness::finishAdvert() {
   world_->post([](rt::World& w) { w.broadcastAdReply({rt::AdReplyKind::videoWatched}); });
   step();
+}
+
+rt::PurchaseReply GameHarness::answerPurchase(rt::PurchaseOutcome outcome, const std::string& transactionId) {
+  rt::PurchaseReply r = purchases().answer(outcome, transactionId);
+  step();
+  return r;
 }
 
 void GameHarness::answerDialog(int id, bool confirmed, const std::string& text) {

@@ -41,6 +41,8 @@ class GameHarness {
   void advanceClockInPlay(double seconds);
   void answerWeb(int status, const std::string& body);
   void finishAdvert();
+  // The store answers the latest purchase request, delivered at the next frame's reply phase.
+  rt::PurchaseReply answerPurchase(rt::PurchaseOutcome outcome, const std::string& transactionId = "");
   void answerDialog(int id, bool confirmed, const std::string& text);
 
   std::string saveFilePath() const;
@@ -55,6 +57,7 @@ class GameHarness {
   rt::FakeClock& clock();
   rt::FakeWebGetRequest& web();
   rt::FakeRewardedVideo& video();
+  rt::FakePurchases& purchases();
   rt::FakeDialogs& dialogs();
   rt::RecordingTelemetry& telemetry();
   rt::SimpleDevice& device();

@@ -33,4 +33,17 @@ struct AdReply {
   AdReplyKind kind = AdReplyKind::other;
 };
 
+// The store's answer to one purchase request.
+enum class PurchaseOutcome {
+  purchased,  // paid: the transaction id names it, and the game finishes it once granted
+  cancelled,  // the player said no
+  failed,     // the store could not sell it
+};
+
+struct PurchaseReply {
+  PurchaseOutcome outcome = PurchaseOutcome::failed;
+  std::string productId;
+  std::string transactionId;  // set for purchased answers only
+};
+
 }  // namespace rt

@@ -59,6 +59,7 @@ class Instance {
   virtual void onWebReply(const WebReply&) {}
   virtual void onDialogReply(const DialogReply&) {}
   virtual void onAdReply(const AdReply&) {}
+  virtual void onPurchaseReply(const PurchaseReply&) {}
 
   // Frame timers: arm(slot, n) fires onTimer(slot) on the n-th following frame;
   // re-arming a running slot replaces its count. Slots due in one frame fire in ascending

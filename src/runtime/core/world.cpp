@@ -313,6 +313,10 @@ void World::broadcastAdReply(const AdReply& r) {
   forEach<Instance>([&](Instance& in) { in.onAdReply(r); });
 }
 
+void World::broadcastPurchaseReply(const PurchaseReply& r) {
+  forEach<Instance>([&](Instance& in) { in.onPurchaseReply(r); });
+}
+
 void World::drawFrame() {
   std::vector<DrawItem>& items = drawScratch_;
   items.clear();

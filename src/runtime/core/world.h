@@ -137,6 +137,7 @@ class World {
   void broadcastWebReply(const WebReply& r);
   void broadcastDialogReply(const DialogReply& r);
   void broadcastAdReply(const AdReply& r);
+  void broadcastPurchaseReply(const PurchaseReply& r);
 
   // The running world, for game code (world()).
   static World* current();

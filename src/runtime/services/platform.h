@@ -10,6 +10,7 @@
 #include "runtime/services/dialogs.h"
 #include "runtime/services/ini_store.h"
 #include "runtime/services/notifications.h"
+#include "runtime/services/purchases.h"
 #include "runtime/services/random.h"
 #include "runtime/services/settings.h"
 #include "runtime/services/telemetry.h"
@@ -24,6 +25,7 @@ struct Platform {
   std::unique_ptr<WebGetRequest> web;
   std::unique_ptr<JsonDecoder> json;
   std::unique_ptr<RewardedVideoService> video;
+  std::unique_ptr<PurchaseService> purchases;
   std::unique_ptr<TelemetrySink> telemetry;
   std::unique_ptr<LocalNotificationService> notifications;
   std::unique_ptr<Dialogs> dialogs;

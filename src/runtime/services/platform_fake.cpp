@@ -14,6 +14,7 @@ Platform makeFakePlatform(const std::string& dataDir, double clockStart) {
   p.web = std::make_unique<FakeWebGetRequest>();
   p.json = std::make_unique<NlohmannJsonDecoder>();
   p.video = std::make_unique<FakeRewardedVideo>();
+  p.purchases = std::make_unique<FakePurchases>();
   p.telemetry = std::make_unique<RecordingTelemetry>();
   p.notifications = std::make_unique<LocalNotificationService>();
   p.dialogs = std::make_unique<FakeDialogs>();
