@@ -13,8 +13,7 @@
 namespace rt {
 
 void PurchaseService::deliver(World& world) {
-  for (PurchaseReply& r : answers_)
-    world.post([r = std::move(r)](World& w) { w.broadcastPurchaseReply(r); });
+  for (PurchaseReply& r : answers_) world.post([r = std::move(r)](World& w) { w.broadcastPurchaseReply(r); });
   answers_.clear();
 }
 
@@ -32,9 +31,8 @@ PurchaseReply FakePurchases::answer(PurchaseOutcome outcome, std::string transac
 }
 
 void FakePurchases::send(const PurchaseReply& r) {
-  const bool known = std::ranges::any_of(open, [&](const PurchaseReply& o) {
-    return o.transactionId == r.transactionId;
-  });
+  const bool known =
+      std::ranges::any_of(open, [&](const PurchaseReply& o) { return o.transactionId == r.transactionId; });
   if (r.outcome == PurchaseOutcome::purchased && !known) open.push_back(r);
   answered(r);
 }
@@ -99,7 +97,8 @@ void TestStore::answer(bool buy) {
 }
 
 void TestStore::finish(const std::string& transactionId) {
-  const auto n = std::erase_if(open_, [&](const PurchaseReply& r) { return r.transactionId == transactionId; });
+  const auto n =
+      std::erase_if(open_, [&](const PurchaseReply& r) { return r.transactionId == transactionId; });
   if (n > 0) writeLedger();
 }
 
