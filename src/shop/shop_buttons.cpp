@@ -20,7 +20,12 @@ void boostersButton::onCreate() {
   x = 53;
   y = 1210;
   depth = -28;
-  visible = Co().ShopUnlocked == 1;
+  visible = false;
+  unlockShopButton();
+}
+
+void boostersButton::unlockShopButton() {
+  if (Co().ShopUnlocked == 1) visible = true;
 }
 
 void ShopButton::onCreate() {

@@ -6,10 +6,13 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/instance.h"
 
-// Stand-in: the shop work adds the shop window a tap opens and the gold picture.
+// Stand-in: the shop work adds the shop window a tap opens, the gold picture and the flash.
 class boostersButton : public rt::Instance {
  public:
   void onCreate() override;
+  // Shows the button once the shop is unlocked: at its creation and when the second floor
+  // above the ground opens.
+  void unlockShopButton();
 };
 
 // Stand-in: the shop work adds the instant gem shop a tap opens; until then it shows the

@@ -22,6 +22,7 @@
 #include "presentation/toasts.h"
 #include "shop/build_timer_ad.h"
 #include "shop/credit_card_popup.h"
+#include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/offline/idle_manager.h"
@@ -358,10 +359,12 @@ TEST_F(Building, OpeningTheSecondAndThirdFloorsUnlockTheirOffersOnce) {
     c.BuildableFloor[h][2] = 1;
   });
   scrollTo(2);
+  ASSERT_FALSE(first<boostersButton>()->visible);
   tapTab();
   EXPECT_EQ(count<CreditCardPopUp>(), 1);
   EXPECT_EQ(Co().GoldCreditCardUnlocked, 1);
   EXPECT_EQ(Co().ShopUnlocked, 1);
+  EXPECT_TRUE(first<boostersButton>()->visible) << "the shop button shows at once";
   EXPECT_EQ(Co().SuperSaleUnlocked, 1);
   EXPECT_EQ(Co().DailyRewardsUnlocked, 1);
   EXPECT_EQ(Co().CanReceiveDailyReward, 1);

@@ -6,6 +6,7 @@
 #include "runtime/core/world.h"
 #include "shop/ad_manager.h"
 #include "shop/credit_card_popup.h"
+#include "shop/shop_buttons.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/play/tower_geometry.h"
@@ -36,7 +37,8 @@ const FloorUnlock unlocks[] = {
        restartLeftSideIcons();  // the card's left-side icon joins the row
      }},
     {2, false, &Controller::CanGetSkinsInChests, nullptr},
-    {2, false, &Controller::ShopUnlocked, nullptr},
+    {2, false, &Controller::ShopUnlocked,
+     [] { rt::world().forEach<boostersButton>([](boostersButton& b) { b.unlockShopButton(); }); }},
     {2, false, &Controller::SuperSaleUnlocked,
      [] {
        if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->startSuperSale();
