@@ -3,6 +3,7 @@
 #include "attack/artifact_icon.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/achievement_icon.h"
+#include "journey/duration_tutorial_box.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
@@ -203,7 +204,11 @@ void soloUpgradeTems::updateUpgradeLocksFx() {
     lock = 1;
     w.forEach<soloUpgradeTems2>([](soloUpgradeTems2& b) { b.arm(soloUpgradeTems2::showSpeedButton, 1); });
     emitParticles(a.SnameM33, 0, 1280, a.LockFXP1);
-    // Stand-in: the guided tutorials show their serve-speed box here while DurationTutorial is 1.
+    // Once per game: the flag changes as the box is created.
+    if (c.DurationTutorial == 1) {
+      w.create<DurationTutorialBox>(x, y, 0);
+      c.DurationTutorial = 0;
+    }
   }
   if (level >= c.CapacityLvUnlockReq && lock == 1) {
     lock = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "journey/duration_tutorial_box.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
@@ -36,6 +37,45 @@ TEST(ServeSpeed, TheLevelThatReachesOneHundredShowsTheSpeedButton) {
   p.t.g.step();
   EXPECT_TRUE(p.first<soloUpgradeTems2>()->visible);
   EXPECT_FALSE(p.first<capacityButton>()->visible);
+}
+
+// The first floor to open serve speed shows the serve-speed tutorial over the panel, once
+// per game: it holds the panel for its pages, then pays 15,000 and points at the button.
+TEST(ServeSpeed, TheFirstOpeningBringsTheTutorialWithItsGrantAndPointerOnce) {
+  struct Case {
+    const char* name;
+    double tutorialDue;
+    bool shown;
+  };
+  for (const Case k : {Case{"due", 1, true}, Case{"already shown", 0, false}}) {
+    SCOPED_TRACE(k.name);
+    PanelGame p([&](Controller& c) {
+      PanelGame::placeAtLevel(c, 0, 99, 24, 25, 100, 4, 1);
+      c.MainUpgradePrice[h][0] = 1;
+      c.MainUpgradePriceMonada[h][0] = 0;
+      c.Money = 1000;
+      c.MoneyMonada = 0;
+      c.DurationTutorial = k.tutorialDue;
+    });
+    UpgradeTem& panel = p.open();
+    p.tapLevel();
+    Controller& c = p.c();
+    EXPECT_EQ(c.DurationTutorial, 0);
+    EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), k.shown ? 1 : 0);
+    EXPECT_EQ(panel.State, k.shown ? Focus::Busy : Focus::Wait);
+    p.t.g.step(3);
+    EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), 0);
+    EXPECT_EQ(panel.State, Focus::Wait);
+    EXPECT_EQ(c.Money, k.shown ? 15999 : 999);
+    soloUpgradeTems2* speed = p.first<soloUpgradeTems2>();
+    EXPECT_EQ(p.t.g.world().exists(speed->ArrowID), k.shown);
+    if (!k.shown) continue;
+    EXPECT_NE(p.t.g.saveFileText().find("\nMoney=15999\n"), std::string::npos);
+    EXPECT_NE(p.t.g.saveFileText().find("\nDurationTutorial=0\n"), std::string::npos);
+    p.t.g.step(15);
+    p.tapSpeed();
+    EXPECT_FALSE(p.t.g.world().exists(speed->ArrowID)) << "the first step takes the pointer";
+  }
 }
 
 TEST(ServeSpeed, AStepChargesThePriceShownAndShortensTheServeTime) {
