@@ -1,14 +1,12 @@
 #pragma once
-// The gem-upgrade tutorial that follows the second renovation.
-#include "presentation/focus_panel.h"
+// The gem-upgrade tutorial that follows the second renovation; at its end the guided walk
+// to a free gem upgrade begins.
 #include "runtime/core/instance.h"
 
-// Stand-in: the tutorial work adds its pages; until then it hands the play screen back at once.
+// Stand-in: the tutorial work adds its two pages; until then it ends at once and starts
+// the walk.
 class EpicTutorial : public rt::Instance {
  public:
-  void onCreate() override {
-    setMainScreenState(Focus::Wait);
-    destroy();
-  }
+  void onCreate() override;
   void onDraw(rt::Draw&) override {}
 };

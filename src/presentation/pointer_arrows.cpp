@@ -11,6 +11,8 @@ constexpr double fallFrom = 700, restAbove = 80;
 constexpr double fallGain = 0.025, fadeIn = 0.0125, shrinkStep = 0.1, smallest = 0.3;
 constexpr int flashEvery = 90;
 constexpr double generalAbove = 50;
+constexpr double epicAbove = 80;
+constexpr double gemsTabX = 455, gemsTabY = 475, gemButtonX = 590, gemButtonY = 805;
 }  // namespace
 
 void TutorialSArrow::onCreate() {
@@ -81,4 +83,31 @@ void GeneralArrow::onTimer(int slot) {
     y = b->y - generalAbove + ExtraY;
   }
   arm(follow, 1);
+}
+
+void EpicTutorialArrow::onCreate() {
+  sprite_index = spr_epicTutorialArrow;
+  image_speed = 0.5;
+  depth = defaultDepth;
+  ShownLater::onCreate();
+}
+
+void EpicTutorialArrow::onStep() {
+  switch (idd) {
+    case onButton:
+      if (const rt::Instance* b = rt::world().find(specialID)) {
+        x = b->x;
+        y = b->y - epicAbove;
+      }
+      break;
+    case onGemsTab:
+      x = gemsTabX;
+      y = gemsTabY;
+      break;
+    case onGemButton:
+      x = gemButtonX;
+      y = gemButtonY;
+      break;
+    default: break;
+  }
 }

@@ -45,3 +45,21 @@ class GeneralArrow : public ShownLater {
  private:
   void onShow() override;
 };
+
+// The pointer of the gem-upgrade walk, shown from 2 frames after its creation and bobbing
+// at half a picture a frame. By idd it stands over the instance it points at (1, following
+// it), over the floor panel's gems tab (2) or over the first gem button (3). Its creators
+// remove it.
+class EpicTutorialArrow : public ShownLater {
+ public:
+  static constexpr double defaultDepth = -45;
+  void onCreate() override;
+  void onStep() override;
+
+  enum Target { onButton = 1, onGemsTab = 2, onGemButton = 3 };
+  int idd = onButton;
+  rt::InstanceId specialID = rt::noInstance;  // the instance it follows, for onButton
+
+ private:
+  void onShow() override { onStep(); }
+};

@@ -321,6 +321,15 @@ void achievementsToast(GalleryGame& g) {
   g.step(25);
 }
 
+// The guided walk to a free gem upgrade, taken up at a start of play: floor 1's button
+// over the dim overlay with the walk's pointer.
+void gemUpgradeWalk(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.TheEpicUpgradeTutorial = 1;
+  });
+}
+
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
@@ -328,6 +337,7 @@ const GalleryScreen screens[] = {
     {"floor_panel_locked", floorPanelLocked},
     {"floor_panel_gems", floorPanelGems},
     {"floor_panel_maxed", floorPanelMaxed},
+    {"gem_upgrade_walk", gemUpgradeWalk},
     {"build_window", buildWindowScreen},
     {"construction", construction},
     {"construction_finish_confirm", constructionFinishConfirm},

@@ -5,6 +5,7 @@
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
+#include "presentation/tutorial_dark.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/instant_shop_tem.h"
@@ -87,6 +88,7 @@ void trueUpgradesButton::takeFreeWalkStep() {
   playEffectSound("snd_tapSound");
   epicMoneyStep(idd);
   EpicUpTutorial = 0;
+  clearTutorialDarkness();
   Co().TheEpicUpgradeTutorial = 2;
   if (UpgradeTem* panel = floorPanel()) panel->State = Focus::Wait;
   Co().Saving();

@@ -9,6 +9,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
+#include "presentation/tutorial_dark.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
@@ -36,6 +37,8 @@ constexpr double topBarEnd = 135, bottomBarStart = 1135;
 constexpr double businessIconDx = -80, businessIconShare = 0.6, levelDx = 35;
 // The tier plate with the floor icon, on the floor's own plate under the stars.
 constexpr double plateBelow = 45;
+// Where the gem-upgrade walk scrolls the tower: floor 1's button in the upper half.
+constexpr double walkScroll = -90;
 
 int heldFloor(int f) { return std::clamp(f, 0, tower::trueMaxFloors); }
 }  // namespace
@@ -111,6 +114,7 @@ void upgradeButton::onTap() {
     pressFloorButton();
     EpicTutorialPass = 0;
     depth = -16;
+    clearTutorialDarkness();
     openPanel(true);
     return;
   }
@@ -165,11 +169,20 @@ void upgradeButton::refreshFloorButtonTier() {
 
 void upgradeButton::armEpicUpgradeTutorial() {
   if (Co().TheEpicUpgradeTutorial != 1 || idd != 1) return;
-  // Stand-in: the guided tutorials add the walk's dark overlay and pointer here, and their
-  // removal at the walk's tap.
   setMainScreenState(Focus::Busy);
-  depth = -31;
+  depth = -31;  // above the overlay
+  rt::World& w = rt::world();
+  w.create<TutorialDark>(0, 0, 0);
+  auto* arrow = w.create<EpicTutorialArrow>(0, 0, 0);
+  arrow->idd = EpicTutorialArrow::onButton;
+  arrow->specialID = id;
   EpicTutorialPass = 1;
+}
+
+void startGemUpgradeWalk() {
+  rt::World& w = rt::world();
+  if (Vegas* v = w.first<Vegas>()) v->y = walkScroll;
+  w.forEach<upgradeButton>([](upgradeButton& b) { b.armEpicUpgradeTutorial(); });
 }
 
 void upgradeButton::onDestroy() {

@@ -49,6 +49,10 @@ class upgradeButton : public rt::Instance {
   void openPanel(bool epicWalk);
 };
 
+// The gem-upgrade walk from its start: the tower scrolled to floor 1 and that floor's
+// button armed, while the walk is due. Nothing when floor 1 has no button.
+void startGemUpgradeWalk();
+
 // A flash that plays over a floor button now and then.
 class mainUpgradeButtonFlash : public rt::Instance {
  public:

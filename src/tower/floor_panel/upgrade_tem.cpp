@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "journey/settings_icon.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
+#include "presentation/tutorial_dark.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "shop/piggy_bank.h"
@@ -24,6 +26,8 @@
 namespace {
 constexpr int h = tower::liveHotel;
 constexpr double landedBelow = 1235;
+// The gem-upgrade walk's overlay: under the tabs, then under the gem buttons.
+constexpr double walkDarkDepth = -32, gemTabDarkDepth = -35;
 constexpr int popUp = 120, popStep = 9, popRest = 100;  // hundredths of the pop scale
 constexpr double starSizes[5] = {0.85, 0.785, 0.68, 0.61, 0.56};
 
@@ -194,12 +198,14 @@ void UpgradeTem::onPanelLanded() {
   w.create<GeneralTab>(x, y, -31)->idd = generalTab;
   auto* gems = w.create<GeneralTab>(x, y, -31);
   gems->idd = gemsTab;
-  // The gem-upgrade walk keeps the panel busy; the guided tutorials bring its overlay
-  // and pointer.
-  if (EpicUpTutorial == 1)
+  // The gem-upgrade walk keeps the panel busy and points at the gems tab.
+  if (EpicUpTutorial == 1) {
+    w.create<TutorialDark>(0, 0, 0)->depth = walkDarkDepth;
+    w.create<EpicTutorialArrow>(0, 0, 0)->idd = EpicTutorialArrow::onGemsTab;
     gems->EpicUpTutorial = 1;
-  else
+  } else {
     State = Focus::Wait;
+  }
   buildFloorPanelTab();
   X_Button2* b = makeCloseButton(667, 504);
   b->depth = -31;
@@ -297,6 +303,10 @@ void GeneralTab::onTap() {
     p->CurrentTab = gemsTab;
     p->EpicUpTutorial2 = 1;
     p->buildFloorPanelTab();
+    clearTutorialDarkness();
+    rt::World& w = rt::world();
+    w.create<TutorialDark>(0, 0, 0)->depth = gemTabDarkDepth;
+    w.create<EpicTutorialArrow>(0, 0, 0)->idd = EpicTutorialArrow::onGemButton;
   }
 }
 

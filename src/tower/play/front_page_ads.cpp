@@ -1,6 +1,8 @@
 #include "tower/play/front_page_ads.h"
 
+#include "presentation/focus_panel.h"
 #include "state/controller.h"
+#include "tower/floor_panel/upgrade_button.h"
 
 namespace {
 constexpr int ratingGems = 50;
@@ -20,6 +22,13 @@ void FrontPageAds2::onCreate() {
   Controller& c = Co();
   // The rate prompt was offered and left without an answer: its gift comes all the same.
   if (c.RatedGame == 1) grantRatingGift();
+  if (c.TheEpicUpgradeTutorial == 1) arm(resumeGemUpgradeWalk, 1);
   if (c.PrestigeLevel[1] >= 2 || c.hotelStars[1] >= 2) c.UnlockedEpicUpgrades = 1;
   c.Saving();
+}
+
+void FrontPageAds2::onTimer(int slot) {
+  if (slot != resumeGemUpgradeWalk) return;
+  if (!mainScreenWaits()) return arm(resumeGemUpgradeWalk, walkRecheck);
+  startGemUpgradeWalk();
 }

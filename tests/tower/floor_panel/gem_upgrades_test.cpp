@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
+#include "presentation/tutorial_dark.h"
 #include "shop/instant_shop_tem.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/gem_upgrades.h"
@@ -202,6 +204,7 @@ TEST_F(GemTab, TheGuidedWalksFirstIncomeStepIsFreeAndHandsThePanelBack) {
   EXPECT_EQ(c.EpicUpgradeMoneyBoost[h][1], 10);
   EXPECT_EQ(c.TheEpicUpgradeTutorial, 2);
   EXPECT_EQ(panel()->State, Focus::Wait);
+  EXPECT_EQ(t.g.world().count<TutorialDark>() + t.g.world().count<EpicTutorialArrow>(), 0);
   EXPECT_TRUE(saved("TheEpicUpgradeTutorial=2"));
   tapMoney();  // from now on the steps are paid
   EXPECT_EQ(gems - c.Diamonds, 500);

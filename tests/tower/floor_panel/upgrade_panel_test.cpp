@@ -12,6 +12,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
+#include "presentation/tutorial_dark.h"
 #include "presentation/x_button2.h"
 #include "state/amount_text.h"
 #include "tower/floor_panel/ascension.h"
@@ -251,27 +252,42 @@ TEST(UpgradePanel, TheOpenPanelDrawsItsHeaderBarsAndButtons) {
   }
 }
 
-// The gem-upgrade walk: the floor-1 button takes the walk's tap while the screen is busy,
-// the panel stays busy (its close button does nothing) and the marked gems tab leads on
-// to the free first gem step.
+// The gem-upgrade walk, taken up again by the play screen's start while it is due: the
+// floor-1 button takes the walk's tap while the screen is busy, the panel stays busy (its
+// close button does nothing) and the marked gems tab leads on to the free first gem step.
+// At each step one dim overlay lies under the control the walk's pointer marks.
 TEST(UpgradePanel, TheGemUpgradeWalkKeepsThePanelBusyUntilItsLastTap) {
   PanelGame p([](Controller& c) {
     TowerGame::openFloors(c, 1);
     c.TheEpicUpgradeTutorial = 1;
   });
+  rt::World& w = p.t.g.world();
   upgradeButton* b = p.floorButton(1);
   ASSERT_NE(b, nullptr);
-  p.floorButton(0)->armEpicUpgradeTutorial();
-  EXPECT_EQ(p.t.screen().State, Focus::Wait) << "only the floor-1 button arms the walk";
-  b->armEpicUpgradeTutorial();
+  auto walkShows = [&](double darkDepth, int arrowTarget) {
+    ASSERT_EQ(w.count<TutorialDark>(), 1);
+    EXPECT_EQ(w.first<TutorialDark>()->depth, darkDepth);
+    ASSERT_EQ(w.count<EpicTutorialArrow>(), 1);
+    EXPECT_EQ(w.first<EpicTutorialArrow>()->idd, arrowTarget);
+  };
   EXPECT_EQ(p.t.screen().State, Focus::Busy);
+  EXPECT_EQ(b->EpicTutorialPass, 1);
+  EXPECT_EQ(b->depth, -31);
+  walkShows(-30, EpicTutorialArrow::onButton);
+  ASSERT_NE(w.first<EpicTutorialArrow>(), nullptr);
+  EXPECT_EQ(w.first<EpicTutorialArrow>()->specialID, b->id);
+  p.floorButton(0)->armEpicUpgradeTutorial();
+  EXPECT_EQ(p.floorButton(0)->EpicTutorialPass, 0) << "only the floor-1 button arms the walk";
+  EXPECT_EQ(w.count<TutorialDark>(), 1);
   p.t.screen().y = 700 - 1092 + 290;
   p.t.g.step(2);
   p.t.g.tap(b->x, b->y);
   ASSERT_NE(p.panel(), nullptr);
   EXPECT_EQ(p.panel()->EpicUpTutorial, 1);
+  EXPECT_EQ(w.count<TutorialDark>() + w.count<EpicTutorialArrow>(), 0);
   p.t.g.step(30);
   EXPECT_EQ(p.panel()->State, Focus::Busy);
+  walkShows(-32, EpicTutorialArrow::onGemsTab);
   p.t.g.tap(667, 504);
   p.t.g.step(20);
   ASSERT_NE(p.panel(), nullptr) << "the close button waits for the walk";
@@ -279,8 +295,9 @@ TEST(UpgradePanel, TheGemUpgradeWalkKeepsThePanelBusyUntilItsLastTap) {
   p.t.g.step(3);
   EXPECT_EQ(p.panel()->CurrentTab, gemsTab);
   int marked = 0;
-  p.t.g.world().forEach<trueUpgradesButton>([&](trueUpgradesButton& g) { marked += g.EpicUpTutorial; });
+  w.forEach<trueUpgradesButton>([&](trueUpgradesButton& g) { marked += g.EpicUpTutorial; });
   EXPECT_EQ(marked, 1);
+  walkShows(-35, EpicTutorialArrow::onGemButton);
 }
 
 TEST(UpgradePanel, TheFirstPlayPointerMovesFromTheFloorButtonToTheLevelButton) {

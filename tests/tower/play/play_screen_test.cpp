@@ -5,12 +5,17 @@
 #include "attack/artifact_icon.h"
 #include "growth/building/green_build_tab.h"
 #include "inventory/boosting_booth_icon.h"
+#include "journey/epic_tutorial.h"
 #include "journey/left_side_icons.h"
 #include "journey/season_rewards_button.h"
+#include "presentation/pointer_arrows.h"
+#include "presentation/tutorial_dark.h"
 #include "shop/piggy_bank.h"
 #include "shop/starter_pack.h"
 #include "tower/floor_panel/upgrade_button.h"
+#include "tower/floor_panel/upgrade_tem.h"
 #include "tower/hud/gold_draw.h"
+#include "tower/offline/idle_manager.h"
 #include "tower/tower_game.h"
 
 TEST(PlayScreen, BuildsTheMainScreenOnceAndTheOptionalOnesByTheirFlags) {
@@ -133,4 +138,65 @@ TEST(PlayScreen, PendingTutorialCheckRunsOnlyFromTheSceneStart) {
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
   EXPECT_EQ(t.screen().State, Focus::Busy);
   ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 30));
+}
+
+// The guided walk to a free gem upgrade begins at the end of its tutorial box, and a walk
+// that the end of the game cut short begins again at the next start of the play screen,
+// once nothing else holds the screen: the tower scrolls to floor 1, whose button takes the
+// screen under a dim overlay and the walk's pointer.
+TEST(GemUpgradeWalk, BeginsAfterItsTutorialOrAtAStartWhileDueOnceTheScreenIsFree) {
+  enum class From { playStart, offlineReport, tutorialEnd };
+  struct Case {
+    const char* name;
+    double stage;  // TheEpicUpgradeTutorial at the start of play
+    From from;
+    bool walk;
+  };
+  const Case cases[] = {
+      {"a start while due", 1, From::playStart, true},
+      {"a start while due, after the offline report", 1, From::offlineReport, true},
+      {"the end of the tutorial box", 0, From::tutorialEnd, true},
+      {"a start before the tutorial", 0, From::playStart, false},
+      {"a start after the walk", 2, From::playStart, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TowerGame t;
+    t.start([&](Controller& c) {
+      TowerGame::openFloors(c, 2);
+      c.TheEpicUpgradeTutorial = k.stage;
+      if (k.from == From::offlineReport) {
+        c.IdleManagerHold = 1;
+        c.TotalSecsGoneHold = 600;
+      }
+    });
+    rt::World& w = t.g.world();
+    t.g.step(3);
+    if (k.from == From::offlineReport) {
+      ASSERT_NE(w.first<IdleManager>(), nullptr);
+      t.g.step(40);
+      EXPECT_EQ(w.count<TutorialDark>(), 0) << "the report holds the screen first";
+      t.g.tap(650, 205);
+      ASSERT_EQ(w.first<IdleManager>(), nullptr);
+      t.g.step(70);  // the report's hand-back, then the walk's next look
+    }
+    if (k.from == From::tutorialEnd) {
+      t.screen().State = Focus::Busy;  // as the renovation result leaves it
+      Co().TheEpicUpgradeTutorial = 1;
+      w.create<EpicTutorial>(0, 0, 0);
+      EXPECT_NE(t.g.saveFileText().find("\nTheEpicUpgradeTutorial=1\n"), std::string::npos);
+    }
+    const upgradeButton* floor1 = w.find<upgradeButton>(w.first<GoldDraw>()->UpgradeButtonID[1]);
+    ASSERT_NE(floor1, nullptr);
+    EXPECT_EQ(floor1->EpicTutorialPass, k.walk ? 1 : 0);
+    EXPECT_EQ(t.screen().State, k.walk ? Focus::Busy : Focus::Wait);
+    EXPECT_EQ(w.count<TutorialDark>(), k.walk ? 1 : 0);
+    EXPECT_EQ(w.count<EpicTutorialArrow>(), k.walk ? 1 : 0);
+    if (!k.walk) continue;
+    EXPECT_EQ(t.screen().y, -90);
+    t.g.step(2);
+    t.g.tap(floor1->x, floor1->y);
+    ASSERT_NE(floorPanel(), nullptr);
+    EXPECT_EQ(floorPanel()->EpicUpTutorial, 1);
+  }
 }
