@@ -11,4 +11,5 @@ class BoostingBoothIcon : public BottomIcons {
     sprite_index = spr_boostingBoothIcon;
     initIconPopIn(BottomIcon::booth);
   }
+  void refreshInventoryTick() {}  // Stand-in: the inventory work shows or removes the red tick here.
 };

@@ -1,6 +1,7 @@
 #include "tower/floor_panel/solo_upgrade_tems.h"
 
 #include "attack/artifact_icon.h"
+#include "inventory/boosting_booth.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/achievement_icon.h"
 #include "journey/duration_tutorial_box.h"
@@ -178,7 +179,8 @@ void soloUpgradeTems::countUpgradeMilestones() {
     }
     if (presses >= 250 && c.UnlockInventory == 0) {
       w.create<BoostingBoothIcon>(x, y, 0);
-      c.UnlockInventory = 1;  // Stand-in: the boosters work recomputes the booth here
+      c.UnlockInventory = 1;
+      if (boostingBooth* kiosk = w.first<boostingBooth>()) kiosk->recomputeBoosters();
     }
   }
   if (c.curFloors[h] >= 3) {

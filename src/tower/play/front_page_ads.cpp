@@ -1,19 +1,20 @@
 #include "tower/play/front_page_ads.h"
 
+#include "inventory/grant_booster_card.h"
 #include "presentation/focus_panel.h"
 #include "state/controller.h"
 #include "tower/floor_panel/upgrade_button.h"
 
 namespace {
 constexpr int ratingGems = 50;
-constexpr int ratingBoosterKind = 3;
+constexpr int ratingBoosterKind = BoosterKind::X10;
 }  // namespace
 
 void grantRatingGift() {
   Controller& c = Co();
   c.RatedGame = 2;
   c.Diamonds += ratingGems;
-  c.BoostHave5Min[ratingBoosterKind] += 1;
+  grantBoosterCard(ratingBoosterKind, BoosterDuration::min5, 1);
   c.GoldChestsOwned += 1;
 }
 

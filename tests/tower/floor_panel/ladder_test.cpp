@@ -380,10 +380,13 @@ TEST(LevelButton, LevelsBoughtReachTheUpgradeMilestones) {
   p.tapLevel();
   EXPECT_EQ(c.AttackIsUnlocked, 0);
   EXPECT_EQ(c.UnlockInventory, 0);
+  c.BoostBadgeOn[3] = 1;  // a timer the kiosk has not counted yet
+  c.BoostMins[3] = 5;
   p.tapLevel();
   EXPECT_EQ(c.AttackIsUnlocked, 1);
   EXPECT_EQ(c.UnlockInventory, 1);
   EXPECT_EQ(p.t.g.world().count<BoostingBoothIcon>(), 1);
+  EXPECT_EQ(c.MultiBadge, 10) << "the unlock recomputes the kiosk";
 
   c.UpgradeButtonPresses = 649;
   p.tapLevel();

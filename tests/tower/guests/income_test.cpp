@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Tower, FloorPayment,
                                                    c.PrestigeProfitGet[1] = 3;
                                                    c.PernamentMultiplier = 2;
                                                    c.CurrentAdMultiplier = 4;
-                                                   c.MultiBadge = 5;
+                                                   c.BoostBadgeOn[2] = 1;  // the x5 booster
+                                                   c.BoostMins[2] = 5;
                                                    c.GlobalAscesionBonus = 1.1;
                                                  },
                                                  // 3240000 x 500 x 132 = 213840000000 at tier 3

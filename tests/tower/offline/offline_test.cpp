@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "growth/building/building_draw.h"
 #include "presentation/art_suk.h"
@@ -451,15 +452,23 @@ TEST_F(OfflineReport, HandsTheTimeAwayToEachCountdownTwentyFramesAfterTheReport)
 TEST_F(OfflineReport, PaysTheIncomePerMinuteTheGameShowsWhateverBoostsRun) {
   struct Case {
     const char* name;
+    std::vector<int> boosters;  // the kinds running
     double badge, advert;
   };
   const double base = t.flow().GoldMin;
   ASSERT_GT(base, 0);
-  for (const Case& k : {Case{"none", 1, 1}, Case{"strongest booster", 2000, 1}, Case{"advert", 1, 3},
-                        Case{"both", 3888, 2}}) {
+  for (const Case& k : {Case{"none", {}, 1, 1}, Case{"strongest booster", {10}, 2000, 1},
+                        Case{"advert", {}, 1, 3}, Case{"both", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 3887, 2}}) {
     SCOPED_TRACE(k.name);
     IdleManager& r = open(3600, [&](Controller& c) {
-      c.MultiBadge = k.badge;
+      for (int b = 1; b <= boosterKinds; ++b) {
+        c.BoostBadgeOn[b] = 0;
+        c.BoostHours[b] = 0;
+      }
+      for (int b : k.boosters) {
+        c.BoostBadgeOn[b] = 1;
+        c.BoostHours[b] = 5;
+      }
       c.CurrentAdMultiplier = k.advert;
       c.CurrentAdMultiplierHours = 10;
     });
