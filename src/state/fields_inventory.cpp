@@ -2,6 +2,8 @@
 // clang-format off
 #include "state/fields_inventory.h"
 
+#include <cmath>
+
 namespace {
 constexpr double boosterFragmentMax[] = {0, 40, 60, 75, 90, 125, 200, 450, 1000, 2000, 2000};
 constexpr double hotelSkinUnlocked[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -24,25 +26,39 @@ void InventoryFields::describe(FieldTable& t) {
       num("MultiBadge", MultiBadge, 1),
       num("ShortTimeBadgeId", ShortTimeBadgeId, 0),
   });
+  // A damaged file loads counts of 0 or more and times within a clock's ranges.
   t.add(boostingBooth, each(1, boosterKinds), {
-      num("BoostHave5Min", BoostHave5Min, 0),
-      num("BoostHave10Min", BoostHave10Min, 0),
-      num("BoostHave20Min", BoostHave20Min, 0),
-      num("BoostHave30Min", BoostHave30Min, 0),
-      num("BoostHave1Hour", BoostHave1Hour, 0),
-      num("BoostHave2Hour", BoostHave2Hour, 0),
-      num("BoostHave1Day", BoostHave1Day, 0),
-      num("BoostHave4Day", BoostHave4Day, 0),
-      num("BoostBadgeOn", BoostBadgeOn, 0),
-      num("BoostDays", BoostDays, 0),
-      num("BoostHours", BoostHours, 0),
-      num("BoostMins", BoostMins, 0),
-      num("BoostSecs", BoostSecs, 0),
-      num("BoosterOwn5Min", BoosterOwn5Min, 0),
-      num("BoosterOwn10Min", BoosterOwn10Min, 0),
-      num("BoosterOwn20Min", BoosterOwn20Min, 0),
+      num("BoostHave5Min", BoostHave5Min, 0).within(0, farCeiling),
+      num("BoostHave10Min", BoostHave10Min, 0).within(0, farCeiling),
+      num("BoostHave20Min", BoostHave20Min, 0).within(0, farCeiling),
+      num("BoostHave30Min", BoostHave30Min, 0).within(0, farCeiling),
+      num("BoostHave1Hour", BoostHave1Hour, 0).within(0, farCeiling),
+      num("BoostHave2Hour", BoostHave2Hour, 0).within(0, farCeiling),
+      num("BoostHave1Day", BoostHave1Day, 0).within(0, farCeiling),
+      num("BoostHave4Day", BoostHave4Day, 0).within(0, farCeiling),
+      num("BoostBadgeOn", BoostBadgeOn, 0).within(0, 1),
+      num("BoostDays", BoostDays, 0).within(0, farCeiling),
+      num("BoostHours", BoostHours, 0).within(0, 23),
+      num("BoostMins", BoostMins, 0).within(0, 59),
+      num("BoostSecs", BoostSecs, 0).within(0, 59),
+      num("BoosterOwn5Min", BoosterOwn5Min, 0).within(0, farCeiling),
+      num("BoosterOwn10Min", BoosterOwn10Min, 0).within(0, farCeiling),
+      num("BoosterOwn20Min", BoosterOwn20Min, 0).within(0, farCeiling),
   });
   t.add(boostingBooth, scalars(), {num("BoostingBoothSkin", BoostingBoothSkin, 1)});
+  // Cards and seconds come whole, and a stopped timer holds no time.
+  t.holdWhenLoaded([this] {
+    for (int k = 1; k <= boosterKinds; ++k) {
+      for (auto* counts : {&BoostHave5Min, &BoostHave10Min, &BoostHave20Min, &BoostHave30Min, &BoostHave1Hour,
+                           &BoostHave2Hour, &BoostHave1Day, &BoostHave4Day, &BoosterOwn5Min, &BoosterOwn10Min,
+                           &BoosterOwn20Min})
+        (*counts)[k] = std::floor((*counts)[k]);
+      const bool runs = BoostBadgeOn[k] == 1;
+      BoostBadgeOn[k] = runs ? 1 : 0;
+      for (auto* time : {&BoostDays, &BoostHours, &BoostMins, &BoostSecs})
+        (*time)[k] = runs ? std::floor((*time)[k]) : 0;
+    }
+  });
 
   t.routine(R::scr_createFragments);
   t.add(fragments, each(1, boosterKinds), {num("BoosterFragment", BoosterFragment, 0)});

@@ -55,9 +55,13 @@ void fillDistinct(Controller& c, double base) {
       *s = (n % 2 ? " t" : "t") + std::to_string(n) + " \"q\"\\ é\n[EX1]\nDiamonds=7\r\t;#= ";
     else if (std::string_view(e.field.name).ends_with("Monada"))
       *e.num() = std::abs(base) + n;  // tiers stay whole and at least 0, as a sound file holds them
+    else if (e.group.family == Family::boostingBooth)
+      *e.num() = std::floor(soundValue(e.field, base + n));  // booster cards and times are whole
     else
       *e.num() = soundValue(e.field, base + n + 0.25);
   });
+  // Every booster timer running, since a stopped one holds no time.
+  for (int k = 1; k <= boosterKinds; ++k) c.BoostBadgeOn[k] = 1;
   // The manager's hours within what his level gives.
   c.GeneralManagerOfflineTime = std::fmod(c.GeneralManagerOfflineTime, 8 + 3 * (c.GeneralManagerLv - 1));
 }
