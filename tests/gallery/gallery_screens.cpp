@@ -104,6 +104,21 @@ void threeFloorTower(GalleryGame& g) {
   waitForAServedGuest(g);
 }
 
+// Two boosters run on a tower of three floors scrolled up to its roof: the kiosk shows the
+// x200 badge, the x10 booster's time (it ends first) and the summed factor.
+void kioskWithABooster(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.UnlockInventory = 1;
+    c.BoostBadgeOn[3] = c.BoostBadgeOn[7] = 1;
+    c.BoostMins[3] = 4;
+    c.BoostSecs[3] = 30;
+    c.BoostHours[7] = 2;
+  });
+  g.screen().y = g.screen().ylimit;
+  g.step(40);
+}
+
 void floorPanelGeneral(GalleryGame& g) {
   g.start(threeFloors);
   openFloorPanel(g, 0);
@@ -333,6 +348,7 @@ void gemUpgradeWalk(GalleryGame& g) {
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
+    {"tower_kiosk_running_booster", kioskWithABooster},
     {"floor_panel_general", floorPanelGeneral},
     {"floor_panel_locked", floorPanelLocked},
     {"floor_panel_gems", floorPanelGems},
