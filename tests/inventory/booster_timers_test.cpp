@@ -5,13 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "booth_game.h"
 #include "inventory/booster_time_text.h"
 #include "inventory/boosting_booth_show_timer.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 #include "tower/guests/income.h"
 #include "tower/offline/idle_manager.h"
-#include "booth_game.h"
 
 namespace {
 
@@ -62,12 +62,13 @@ TEST_P(BoosterCarry, StacksTheMinutesAndCarriesThemIntoHoursAndDays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, BoosterCarry,
-    testing::Values(CarryCase{"oneDayOnHalfAnHourToMidnight", true, {0, 23, 30, 0}, 1440, {1, 23, 30, 0}, "1d 23h"},
-                    CarryCase{"fourDaysOnAStoppedKind", false, {}, 5760, {4, 0, 0, 0}, "4d 0h"},
-                    CarryCase{"fiveMinutesStartFromZeroSeconds", false, {}, 5, {0, 0, 5, 0}, "0:05:00"},
-                    CarryCase{"fiveMinutesKeepTheSeconds", true, {0, 0, 3, 10}, 5, {0, 0, 8, 10}, "0:08:10"},
-                    CarryCase{"thirtyMinutesIntoTheNextHour", true, {0, 0, 45, 20}, 30, {0, 1, 15, 20}, "1:15:20"},
-                    CarryCase{"twoHoursIntoTheNextDay", true, {2, 23, 0, 0}, 120, {3, 1, 0, 0}, "3d 1h"}),
+    testing::Values(
+        CarryCase{"oneDayOnHalfAnHourToMidnight", true, {0, 23, 30, 0}, 1440, {1, 23, 30, 0}, "1d 23h"},
+        CarryCase{"fourDaysOnAStoppedKind", false, {}, 5760, {4, 0, 0, 0}, "4d 0h"},
+        CarryCase{"fiveMinutesStartFromZeroSeconds", false, {}, 5, {0, 0, 5, 0}, "0:05:00"},
+        CarryCase{"fiveMinutesKeepTheSeconds", true, {0, 0, 3, 10}, 5, {0, 0, 8, 10}, "0:08:10"},
+        CarryCase{"thirtyMinutesIntoTheNextHour", true, {0, 0, 45, 20}, 30, {0, 1, 15, 20}, "1:15:20"},
+        CarryCase{"twoHoursIntoTheNextDay", true, {2, 23, 0, 0}, 120, {3, 1, 0, 0}, "3d 1h"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -174,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CatchUpCase{"noTimeOnTheLastSecond", true, {0, 0, 0, 0}, 0, true, {}},
                     CatchUpCase{"aStoppedKindStaysStopped", false, {}, 3600, true, {}},
                     CatchUpCase{"aClockSetBackTakesNothing", true, {0, 0, 5, 0}, -3600, false, {0, 0, 5, 0}},
-                    CatchUpCase{"aBrokenSpanTakesNothing", true, {0, 0, 5, 0}, notANumber, false, {0, 0, 5, 0}}),
+                    CatchUpCase{
+                        "aBrokenSpanTakesNothing", true, {0, 0, 5, 0}, notANumber, false, {0, 0, 5, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "booth_game.h"
 #include "inventory/booster_kinds.h"
 #include "inventory/boosting_booth_show_timer.h"
 #include "inventory/grant_booster_card.h"
@@ -11,7 +12,6 @@
 #include "state/state_test_support.h"
 #include "tower/play/front_page_ads.h"
 #include "tower/play/tower_geometry.h"
-#include "booth_game.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SumCase{"noneRunsAndTheLastShortestStays", {}, 1, 0, 7},
                     SumCase{"kindsOneAndThree", {{1, hour}, {3, {0, 0, 59, 59}}}, 12, 3, 3},
                     SumCase{"allTen", allTen(), 3887, 10, 10},
-                    SumCase{"equalTimesGoToTheHigherKind", {{2, hour}, {5, hour}, {8, {1, 0, 0, 0}}}, 555, 8, 5},
+                    SumCase{
+                        "equalTimesGoToTheHigherKind", {{2, hour}, {5, hour}, {8, {1, 0, 0, 0}}}, 555, 8, 5},
                     SumCase{"daysCountBeforeHours", {{4, {1, 0, 0, 0}}, {6, {0, 23, 59, 59}}}, 120, 6, 6},
                     SumCase{"kindTenSharesKindEightsCircle", {{10, hour}}, 2000, 10, 10}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -16,8 +16,8 @@ struct Timer {
 // Sets the timers given running and every other kind stopped.
 template <class Timers>
 void runOnly(Controller& c, const Timers& timers) {
-  for (int k = 1; k <= boosterKinds; ++k) c.BoostBadgeOn[k] = c.BoostDays[k] = c.BoostHours[k] = c.BoostMins[k] =
-      c.BoostSecs[k] = 0;
+  for (int k = 1; k <= boosterKinds; ++k)
+    c.BoostBadgeOn[k] = c.BoostDays[k] = c.BoostHours[k] = c.BoostMins[k] = c.BoostSecs[k] = 0;
   for (const Timer& t : timers) {
     c.BoostBadgeOn[t.kind] = 1;
     c.BoostDays[t.kind] = t.left.days;
