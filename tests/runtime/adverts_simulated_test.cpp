@@ -20,6 +20,15 @@ class AdButtonProbe : public Instance {
   void onAdReply(const AdReply& r) override { adReplies->push_back(r.kind); }
 };
 
+// Counts the finger as the game would see it.
+class FingerProbe : public Instance {
+ public:
+  int taps = 0, releases = 0, drags = 0;
+  void onGlobalTap() override { ++taps; }
+  void onGlobalRelease() override { ++releases; }
+  void onDragStart(const Gesture&) override { ++drags; }
+};
+
 struct SimulatedVideo : ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("hotel_simulated_video_" + std::to_string(getpid()));
@@ -70,6 +79,35 @@ TEST_F(SimulatedVideo, ShownVideoCompletesOnceToEveryListenerAndNeedsANewLoad) {
   EXPECT_EQ(video.status(), "None");
   frames(10);
   EXPECT_EQ(got.size(), 2u);
+}
+
+// A real advert covers the game; the simulated one holds the finger while it plays: the
+// finger that showed it is lifted, touches meanwhile reach nothing, and after the video
+// they reach the game again.
+TEST_F(SimulatedVideo, APlayingVideoTakesTheFingerUntilItEnds) {
+  auto* probe = world.create<FingerProbe>(0, 0, 0);
+  video.load("unit");
+  frames(3);
+  world.fingerDown(100, 100);
+  frames(1);
+  video.show();  // as the tapped button would
+  frames(1);
+  EXPECT_TRUE(world.fingersHeld());
+  EXPECT_FALSE(world.fingerIsDown());
+  EXPECT_EQ(probe->releases, 1);
+  world.fingerUp(100, 100);
+  world.fingerDown(200, 200);
+  world.fingerMove(400, 400);
+  world.fingerUp(400, 400);
+  frames(2);
+  EXPECT_EQ(probe->taps, 1);
+  EXPECT_EQ(probe->releases, 1);
+  EXPECT_EQ(probe->drags, 0);
+  frames(2);
+  EXPECT_FALSE(world.fingersHeld());
+  world.fingerDown(200, 200);
+  frames(1);
+  EXPECT_EQ(probe->taps, 2);
 }
 
 TEST(AdReplyKind, OnlyTheNetworksWatchedTypeCountsAsAWatchedVideo) {

@@ -161,6 +161,11 @@ void World::runTimers() {
 
 void World::queueFinger(FingerEvent e) { fingerQueue_.push_back(e); }
 
+void World::holdFingers(bool held) {
+  if (held && !fingersHeld_ && fingerDown_) queueFinger({FingerEvent::up, fingerX_, fingerY_});
+  fingersHeld_ = held;
+}
+
 void World::keyPress(int key) { keyQueue_.push_back(key); }
 
 void World::rightPress() { ++rightPresses_; }
@@ -170,6 +175,7 @@ void World::runInput() {
   events.swap(fingerQueue_);
   bool moved = false;
   for (const FingerEvent& e : events) {
+    if (fingersHeld_ && e.kind != FingerEvent::up) continue;
     const double lastX = fingerX_, lastY = fingerY_;
     fingerX_ = e.x;
     fingerY_ = e.y;

@@ -128,6 +128,10 @@ class World {
   void keyPress(int key);
   void rightPress();  // the right mouse button: no finger, only onGlobalRightTap
   bool fingerIsDown() const { return fingerDown_; }
+  // While held (a full-screen advert covers the game) the finger reaches no instance: one
+  // that is down is lifted where it is, and new touches and moves are dropped.
+  void holdFingers(bool held);
+  bool fingersHeld() const { return fingersHeld_; }
   double fingerX() const { return fingerX_; }
   double fingerY() const { return fingerY_; }
   static constexpr double dragThreshold = 8;
@@ -217,7 +221,7 @@ class World {
   std::vector<FingerEvent> fingerQueue_;
   std::vector<int> keyQueue_;
   int rightPresses_ = 0;
-  bool fingerDown_ = false, dragging_ = false;
+  bool fingerDown_ = false, dragging_ = false, fingersHeld_ = false;
   double fingerX_ = 0, fingerY_ = 0, pressX_ = 0, pressY_ = 0;
   Gesture gesture_;
 

@@ -32,7 +32,12 @@ void SimulatedRewardedVideo::show() {
 }
 
 void SimulatedRewardedVideo::tick(World& world) {
-  if (state_ != State::loading && state_ != State::playing) return;
+  if (state_ == State::loading || state_ == State::playing) countDown(world);
+  // A shown video covers the game as a real one does: no touch reaches it meanwhile.
+  world.holdFingers(playing());
+}
+
+void SimulatedRewardedVideo::countDown(World& world) {
   if (--left_ > 0) return;
   if (state_ == State::loading) {
     state_ = State::ready;
