@@ -11,6 +11,7 @@
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "shop/ad_multiplier/three_times_ad.h"
 #include "state/controller.h"
 #include "state/save_file.h"
 #include "tower/guests/play_controll.h"
@@ -49,6 +50,7 @@ void installGame(rt::World& w) {
   w.defineScene({"Play",
                  {[](rt::World& wd) { wd.create<Vegas>(0, 0, 0); },
                   [](rt::World& wd) { wd.create<playControll>(0, 0, 0); },
+                  [](rt::World& wd) { place<threeTimesAd>(wd, 0, 0, threeTimesAd::homeDepth); },
                   [](rt::World& wd) { place<AnalTest>(wd, 0, 0, -500); }}});
   w.defineScene({"EnemyHotel", {}});
 }

@@ -57,5 +57,9 @@ void AdButtonParent::countWatchedVideo() {
   scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
   c.TotalAdsWatched += 1;
   reportWatchedVideo();
+  recomputeAchievements();
+}
+
+void AdButtonParent::recomputeAchievements() {
   rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
 }

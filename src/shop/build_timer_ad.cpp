@@ -30,7 +30,7 @@ void BuildTimerAd::onTap() {
 }
 
 void BuildTimerAdTem::onCreate() {
-  temParent::onCreate();
+  AdTemParent::onCreate();
   sprite_index = spr_buildTimerAdTem;
   depth = panelDepth;
   setMainScreenState(Focus::Busy);
@@ -51,7 +51,7 @@ void BuildTimerAdTem::closePanel() {
   if (Phase >= exitRequested) return;
   if (rt::Instance* b = rt::world().find(myVideoButton)) b->destroy();
   myVideoButton = rt::noInstance;
-  temParent::closePanel();
+  AdTemParent::closePanel();
 }
 
 void BuildTimerAdTem::onPanelGone() {

@@ -2,8 +2,8 @@
 // The video offer that shortens a running construction: the floating badge over the floor
 // under construction, the build-skip panel it opens and that panel's video button, whose
 // reward is grantBuildSkipAd.
-#include "presentation/tem_parent.h"
 #include "shop/ad_button_parent.h"
+#include "shop/ad_tem_parent.h"
 
 class BuildTimerAd : public rt::Instance {
  public:
@@ -18,7 +18,7 @@ class BuildTimerAd : public rt::Instance {
 // Stand-in: the adverts work adds the panel's art with the skip it shows, the skip level
 // and the three-advert bar, and the skip result it opens after a reward; until then it
 // offers the video and hands the play screen back when it has gone.
-class BuildTimerAdTem : public temParent {
+class BuildTimerAdTem : public AdTemParent {
  public:
   static constexpr double closeDx = 230, closeDy = -170, videoDy = 110;
   void onCreate() override;

@@ -80,6 +80,8 @@ TEST(GoldenBird, TapPaysTwoMinutesOfIncome) {
   GoldBird* bird = launchBird(t);
   ASSERT_NE(bird, nullptr);
   const rt::InstanceId id = bird->id;
+  // Clear of the multiplier icon at the left edge, which would take the tap first.
+  ASSERT_TRUE(t.stepUntil([&] { return bird->x > 200 && bird->x < 520; }, 400));
   t.flow().GoldMin = 0;  // stale: the tap recomputes it first
   const double birds = Co().BirdsTapped;
   const int coins = t.g.world().count<Coin>();

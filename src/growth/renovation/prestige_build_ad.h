@@ -1,8 +1,8 @@
 #pragma once
 // The renovation's video skip: the advert button on the renovation panel and the panel it
 // opens.
-#include "presentation/focus_panel.h"
 #include "shop/ad_button_parent.h"
+#include "shop/ad_tem_parent.h"
 
 // Stand-in: the advert work adds the skip panel PrestigeAdTem that a tap opens and the
 // skip it grants; until then the button only shows whether a video is ready.
@@ -18,4 +18,4 @@ class PrestigeBuildAd : public AdButtonParent {
 };
 
 // Stand-in: the advert work fills the skip panel; until then nothing opens it.
-class PrestigeAdTem : public FocusPanel {};
+class PrestigeAdTem : public AdTemParent {};

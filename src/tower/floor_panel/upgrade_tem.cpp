@@ -9,6 +9,7 @@
 #include "presentation/tutorial_dark.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
+#include "shop/ad_parent.h"
 #include "shop/piggy_bank.h"
 #include "state/controller.h"
 #include "tower/common/held_index.h"
@@ -62,10 +63,11 @@ void UpgradeTem::onCreate() {
   arm(popPanelProduct, 18);
 }
 
-// The icons over the tower would show through the sheet. The advert icons and the VIP
-// guest's pointer join this list when the advert work brings them.
+// The icons over the tower would show through the sheet. The VIP guest's pointer joins
+// this list when the VIP guest comes.
 void UpgradeTem::setIconsHidden(bool hidden) {
   showAll<redUpdateTick>(!hidden);
+  showAll<AdParent>(!hidden);
   showAll<piggyBank>(!hidden);
   showAll<SettingsIcon>(!hidden);
 }

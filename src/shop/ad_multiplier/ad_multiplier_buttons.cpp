@@ -1,0 +1,105 @@
+#include "shop/ad_multiplier/ad_multiplier_buttons.h"
+
+#include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/ad_multiplier/ad_multiplier_step.h"
+#include "shop/ad_multiplier/three_times_ad.h"
+#include "shop/ad_multiplier/three_times_tem.h"
+#include "shop/congratulations_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+
+namespace {
+constexpr int showFrames = 2;
+constexpr double gemDx = -55, priceDx = 25, priceDy = -22, discountAbove = 62;
+
+bool goldCard() { return Co().GoldCreditCardOn == 1; }
+double panelY() {
+  const threeTimesTem* panel = rt::world().first<threeTimesTem>();
+  return panel ? panel->y : threeTimesTem::restY;
+}
+void refreshIcons() {
+  rt::world().forEach<threeTimesAd>([](threeTimesAd& icon) {
+    icon.refreshAdMultiplierIcon();
+    icon.refreshAdMultiplierDigits();
+  });
+}
+}  // namespace
+
+watchAdButton::watchAdButton() : AdButtonParent(spr_watchAdButton, spr_watchAdButtonLoading) {}
+
+void watchAdButton::onCreate() {
+  AdButtonParent::onCreate();
+  x = homeX + (rt::world().first<goldAdMultiplierButton>() ? besideGems : 0);
+  y = panelY() + belowPanel + (goldCard() ? goldCardLower : 0);
+}
+
+bool watchAdButton::takesTap() { return windowWaits<threeTimesTem>(); }
+
+void watchAdButton::grantAdMultiplierStep() {
+  Controller& c = Co();
+  c.TotalAdsWatched += 1;
+  c.TotalAdsIHaveWatched += 1;
+  scr_ADPath(c.TotalAdsIHaveWatched);
+  scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
+  fb_send("I Watched A Video");
+  recomputeAchievements();
+  c.AdCombo += 1;
+  takeAdMultiplierStep(AdStepPaidBy::video);
+  refreshIcons();  // the next video is asked for by the video flow
+  refreshAdButtonReady();
+  if (c.AdCombo >= 3) {
+    c.AdCombo = 0;
+    rt::world().create<congratulationsTem>(0, 0, 0);  // it holds the panel Busy
+  }
+  c.Saving();
+}
+
+void goldAdMultiplierButton::onCreate() {
+  sprite_index = spr_goldAdMultiplierButton;
+  image_speed = 0;
+  visible = false;
+  x = homeX;
+  y = panelY() + belowPanel + (goldCard() ? goldCardLower : 0);
+  Price = goldCard() ? price / 2 : price;
+  arm(show, showFrames);
+}
+
+void goldAdMultiplierButton::onStep() {
+  bump.step();
+  image_xscale = image_yscale = bump.size;
+}
+
+void goldAdMultiplierButton::onTimer(int slot) {
+  if (slot == show) visible = true;
+}
+
+void goldAdMultiplierButton::onTap() {
+  if (!windowWaits<threeTimesTem>() || Co().Diamonds < Price) return;
+  bump.press();
+  playEffectSound("snd_Buying");
+  playEffectSound("snd_tapSound");
+  scr_payGems(Price);
+  buyAdMultiplierStep();
+}
+
+void goldAdMultiplierButton::buyAdMultiplierStep() {
+  takeAdMultiplierStep(AdStepPaidBy::gems);
+  refreshIcons();
+  Co().Saving();
+}
+
+void goldAdMultiplierButton::onDraw(rt::Draw& d) {
+  if (goldCard()) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - discountAbove});
+  drawSelf(d);
+  d.sprite(spr_Diamond, 0, {x + gemDx * image_xscale, y - 4}, {.scale = rt::uniform(0.7 * image_xscale)});
+  d.setFont(Font::font35);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + priceDx, y + priceDy, realText(Price));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A phone's play screen for the advert tests: the network is asked for videos, the first
+// tutorial is done, and the multiplier icon has slid in.
+#include <functional>
+
+#include "shop/ad_multiplier/ad_multiplier_buttons.h"
+#include "shop/ad_multiplier/three_times_ad.h"
+#include "shop/ad_multiplier/three_times_tem.h"
+#include "tower/tower_game.h"
+
+class AdvertGame {
+ public:
+  static constexpr double iconX = 50, iconY = 370;  // the middle of the icon at rest
+  static constexpr int iconSlideFrames = 45;
+
+  AdvertGame() : t(rt::osAndroid) {}
+
+  void start(const std::function<void(Controller&)>& setup = {}) {
+    t.start([&](Controller& c) {
+      c.CompletedFirstTutorial = 1;
+      if (setup) setup(c);
+    });
+    g().step(iconSlideFrames);
+  }
+
+  GameHarness& g() { return t.g; }
+  template <class T>
+  T* first() {
+    return g().world().first<T>();
+  }
+
+  // The icon tapped; true once the panel has landed with its buttons.
+  bool openMultiplierPanel() {
+    g().tap(iconX, iconY);
+    return t.stepUntil([&] { return first<watchAdButton>() != nullptr; }, 120);
+  }
+  // A loaded video shown by the button's tap; the network then tells it was watched.
+  void watchVideoOn(const rt::Instance& button) {
+    showVideoOn(button);
+    g().finishAdvert();
+  }
+  void showVideoOn(const rt::Instance& button) {
+    g().video().ready = true;
+    g().tap(button.x, button.y);
+  }
+
+  TowerGame t;
+};
