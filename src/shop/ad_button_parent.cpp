@@ -26,13 +26,17 @@ void AdButtonParent::onTap() {
     showVideoForReward();
 }
 
+// The network may say other things (opened, closed) before or after the watched reply:
+// only that one ends the wait.
 void AdButtonParent::onAdReply(const rt::AdReply& reply) {
-  if (!awaitingVideo_) return;
+  if (!awaitingVideo_ || reply.kind != rt::AdReplyKind::videoWatched) return;
   awaitingVideo_ = false;
   scr_gotRewardFromVideo(*this, reply);
 }
 
+// One video plays at a time: a button whose video was closed early waits no longer.
 void AdButtonParent::showVideoForReward() {
+  rt::world().forEach<AdButtonParent>([](AdButtonParent& b) { b.awaitingVideo_ = false; });
   awaitingVideo_ = true;
   scr_showVideo();
 }

@@ -22,8 +22,8 @@ class AdButtonParent : public rt::Instance {
   static constexpr int firstRefresh = 2, refreshEvery = 180;
 
   virtual void grantReward() = 0;  // what a watched video brings
-  // Shows the loaded video for this button. Only a video this button showed grants its
-  // reward, so a reply meant for another advert never pays twice.
+  // Shows the loaded video for this button. Only the video this button showed last grants
+  // its reward, so one watched video pays one button, whatever else is on screen.
   void showVideoForReward();
   // The ready picture while a video is loaded (or VideoTesting is on).
   void refreshAdButtonReady();

@@ -123,8 +123,8 @@ void GameHarness::answerWeb(int status, const std::string& body) {
   step();
 }
 
-void GameHarness::finishAdvert() {
-  world_->post([](rt::World& w) { w.broadcastAdReply({rt::AdReplyKind::videoWatched}); });
+void GameHarness::answerAdvert(rt::AdReplyKind kind) {
+  world_->post([kind](rt::World& w) { w.broadcastAdReply({kind}); });
   step();
 }
 

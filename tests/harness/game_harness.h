@@ -40,7 +40,10 @@ class GameHarness {
   // run: the away detector sees no absence.
   void advanceClockInPlay(double seconds);
   void answerWeb(int status, const std::string& body);
-  void finishAdvert();
+  // The advertising network replies, delivered at the next frame's reply phase: the video
+  // watched to its end, or any other reply (opened, closed early, failed).
+  void answerAdvert(rt::AdReplyKind kind);
+  void finishAdvert() { answerAdvert(rt::AdReplyKind::videoWatched); }
   // The store answers the latest purchase request, delivered at the next frame's reply phase.
   rt::PurchaseReply answerPurchase(rt::PurchaseOutcome outcome, const std::string& transactionId = "");
   void answerDialog(int id, bool confirmed, const std::string& text);
