@@ -13,10 +13,13 @@ constexpr double videoShare = 2;  // with the one already reported, three times 
 
 IdleAdButton::IdleAdButton() : AdButtonParent(spr_idleAdButton, spr_idleAdButtonLoading) {}
 
-// While the report waits, each refresh asks for a video until one is loaded.
+// While the report waits, each refresh asks for a video until one is loaded; from then on
+// the button stays ready.
 void IdleAdButton::onTimer(int slot) {
-  if (slot == refreshReady) scr_checkVideo();
-  AdButtonParent::onTimer(slot);
+  if (slot != refreshReady) return AdButtonParent::onTimer(slot);
+  scr_checkVideo();
+  refreshAdButtonReady();
+  if (!showsReady()) arm(refreshReady, refreshEvery);
 }
 
 bool IdleAdButton::takesTap() { return windowWaits<IdleManager>(); }
@@ -28,8 +31,10 @@ void IdleAdButton::grantReward() {
   c.AdCombo += 1;
   c.TotalAdsIHaveWatched += 1;
   scr_ADPath(c.TotalAdsIHaveWatched);
+  c.TotalAdsWatched += 1;
   reportWatchedVideo();
   scr_Anal("AD Watched(Idle 3x Profit)", "");
+  recomputeAchievements();
   report->addReportEarnings(videoShare);  // the next video is asked for by the video flow
   c.Saving();
   report->IncomeBoosted = 1;

@@ -15,6 +15,7 @@
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
 #include "shop/ad_button_parent.h"
+#include "shop/idle_ad_button.h"
 #include "shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
@@ -385,6 +386,7 @@ TEST_F(PhoneOfflineReport, TheVideoButtonAsksForAVideoAndOneWatchedTriplesThePay
   IdleManager& r = open(3600);
   EXPECT_FALSE(t.g.video().loads.empty());  // the button asked for a video untapped
   const double pay = r.myPrice, before = Co().Money;
+  const double watched = Co().TotalAdsWatched, seen = Co().TotalAdsIHaveWatched;
   t.g.video().ready = true;
   t.g.step(AdButtonParent::refreshEvery);
   t.g.tap(235, 568);
@@ -394,6 +396,23 @@ TEST_F(PhoneOfflineReport, TheVideoButtonAsksForAVideoAndOneWatchedTriplesThePay
   EXPECT_EQ(report(t.g), nullptr);
   EXPECT_NEAR(Co().Money, before + 3 * pay, 1e-6 * pay);
   EXPECT_EQ(t.g.video().loads.size(), loads + 1);
+  // Counted like every other video: toward the achievement as well as in all.
+  EXPECT_EQ(Co().TotalAdsWatched, watched + 1);
+  EXPECT_EQ(Co().TotalAdsIHaveWatched, seen + 1);
+}
+
+// Once a video is loaded the report's video button stays ready, whatever the network
+// says afterwards.
+TEST_F(PhoneOfflineReport, TheVideoButtonStaysReadyOnceAVideoLoaded) {
+  open(3600);
+  const IdleAdButton& button = *t.g.world().first<IdleAdButton>();
+  EXPECT_FALSE(button.showsReady());
+  t.g.video().ready = true;
+  t.g.step(AdButtonParent::refreshEvery);
+  EXPECT_TRUE(button.showsReady());
+  t.g.video().ready = false;
+  t.g.step(2 * AdButtonParent::refreshEvery);
+  EXPECT_TRUE(button.showsReady());
 }
 
 TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
