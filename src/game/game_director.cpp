@@ -6,12 +6,15 @@
 #include "journey/tutorial_controll.h"
 #include "runtime/core/world.h"
 #include "shop/make_money.h"
+#include "shop/video_countdown_screen.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"
 
 void GameDirector::placeRunObjects(Controller&) {
   rt::World& w = rt::world();
   if (!w.first<MakeMoney>()) w.create<MakeMoney>(0, 0, 0)->persistent = true;
+  if (!w.first<VideoCountdownScreen>())
+    w.create<VideoCountdownScreen>(0, 0, VideoCountdownScreen::screenDepth)->persistent = true;
 }
 
 void GameDirector::runStartUpChecks(Controller&) { scr_gotAttackedCheck(); }

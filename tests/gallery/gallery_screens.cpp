@@ -2,6 +2,8 @@
 // screen is one more function and one more row.
 #include "gallery/gallery_game.h"
 
+#include <memory>
+
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -19,6 +21,9 @@
 #include "journey/floor_climb_tutorial.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
+#include "runtime/services/adverts_simulated.h"
+#include "shop/ad_multiplier/ad_multiplier_buttons.h"
+#include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/build_timer_ad.h"
 #include "shop/instant_shop_tem.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
@@ -323,6 +328,44 @@ void instantShop(GalleryGame& g) {
   g.step(30);
 }
 
+// The multiplier at x10 with time left, and two videos toward the combo chest.
+void runningMultiplier(Controller& c) {
+  threeFloors(c);
+  c.CurrentAdMultiplier = 10;
+  c.CurrentAdMultiplierHours = 5;
+  c.CurrentAdMultiplierMins = 42;
+  c.Total3xAdsWatched = 3;
+  c.AdCombo = 2;
+}
+
+void adMultiplierIcon(GalleryGame& g) {
+  g.start(runningMultiplier);
+  g.step(30);  // slid in
+}
+
+void adMultiplierPanel(GalleryGame& g) {
+  g.start(runningMultiplier);
+  g.step(30);
+  g.tap(50, 370);
+  g.stepUntil([&] { return g.first<watchAdButton>() != nullptr; }, 120, "the multiplier panel");
+  g.step(20);
+}
+
+// The desktop's pretend video, shown from the multiplier panel, a second into playing.
+void videoCountdown(GalleryGame& g) {
+  adMultiplierPanel(g);
+  auto sim = std::make_unique<rt::SimulatedRewardedVideo>(1, 300);
+  rt::SimulatedRewardedVideo& video = *sim;
+  g.t.g.platform().video = std::move(sim);
+  video.load("");
+  video.tick(g.world());
+  video.show();
+  for (int i = 0; i < 60; ++i) {
+    video.tick(g.world());
+    g.step();
+  }
+}
+
 template <class T>
 void toast(GalleryGame& g) {
   g.start(threeFloors);
@@ -373,6 +416,9 @@ const GalleryScreen screens[] = {
     {"popup_guests_climb_up", floorClimbTutorial},
     {"popup_rate_game", ratePrompt},
     {"popup_instant_shop", instantShop},
+    {"adverts_multiplier_icon", adMultiplierIcon},
+    {"adverts_multiplier_panel", adMultiplierPanel},
+    {"adverts_video_countdown", videoCountdown},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},
     {"toast_hotel_unlocked", toast<hotelUnlockedUI>},
