@@ -1,5 +1,15 @@
 #pragma once
+// The combo-bonus popup of every third counted video: a free Treasure chest.
 #include "runtime/core/instance.h"
 
-// Stand-in: the chests work adds the combo-bonus popup, its button and the chest it opens.
-class congratulationsTem : public rt::Instance {};
+// Stand-in: the adverts work adds its pop-in, the gems it counts toward the achievements
+// and the button the player taps; until then it takes the focus as the popup does and opens
+// its chest two frames later, as the button does.
+class congratulationsTem : public rt::Instance {
+ public:
+  enum Timer { openComboBonusChest = 1 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({openComboBonusChest});
+  static constexpr int openFrames = 2;
+  void onCreate() override;
+  void onTimer(int slot) override;
+};

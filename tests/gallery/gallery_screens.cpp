@@ -17,6 +17,8 @@
 #include "growth/renovation/prestige_successful_msg.h"
 #include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/prestiging.h"
+#include "inventory/chests/chest_card.h"
+#include "inventory/chests/solo_chest_opening.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/floor_climb_tutorial.h"
 #include "presentation/sprite_table.h"
@@ -388,6 +390,56 @@ void gemUpgradeWalk(GalleryGame& g) {
   });
 }
 
+// A chest opened over the tower, its cards tapped away until the one at place stands open.
+void chestToCard(GalleryGame& g, ChestKind kind, int place) {
+  openChestNow(kind);
+  for (;;) {
+    g.stepUntil(
+        [&] {
+          const chestCard* c = g.first<chestCard>();
+          return c && c->CardFullyOpened == 1;
+        },
+        300, "an open chest card");
+    if (g.first<chestCard>()->idd == place) break;
+    g.tap(360, 500);
+  }
+  g.step(40);  // the flashes of the opening have faded
+}
+
+void chestLoading(GalleryGame& g) {
+  g.start(threeFloors);
+  openChestNow(ChestKind::Gold);
+  g.step(30);
+}
+
+// The gold card, with the gold credit card offered below it.
+void chestGoldCard(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.GoldCreditCardUnlocked = 1;
+  });
+  chestToCard(g, ChestKind::Treasure, 1);
+}
+
+void chestFragmentCard(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    for (int k = 1; k <= 9; ++k) c.BoosterFragment[size_t(k)] = 12;
+  });
+  chestToCard(g, ChestKind::Silver, 2);
+}
+
+// A skin card as a player meets it, out of the developer mode's whole sets.
+void chestSkinCard(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.TestMode = 0;
+    c.CanGetSkinsInChests = 1;
+    for (int e = 1; e <= 8; ++e) c.HotelSkinFragments[size_t(e)] = 1250;
+  });
+  chestToCard(g, ChestKind::Diamond, 4);
+}
+
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
@@ -428,6 +480,10 @@ const GalleryScreen screens[] = {
     {"toast_connection_error", toast<ConnectionErrorUI>},
     {"toast_no_electricity", toast<NotEnoughGemsElectricity>},
     {"toast_not_enough_achievements", achievementsToast},
+    {"chest_loading", chestLoading},
+    {"chest_gold_card", chestGoldCard},
+    {"chest_fragment_card", chestFragmentCard},
+    {"chest_skin_card", chestSkinCard},
 };
 
 }  // namespace

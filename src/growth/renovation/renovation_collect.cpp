@@ -1,6 +1,7 @@
 #include "growth/renovation/renovation_collect.h"
 
 #include "growth/renovation/renovation_rules.h"
+#include "inventory/chests/chest_kind.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"
 
@@ -28,7 +29,7 @@ void collectRenovation() {
   Controller& c = Co();
   const int h = tower::liveHotel;
   c.PrestigeBuilding[h] = 0;
-  c.GiftChestsOwned += 1;
+  addChestToInventory(ChestKind::Gift, 1);
   // raiseRenovationRequirement, with the rank before the star
   c.PrestigeAchievements[h] += c.PrestigeLevel[h] <= 1 && c.hotelStars[h] <= 0 ? 5 : 10;
   // addRenovationStar

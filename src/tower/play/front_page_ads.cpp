@@ -1,5 +1,6 @@
 #include "tower/play/front_page_ads.h"
 
+#include "inventory/chests/chest_kind.h"
 #include "inventory/grant_booster_card.h"
 #include "presentation/focus_panel.h"
 #include "state/controller.h"
@@ -15,7 +16,7 @@ void grantRatingGift() {
   c.RatedGame = 2;
   c.Diamonds += ratingGems;
   grantBoosterCard(ratingBoosterKind, BoosterDuration::min5, 1);
-  c.GoldChestsOwned += 1;
+  addChestToInventory(ChestKind::Treasure, 1);
 }
 
 void FrontPageAds2::onCreate() {
