@@ -3,6 +3,7 @@
 #include "attack/got_attacked_check.h"
 #include "attack/pvp_star_store_manager.h"
 #include "growth/renovation/prestiging.h"
+#include "inventory/chests/pending_chest.h"
 #include "journey/tutorial_controll.h"
 #include "runtime/core/world.h"
 #include "shop/make_money.h"
@@ -44,6 +45,8 @@ void GameDirector::startPlay(Controller& c) {
     // A report blocked by a battle waits for the next start of Play.
     c.AttackIdleDisable = 0;
   }
+  // A chest taken but not dealt in full when the game last stopped.
+  if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);
   if (c.StarFXCarry >= 1) {
     c.StarFXCarryDrawBugFix = c.StarFXCarry;
     w.create<PvPStarStoreManager>(0, 0, 0)->TotalStarsToThrow = c.StarFXCarry;

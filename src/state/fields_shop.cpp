@@ -2,9 +2,14 @@
 // clang-format off
 #include "state/fields_shop.h"
 
+#include <limits>
+
 namespace {
 // The piggy bank holds at most 1000 gems, and nothing raises that; its levels are 1 to 5.
 constexpr double piggyBankCapacity = 1000, piggyBankLevels = 5;
+// Five chest kinds; a chest deals at most six cards (four, and two with the gold credit card).
+constexpr double chestKinds = 5, mostChestCards = 6;
+constexpr double noTop = std::numeric_limits<double>::infinity();
 }  // namespace
 
 void ShopFields::describe(FieldTable& t) {
@@ -49,11 +54,18 @@ void ShopFields::describe(FieldTable& t) {
       num("StartPackHours", StartPackHours, 23),
       num("StartPackMins", StartPackMins, 59),
       num("StartPackSecs", StartPackSecs, 59),
-      num("GiftChestsOwned", GiftChestsOwned, 0),
-      num("GoldChestsOwned", GoldChestsOwned, 0),
-      num("SilverChestsOwned", SilverChestsOwned, 0),
-      num("ActualGoldChestOwned", ActualGoldChestOwned, 0),
-      num("DiamondChestsOwned", DiamondChestsOwned, 0),
+      num("GiftChestsOwned", GiftChestsOwned, 0).within(0, farCeiling),
+      num("GoldChestsOwned", GoldChestsOwned, 0).within(0, farCeiling),
+      num("SilverChestsOwned", SilverChestsOwned, 0).within(0, farCeiling),
+      num("ActualGoldChestOwned", ActualGoldChestOwned, 0).within(0, farCeiling),
+      num("DiamondChestsOwned", DiamondChestsOwned, 0).within(0, farCeiling),
+      num("PendingChest", PendingChest, 0).within(0, chestKinds),
+      num("PendingChestFromAd", PendingChestFromAd, 0).within(0, 1),
+      num("PendingChestPriced", PendingChestPriced, 0).within(0, 1),
+      num("PendingChestGold", PendingChestGold, 0).within(0, noTop),
+      num("PendingChestGoldMonada", PendingChestGoldMonada, 0),
+      num("PendingChestCards", PendingChestCards, 0).within(0, mostChestCards),
+      num("PendingChestCardsGiven", PendingChestCardsGiven, 0).within(0, mostChestCards),
   });
   t.add(iaps, each(1, 4), {num("BonusRewardReceived", BonusRewardReceived, 0)});
 

@@ -26,6 +26,12 @@ struct ShopFields {
   double StartPackDays = 0, StartPackHours = 0, StartPackMins = 0, StartPackSecs = 0;
   double GiftChestsOwned = 0, GoldChestsOwned = 0, SilverChestsOwned = 0;
   double ActualGoldChestOwned = 0, DiamondChestsOwned = 0;
+  // The chest being opened, from the moment it is taken until its last card has granted:
+  // its kind (0 none), whether an advert gave it, its gold once priced, the cards it deals
+  // once the dealing screen has fixed them (0 before) and the cards granted so far.
+  double PendingChest = 0, PendingChestFromAd = 0;
+  double PendingChestPriced = 0, PendingChestGold = 0, PendingChestGoldMonada = 0;
+  double PendingChestCards = 0, PendingChestCardsGiven = 0;
   Upto<4> BonusRewardReceived{};
 
   // scr_createFreeStuff

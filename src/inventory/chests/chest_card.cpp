@@ -2,6 +2,7 @@
 
 #include "inventory/chests/card_coin_fx.h"
 #include "inventory/chests/chest_opening.h"
+#include "inventory/chests/pending_chest.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -44,8 +45,8 @@ void chestCard::onTimer(int slot) {
   }
 }
 
-// The reward is granted and saved before the card is drawn open: whatever happens to the
-// card, the reward is kept.
+// The reward is granted and saved, with the card counted as granted, before the card is
+// drawn open: whatever happens to the card, the reward is kept, and kept once.
 void chestCard::reveal() {
   x = ChestOpening::cardX;
   y = ChestOpening::cardY;
@@ -55,6 +56,7 @@ void chestCard::reveal() {
   rollCardAmounts();
   grantCardReward();
   scr_getCardRarity();
+  recordGrantedCard(idd);
   Co().Saving();
   arm(popChestCard, 1);
   visible = true;

@@ -1,7 +1,7 @@
 #pragma once
 // One card dealt by the chest's dealing screen. Two frames after it is dealt it decides its
-// reward and grants it at once, saved (the chest's gold, fragments of a rolled booster
-// kind, or fragments of an event tower skin); then it pops
+// reward and grants it at once, saved with the count of cards granted (the chest's gold,
+// fragments of a rolled booster kind, or fragments of an event tower skin); then it pops
 // open with a sound, flashes and a shake, shows what it gave, and waits for a tap anywhere,
 // which deals the next card, unless the tap falls on the gold card's bonus-card banner.
 #include <string>

@@ -5,6 +5,7 @@
 #include "inventory/boosting_booth_icon.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_card_kind.h"
+#include "inventory/chests/pending_chest.h"
 #include "journey/achievements_tem.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
@@ -75,12 +76,21 @@ void ChestOpening::onCreate() {
 }
 
 // The cards are fixed as the screen is made, so a gold credit card bought during the chest
-// adds none to it.
+// adds none to it; a chest resumed after a quit deals on after the cards already granted.
 void ChestOpening::fixTheDeal() {
+  const std::optional<PendingChestRecord> kept = pendingChest();
+  if (kept && kept->kind == ChestType && kept->cards > 0) {
+    const bool withCard = kept->cards == chestCardsDealt(ChestType, true);
+    TotalCards = kept->cards - kept->cardsGiven;
+    CardsGiven = kept->cardsGiven;
+    AdditionalCards = chestExtraCards(ChestType, withCard);
+    return;
+  }
   const bool withCard = Co().GoldCreditCardOn == 1;
   TotalCards = chestCardsDealt(ChestType, withCard);
   CardsGiven = 0;
   AdditionalCards = chestExtraCards(ChestType, withCard);
+  recordChestCards(TotalCards);
 }
 
 void ChestOpening::onTimer(int slot) {

@@ -3,12 +3,14 @@
 #include "inventory/boost_booth_tem.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
+#include "inventory/chests/pending_chest.h"
 #include "journey/achievements_tem.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_multiplier/three_times_tem.h"
+#include "state/controller.h"
 
 namespace {
 
@@ -64,8 +66,16 @@ void SoloChestOpening::chestGoldValue() {
   myPriceMonada = gold.tier;
 }
 
+// A chest resumed after a quit keeps the gold it was priced at.
 void SoloChestOpening::beginLoading() {
-  chestGoldValue();
+  const std::optional<PendingChestRecord> kept = pendingChest();
+  if (kept && kept->kind == ChestType && kept->gold) {
+    myPrice = kept->gold->value;
+    myPriceMonada = kept->gold->tier;
+  } else {
+    chestGoldValue();
+    recordChestGold({myPrice, myPriceMonada});
+  }
   ChestSpr = chestKindRow(ChestType).picture;  // pickChestSprite
   visible = true;
   arm(stepChestLoadingBar, firstBarTick);
@@ -104,5 +114,7 @@ SoloChestOpening* openChestNow(ChestKind kind, bool fromAd) {
                                        SoloChestOpening::screenDepth);
   s->ChestType = kind;
   s->SendFromAd = fromAd ? 1 : 0;
+  recordTakenChest(kind, fromAd);
+  Co().Saving();
   return s;
 }

@@ -35,5 +35,6 @@ class SoloChestOpening : public ChestBackdrop {
 };
 
 // Opens a chest at once. The opener has taken it from its source (a counter, gems, the free
-// chest, a video) in the same step.
+// chest, a video) in the same step: the chest is kept in the save as the chest being opened,
+// saved here at once with whatever the opener changed.
 SoloChestOpening* openChestNow(ChestKind kind = ChestKind::Treasure, bool fromAd = false);
