@@ -480,6 +480,25 @@ TEST_F(WorldInput, HiddenInstancesStillGetTaps) {
   EXPECT_EQ(take()[0], "p:tap");
 }
 
+TEST_F(WorldInput, ACapturingInstanceAloneHearsTheFingerUntilItGoes) {
+  auto* p = w.create<Probe>(300, 300, 0);
+  p->sprite_index = boxSprite();
+  auto* q = w.create<Probe>(600, 600, 0, "q");
+  w.captureFinger(q->id);
+  w.step();
+  take();
+  w.fingerDown(300, 300);
+  w.fingerUp(300, 300);
+  w.step();
+  EXPECT_EQ(take(), (std::vector<std::string>{"q:gtap", "q:grelease", "p:step", "q:step"}));
+  q->destroy();
+  w.step();
+  take();
+  w.fingerDown(300, 300);
+  w.step();
+  EXPECT_EQ(take()[0], "p:tap");
+}
+
 using WorldMotion = Fixture;
 
 TEST_F(WorldMotion, SpeedAndDirectionMoveCounterclockwiseWithYDown) {

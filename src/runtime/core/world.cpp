@@ -130,6 +130,13 @@ void World::eachActive(F&& fn) {
   }
 }
 
+template <class F>
+void World::eachFingerTarget(F&& fn) {
+  Instance* owner = find(fingerOwner_);
+  if (!owner) return eachActive(fn);
+  if (owner->bornFrame_ < frame_) fn(*owner);
+}
+
 void World::step() {
   currentWorld = this;
   ++frame_;
@@ -186,10 +193,10 @@ void World::runInput() {
         pressX_ = e.x;
         pressY_ = e.y;
         gesture_ = {e.x, e.y, 0, 0};
-        eachActive([&](Instance& in) {
+        eachFingerTarget([&](Instance& in) {
           if (in.containsPoint(e.x, e.y)) in.onTap();
         });
-        eachActive([](Instance& in) { in.onGlobalTap(); });
+        eachFingerTarget([](Instance& in) { in.onGlobalTap(); });
         break;
       case FingerEvent::move:
         if (!fingerDown_) break;
@@ -198,23 +205,23 @@ void World::runInput() {
         if (!dragging_) {
           if (std::hypot(e.x - pressX_, e.y - pressY_) < dragThreshold) break;
           dragging_ = true;
-          eachActive([&](Instance& in) { in.onDragStart(gesture_); });
+          eachFingerTarget([&](Instance& in) { in.onDragStart(gesture_); });
         } else {
-          eachActive([&](Instance& in) { in.onDragMove(gesture_); });
+          eachFingerTarget([&](Instance& in) { in.onDragMove(gesture_); });
         }
         break;
       case FingerEvent::up:
         if (!fingerDown_) break;
         fingerDown_ = false;
-        eachActive([&](Instance& in) {
+        eachFingerTarget([&](Instance& in) {
           if (in.containsPoint(e.x, e.y)) in.onTapRelease();
         });
-        eachActive([](Instance& in) { in.onGlobalRelease(); });
+        eachFingerTarget([](Instance& in) { in.onGlobalRelease(); });
         if (dragging_) {
           dragging_ = false;
           gesture_.posX = e.x;
           gesture_.posY = e.y;
-          eachActive([&](Instance& in) { in.onDragEnd(gesture_); });
+          eachFingerTarget([&](Instance& in) { in.onDragEnd(gesture_); });
         }
         break;
     }
@@ -229,10 +236,10 @@ void World::runInput() {
     eachActive([](Instance& in) { in.onGlobalRightTap(); });
 
   if (fingerDown_) {
-    eachActive([this](Instance& in) {
+    eachFingerTarget([this](Instance& in) {
       if (in.containsPoint(fingerX_, fingerY_)) in.onPressHold();
     });
-    eachActive([](Instance& in) { in.onGlobalHold(); });
+    eachFingerTarget([](Instance& in) { in.onGlobalHold(); });
   }
 }
 

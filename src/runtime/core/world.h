@@ -127,6 +127,9 @@ class World {
   void fingerUp(double x, double y) { queueFinger({FingerEvent::up, x, y}); }
   void keyPress(int key);
   void rightPress();  // the right mouse button: no finger, only onGlobalRightTap
+  // While the instance given here exists, the finger reaches it alone: a window drawn over
+  // everything answers for the whole screen. noInstance gives the finger back to all.
+  void captureFinger(InstanceId owner) { fingerOwner_ = owner; }
   bool fingerIsDown() const { return fingerDown_; }
   // While held (a full-screen advert covers the game) the finger reaches no instance: one
   // that is down is lifted where it is, and new touches and moves are dropped.
@@ -198,6 +201,8 @@ class World {
   void beginNewRun();
   template <class F>
   void eachActive(F&& fn);  // live instances born before this frame
+  template <class F>
+  void eachFingerTarget(F&& fn);  // the capturing instance, or every active one
 
   Platform& platform_;
   Canvas* canvas_;
@@ -221,6 +226,7 @@ class World {
   std::vector<FingerEvent> fingerQueue_;
   std::vector<int> keyQueue_;
   int rightPresses_ = 0;
+  InstanceId fingerOwner_ = noInstance;
   bool fingerDown_ = false, dragging_ = false, fingersHeld_ = false;
   double fingerX_ = 0, fingerY_ = 0, pressX_ = 0, pressY_ = 0;
   Gesture gesture_;
