@@ -100,6 +100,10 @@ class Controller : public SoundSwitch,
   // failed since the last check, and the booster family when it changed; run every
   // autoSaveFrames and when the host quits. False when a write had failed.
   bool saveIfChanged();
+  // Waits until everything saved is on the disk: for a grant that a store takes back unless
+  // it hears that the grant was kept. False when the write failed; the next check then
+  // writes everything again.
+  bool waitUntilSaved();
   // A full save at the start of the next frame, before any further input: for a grant made
   // inside a purchase that saves only when it is complete, or not before the finger lifts.
   void saveSoon();

@@ -86,6 +86,7 @@ void ShopFields::describe(FieldTable& t) {
       num("GoldCreditCardHours", GoldCreditCardHours, 23),
       num("GoldCreditCardMins", GoldCreditCardMins, 59),
       num("FireGemOfferOn1", FireGemOfferOn1, 1),
+      text("GrantedPurchases", GrantedPurchases, ""),
   });
   t.add(notSaved, scalars(), {num("CreditCardElectricRegen", CreditCardElectricRegen, 1)});
 

@@ -44,6 +44,9 @@ struct ShopFields {
   double GoldCreditCardDays = 0, GoldCreditCardHours = 0, GoldCreditCardMins = 0;
   double CreditCardElectricRegen = 0;
   double FireGemOfferOn1 = 0;
+  // The store's transaction ids already granted, newest last: an answer repeated, or handed
+  // over again at a start, grants nothing twice.
+  std::string GrantedPurchases;
 
   // scr_newAds
   double GoldChestAdTutorial = 0, GoldChestCompoundMulti = 0, x3AdTutorial = 0;

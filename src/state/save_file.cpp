@@ -10,7 +10,12 @@ const std::string saveSection = "EX1";
 rt::IniFileStore& store() { return *rt::world().platform().ini; }
 }  // namespace
 
-SaveFile::SaveFile() : ini_(store()) { ini_.open(saveFileName); }
+int SaveFile::together_ = 0;
+
+// Inside a SaveTogether the file stays open from the first save to the end.
+SaveFile::SaveFile() : ini_(store()) {
+  if (together_ == 0 || !ini_.isOpen()) ini_.open(saveFileName);
+}
 
 SaveFile::~SaveFile() {
   if (!closed_) close();
@@ -32,7 +37,11 @@ std::string SaveFile::read(const std::string& key, const std::string& fallback) 
 
 bool SaveFile::close() {
   closed_ = true;
-  return ini_.close();
+  return together_ > 0 ? ini_.isOpen() : ini_.close();
+}
+
+SaveTogether::~SaveTogether() {
+  if (--SaveFile::together_ == 0 && store().isOpen()) store().close();
 }
 
 bool SaveFile::writeFailed() {
@@ -42,7 +51,7 @@ bool SaveFile::writeFailed() {
   return true;
 }
 
-void SaveFile::finishWrites() {
+bool SaveFile::finishWrites() {
   store().flush();
-  writeFailed();
+  return !writeFailed();
 }

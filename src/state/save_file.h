@@ -27,10 +27,24 @@ class SaveFile {
   // True once after writes failed, logged: the last good file stands, and the next close
   // writes the whole file again.
   static bool writeFailed();
-  // Waits until the last text handed over is on the disk (quitting), logging a failure.
-  static void finishWrites();
+  // Waits until the last text handed over is on the disk (quitting), logging a failure;
+  // false when that write failed.
+  static bool finishWrites();
 
  private:
+  friend class SaveTogether;
+  static int together_;
   rt::IniFileStore& ini_;
   bool closed_ = false;
+};
+
+// While one of these stands, every save reaches the store as one text, handed over when
+// it ends: a grant whose parts save on their own (a booster card, the spend) never lands
+// on the disk in halves.
+class SaveTogether {
+ public:
+  SaveTogether() { ++SaveFile::together_; }
+  ~SaveTogether();
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
 };

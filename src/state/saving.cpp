@@ -209,4 +209,10 @@ bool Controller::saveIfChanged() {
   return ok;
 }
 
+bool Controller::waitUntilSaved() {
+  if (SaveFile::finishWrites()) return true;
+  savedHash_ = savedBoosterHash_ = 0;
+  return false;
+}
+
 void Controller::saveSoon() { arm(saveNextFrame, 1); }
