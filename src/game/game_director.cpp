@@ -6,7 +6,7 @@
 #include "inventory/chests/pending_chest.h"
 #include "journey/tutorial_controll.h"
 #include "runtime/core/world.h"
-#include "shop/make_money.h"
+#include "shop/packs/make_money.h"
 #include "shop/video_countdown_screen.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"

@@ -19,6 +19,7 @@ constexpr ToastSpec allItems{spr_toastAllItemsAdded, 75};
 constexpr ToastSpec giftChest{spr_toastGiftChest, 250, 360, 450, -46};
 constexpr ToastSpec connectionError{spr_toastConnectionError, 75};
 constexpr ToastSpec noElectricity{spr_toastNoElectricity, 75};
+constexpr ToastSpec purchaseFailed{spr_toastPurchaseFailed, 75};
 
 // Event skins 1..8 are tower skins 7..14.
 constexpr int firstEventSkin = 6, eventSkins = 8;
@@ -91,6 +92,7 @@ AllItemsAdded::AllItemsAdded() : ToastPop(allItems) {}
 GiftChestInventory::GiftChestInventory() : ToastPop(giftChest) {}
 ConnectionErrorUI::ConnectionErrorUI() : ToastPop(connectionError) {}
 NotEnoughGemsElectricity::NotEnoughGemsElectricity() : ToastPop(noElectricity) {}
+PurchaseFailedUI::PurchaseFailedUI() : ToastPop(purchaseFailed) {}
 
 BoosterAddedInvUI::BoosterAddedInvUI() : ToastPop(boosterAdded), BoosterSpr(spr_badgePlaceholder) {}
 

@@ -83,6 +83,10 @@ class NotEnoughGemsElectricity : public ToastPop {  // too little electricity fo
  public:
   NotEnoughGemsElectricity();
 };
+class PurchaseFailedUI : public ToastPop {  // the store could not sell a pack
+ public:
+  PurchaseFailedUI();
+};
 
 // Shows a toast of kind T unless one is already on screen (then nullptr: the request is
 // dropped). The caller sets the kind's extra fields on the returned toast at once.

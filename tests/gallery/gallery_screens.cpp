@@ -27,7 +27,8 @@
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/build_timer_ad.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/packs/buy_pack.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
 #include "tower/floor_panel/star_messages.h"
 #include "tower/floor_panel/upgrade_button.h"
@@ -368,6 +369,33 @@ void videoCountdown(GalleryGame& g) {
   }
 }
 
+void instantShopAfterFireSale(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.FireGemOfferOn1 = 0;
+  });
+  g.create<InstantShopTem>();
+  g.step(30);
+}
+
+// A gem pack bought through the store: the thanks popup has landed, gems still flying.
+void purchaseThanks(GalleryGame& g) {
+  g.start(threeFloors);
+  buyPack(PackId::GemPack2);
+  g.t.g.answerPurchase(rt::PurchaseOutcome::purchased);
+  g.step(28);
+}
+
+// The desktop test store asks before it sells.
+void testPurchase(GalleryGame& g) {
+  g.start(threeFloors);
+  g.t.g.platform().purchases = std::make_unique<rt::TestStore>(g.t.g.dataDir());
+  g.create<InstantShopTem>();
+  g.step(10);
+  buyPack(PackId::GemPack3);
+  g.step(2);
+}
+
 template <class T>
 void toast(GalleryGame& g) {
   g.start(threeFloors);
@@ -471,6 +499,9 @@ const GalleryScreen screens[] = {
     {"adverts_multiplier_icon", adMultiplierIcon},
     {"adverts_multiplier_panel", adMultiplierPanel},
     {"adverts_video_countdown", videoCountdown},
+    {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
+    {"popup_purchase_thanks", purchaseThanks},
+    {"popup_test_purchase", testPurchase},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},
     {"toast_hotel_unlocked", toast<hotelUnlockedUI>},
@@ -480,6 +511,7 @@ const GalleryScreen screens[] = {
     {"toast_connection_error", toast<ConnectionErrorUI>},
     {"toast_no_electricity", toast<NotEnoughGemsElectricity>},
     {"toast_not_enough_achievements", achievementsToast},
+    {"toast_purchase_failed", toast<PurchaseFailedUI>},
     {"chest_loading", chestLoading},
     {"chest_gold_card", chestGoldCard},
     {"chest_fragment_card", chestFragmentCard},

@@ -14,7 +14,7 @@
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/tower_game.h"
 

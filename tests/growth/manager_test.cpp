@@ -14,7 +14,7 @@
 #include "growth/manager/manager_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_tem.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"
@@ -169,12 +169,12 @@ TEST_F(ManagerPanel, TooFewGemsOpenTheInstantShopWhichHandsTheFocusBack) {
   ASSERT_GE(drawnAt(spr_managerBuyButton), 0);
   EXPECT_GT(drawnAt(spr_instantShopTem), drawnAt(spr_managerBuyButton));  // the shop covers the panel
   t.g.tap(buyX, buyY);  // a held panel neither buys nor opens a second shop
-  t.g.tap(closeX, closeY);
-  EXPECT_EQ(panel(), &p);
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 1);
 
-  t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
+  // The shop's close button covers the panel's: the tap closes the shop, not the held panel.
+  t.g.tap(closeX, closeY);
   EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
+  EXPECT_EQ(panel(), &p);
   t.g.step(29);
   EXPECT_EQ(p.State, Focus::Busy);
   t.g.step();

@@ -20,7 +20,7 @@
 #include "presentation/toasts.h"
 #include "shop/campaign_ad_draw.h"
 #include "shop/inferno_offer_3x_ad.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "tower/hud/red_update_tick.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "harness/game_harness.h"
-#include "shop/make_money.h"
+#include "shop/packs/make_money.h"
 #include "state/controller.h"
 #include "state_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"

@@ -9,7 +9,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_buttons.h"
 #include "shop/shop_tem.h"
 #include "state/controller.h"

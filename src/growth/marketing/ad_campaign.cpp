@@ -12,7 +12,7 @@
 #include "runtime/draw/draw.h"
 #include "shop/ad_manager.h"
 #include "shop/campaign_ad_draw.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -8,7 +8,7 @@
 #include "presentation/tutorial_dark.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -8,7 +8,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/gem_upgrades.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"

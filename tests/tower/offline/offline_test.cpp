@@ -16,7 +16,7 @@
 #include "presentation/sprite_table.h"
 #include "shop/ad_button_parent.h"
 #include "shop/idle_ad_button.h"
-#include "shop/instant_shop_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 #include "tower/offline/idle_manager.h"
@@ -421,12 +421,14 @@ TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
   ASSERT_NE(t.g.world().first<InstantShopTem>(), nullptr);
   EXPECT_EQ(t.g.world().first<InstantShopTem>()->placeID, "Idle");
   EXPECT_EQ(r.State, Focus::Busy);
-  t.g.tap(closeX, closeY);  // a busy report does not close
+  t.g.tap(485, 570);  // a busy report opens no second shop
+  EXPECT_EQ(t.g.world().count<InstantShopTem>(), 1);
+  // The shop's close button covers the report's: the tap closes the shop, not the report,
+  // which gets its focus back 30 frames later.
+  t.g.tap(closeX, closeY);
+  EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
   EXPECT_EQ(report(t.g), &r);
   EXPECT_EQ(Co().Diamonds, 99);
-  // Closed, the shop gives the report its focus back 30 frames later.
-  t.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);
-  EXPECT_EQ(t.g.world().first<InstantShopTem>(), nullptr);
   t.g.step(29);
   EXPECT_EQ(r.State, Focus::Busy);
   t.g.step();

@@ -1,0 +1,76 @@
+#include "shop/packs/pack_contents.h"
+
+#include <algorithm>
+
+#include "journey/left_side_icons.h"
+#include "runtime/core/world.h"
+#include "shop/credit_card_popup.h"
+#include "shop/inferno_offer_3x_ad.h"
+#include "shop/instant_shop/instant_shop_tem.h"
+#include "state/controller.h"
+#include "tower/hud/gold_draw.h"
+
+namespace {
+
+template <class Kind>
+void destroyAll() {
+  rt::world().forEach<Kind>([](Kind& k) { k.destroy(); });
+}
+
+void endStarterPack() {
+  Co().StarterPackOn = 2;
+  destroyAll<StarterPackIcon>();
+}
+
+void endInfernoOffer() {
+  Co().InfernoOfferOn = 0;
+  destroyAll<InfernoOffer_3xAD>();
+}
+
+void startGoldCard() {
+  Co().GoldCreditCardOn = 1;
+  rt::World& w = rt::world();
+  if (GoldDraw* gd = w.first<GoldDraw>()) gd->applyGoldCardState();
+  w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
+  if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) offer->closePanel();
+}
+
+void endFireSale() {
+  Co().FireGemOfferOn1 = 0;
+  if (InstantShopTem* shop = rt::world().first<InstantShopTem>()) shop->restockInstantShop();
+}
+
+using enum PackId;
+
+// Hand-laid table: kept as it is laid out.
+// clang-format off
+constexpr PackContents rows[] = {
+//   pack            gems  shower  multiplier  thanks  effects
+    {GemPack1,        300,     0,          0,   true,  nullptr},
+    {GemPack2,        850,     0,          0,   true,  nullptr},
+    {GemPack3,       2200,     0,          0,   true,  nullptr},
+    {GemPack4,       4500,     0,          0,   true,  nullptr},
+    {StarterPack,    2400,    10,         27,   true,  endStarterPack},
+    {InfernoOffer,   1800,    10,          3,   true,  endInfernoOffer},
+    {PiggyNormalKey,    0,     0,          0,  false,  nullptr},
+    {PiggyGoldKey,      0,     0,          0,  false,  nullptr},
+    {MultiplierPack,  500,    10,         27,   true,  nullptr},
+    {TimeTravelPack,  500,     0,         99,   true,  nullptr},
+    {GoldCreditCard,  500,     0,          0,  false,  startGoldCard},
+    {GigaPack,       1500,     0,        501,   true,  nullptr},
+    {MegaPack,       3000,     0,        999,   true,  nullptr},
+    {FireSale,        300,     5,          0,   true,  endFireSale},
+};
+// clang-format on
+
+}  // namespace
+
+const PackContents* packContents(PackId id) {
+  const auto it = std::ranges::find(rows, id, &PackContents::id);
+  return it == std::end(rows) ? nullptr : &*it;
+}
+
+double packGems(PackId id) {
+  const PackContents* p = packContents(id);
+  return p ? p->gems : 0;
+}

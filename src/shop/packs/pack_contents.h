@@ -1,0 +1,17 @@
+#pragma once
+// What each pack grants: its gems, gem shower and permanent multiplier, and what it does to
+// the offers and screens that showed it (each touched only while it exists).
+#include "shop/packs/pack_id.h"
+
+struct PackContents {
+  PackId id;
+  double gems;        // added to Diamonds and TotalGemsGained
+  int shower;         // shots of a diamondShooterFX; 0 for none
+  double multiplier;  // grantPernamentMultiplier; 0 for none
+  bool thanks;        // false: the grant shows no PurchaseThanks
+  void (*effects)();  // the offer's flags and screens; nullptr for none
+};
+
+const PackContents* packContents(PackId id);  // nullptr outside the table
+// The gems a pack adds, for the cards that show them.
+double packGems(PackId id);
