@@ -18,7 +18,12 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   p.ini = rt::makeIniFileStore(o.dataDir);
   p.json = std::make_unique<rt::NlohmannJsonDecoder>();
   p.video = std::make_unique<rt::SimulatedRewardedVideo>();
-  p.purchases = std::make_unique<rt::TestStore>(o.dataDir);
+  // The window sells through the test store's confirmation; a headless run has no one to
+  // answer it, so its requests are only kept.
+  if (o.headless)
+    p.purchases = std::make_unique<rt::FakePurchases>();
+  else
+    p.purchases = std::make_unique<rt::TestStore>(o.dataDir);
   p.telemetry = std::make_unique<rt::TelemetryLog>(
       (std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
   p.notifications = std::make_unique<rt::LocalNotificationService>();

@@ -1,5 +1,7 @@
 #include "shop/packs/make_money.h"
 
+#include "inventory/boosting_booth_icon.h"
+#include "inventory/grant_booster_card.h"
 #include "presentation/sound.h"
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
@@ -45,10 +47,13 @@ void MakeMoneyParent::grantPack() {
   c.TotalGemsGained += contents->gems;
   if (contents->shower > 0) showerGems(contents->shower);
   if (contents->multiplier > 0) grantPernamentMultiplier(contents->multiplier);
+  for (const PackCards& cards : contents->cards)
+    if (cards.kind != 0) grantBoosterCard(cards.kind, BoosterDuration::min5, cards.count);
   if (contents->effects) contents->effects();
   sendDeliveryTelemetry(*pack);
 
   grantPurchaseExtras();
+  if (BoostingBoothIcon* icon = rt::world().first<BoostingBoothIcon>()) icon->refreshInventoryTick();
   playEffectSound("snd_Buying");
   BuyId = 0;
   DontShowPurchaseThanks = 0;
@@ -57,7 +62,10 @@ void MakeMoneyParent::grantPack() {
   c.scr_boostingBoothSave();
 }
 
+// The purchase tag is "x50" from the start and nothing changes it: one 10-minute card of the
+// x50 booster with every pack.
 void MakeMoney::grantPurchaseExtras() {
+  grantBoosterCard(X50, BoosterDuration::min10, 1);
   if (DontShowPurchaseThanks != 1)
     rt::world().create<PurchaseThanks>(0, 0, 0)->RewardID = Co().NextPurchaseTag;
 }

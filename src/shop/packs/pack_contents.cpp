@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "inventory/booster_kinds.h"
 #include "journey/left_side_icons.h"
 #include "runtime/core/world.h"
 #include "shop/credit_card_popup.h"
@@ -44,22 +45,23 @@ using enum PackId;
 
 // Hand-laid table: kept as it is laid out.
 // clang-format off
+constexpr std::array<PackCards, 2> cards(PackCards a = {}, PackCards b = {}) { return {a, b}; }
 constexpr PackContents rows[] = {
-//   pack            gems  shower  multiplier  thanks  effects
-    {GemPack1,        300,     0,          0,   true,  nullptr},
-    {GemPack2,        850,     0,          0,   true,  nullptr},
-    {GemPack3,       2200,     0,          0,   true,  nullptr},
-    {GemPack4,       4500,     0,          0,   true,  nullptr},
-    {StarterPack,    2400,    10,         27,   true,  endStarterPack},
-    {InfernoOffer,   1800,    10,          3,   true,  endInfernoOffer},
-    {PiggyNormalKey,    0,     0,          0,  false,  nullptr},
-    {PiggyGoldKey,      0,     0,          0,  false,  nullptr},
-    {MultiplierPack,  500,    10,         27,   true,  nullptr},
-    {TimeTravelPack,  500,     0,         99,   true,  nullptr},
-    {GoldCreditCard,  500,     0,          0,  false,  startGoldCard},
-    {GigaPack,       1500,     0,        501,   true,  nullptr},
-    {MegaPack,       3000,     0,        999,   true,  nullptr},
-    {FireSale,        300,     5,          0,   true,  endFireSale},
+//   pack            gems  shower  multiplier  5-minute cards               thanks  effects
+    {GemPack1,        300,     0,          0,  cards(),                     true,  nullptr},
+    {GemPack2,        850,     0,          0,  cards(),                     true,  nullptr},
+    {GemPack3,       2200,     0,          0,  cards(),                     true,  nullptr},
+    {GemPack4,       4500,     0,          0,  cards(),                     true,  nullptr},
+    {StarterPack,    2400,    10,         27,  cards(),                     true,  endStarterPack},
+    {InfernoOffer,   1800,    10,          3,  cards({X100, 2}),            true,  endInfernoOffer},
+    {PiggyNormalKey,    0,     0,          0,  cards(),                    false,  nullptr},
+    {PiggyGoldKey,      0,     0,          0,  cards(),                    false,  nullptr},
+    {MultiplierPack,  500,    10,         27,  cards({X200, 1}),            true,  nullptr},
+    {TimeTravelPack,  500,     0,         99,  cards({X500, 1}),            true,  nullptr},
+    {GoldCreditCard,  500,     0,          0,  cards(),                    false,  startGoldCard},
+    {GigaPack,       1500,     0,        501,  cards({X1000, 1}),           true,  nullptr},
+    {MegaPack,       3000,     0,        999,  cards({X1000, 2}, {X500, 2}), true,  nullptr},
+    {FireSale,        300,     5,          0,  cards(),                     true,  endFireSale},
 };
 // clang-format on
 

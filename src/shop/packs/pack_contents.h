@@ -1,13 +1,22 @@
 #pragma once
-// What each pack grants: its gems, gem shower and permanent multiplier, and what it does to
-// the offers and screens that showed it (each touched only while it exists).
+// What each pack grants: its gems, gem shower, permanent multiplier and 5-minute booster
+// cards, and what it does to the offers and screens that showed it (each touched only
+// while it exists).
+#include <array>
+
 #include "shop/packs/pack_id.h"
+
+struct PackCards {
+  int kind = 0;  // BoosterKind; 0 for none
+  double count = 0;
+};
 
 struct PackContents {
   PackId id;
   double gems;        // added to Diamonds and TotalGemsGained
   int shower;         // shots of a diamondShooterFX; 0 for none
   double multiplier;  // grantPernamentMultiplier; 0 for none
+  std::array<PackCards, 2> cards;
   bool thanks;        // false: the grant shows no PurchaseThanks
   void (*effects)();  // the offer's flags and screens; nullptr for none
 };

@@ -1,0 +1,161 @@
+// What each pack grants once the store has sold it: gems to both counters, the permanent
+// multiplier, its booster cards and the x50 bonus card, its offer ended, the thanks popup
+// (not for the piggy-bank keys and the gold card), the booking of its euros.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness/game_harness.h"
+#include "harness/state_names.h"
+#include "inventory/booster_kinds.h"
+#include "journey/left_side_icons.h"
+#include "shop/inferno_offer_3x_ad.h"
+#include "shop/packs/buy_pack.h"
+#include "shop/packs/make_money.h"
+#include "shop/packs/purchase_thanks.h"
+#include "state/controller.h"
+#include "tower/play/vegas.h"
+
+namespace {
+
+struct Cards {
+  int kind;
+  double count;
+};
+
+struct GrantCase {
+  const char* name;
+  PackId pack;
+  double gems, multiplier, euros;
+  std::vector<Cards> fiveMinuteCards;
+  bool thanks;
+};
+void PrintTo(const GrantCase& k, std::ostream* os) { *os << k.name; }
+
+class PackGrant : public ::testing::TestWithParam<GrantCase> {
+ protected:
+  PackGrant() { g.bootToPlay(); }
+  void buy(PackId id) {
+    buyPack(id);
+    g.answerPurchase(rt::PurchaseOutcome::purchased);
+  }
+  GameHarness g;
+};
+
+TEST_P(PackGrant, GrantsItsContentsAndTheBonusCard) {
+  const GrantCase& k = GetParam();
+  Controller& c = Co();
+  const double gems = c.Diamonds, gained = c.TotalGemsGained;
+  buy(k.pack);
+  EXPECT_EQ(c.Diamonds, gems + k.gems);
+  EXPECT_EQ(c.TotalGemsGained, gained + k.gems);
+  EXPECT_EQ(c.PernamentMultiplier, k.multiplier);
+  EXPECT_EQ(c.TotalEURSpend, k.euros);
+  for (int kind = 1; kind <= boosterKinds; ++kind) {
+    double expected = 0;
+    for (const Cards& cards : k.fiveMinuteCards)
+      if (cards.kind == kind) expected = cards.count;
+    EXPECT_EQ(c.BoostHave5Min[kind], expected) << "kind " << kind;
+  }
+  EXPECT_EQ(c.BoostHave10Min[X50], 1);
+  EXPECT_EQ(g.world().count<PurchaseThanks>(), k.thanks ? 1 : 0);
+  const std::string file = g.saveFileText();
+  EXPECT_NE(file.find("\nBoostHave10Min5=1\n"), std::string::npos);
+  EXPECT_NE(file.find("\nPernamentMultiplier=" + std::to_string(int(k.multiplier)) + "\n"),
+            std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, PackGrant,
+    ::testing::Values(GrantCase{"GemPack1", PackId::GemPack1, 300, 1, 3, {}, true},
+                      GrantCase{"StarterPack", PackId::StarterPack, 2400, 27, 6, {}, true},
+                      GrantCase{"InfernoOffer", PackId::InfernoOffer, 1800, 3, 3, {{X100, 2}}, true},
+                      GrantCase{"PiggyNormalKey", PackId::PiggyNormalKey, 0, 1, 4, {}, false},
+                      GrantCase{"PiggyGoldKey", PackId::PiggyGoldKey, 0, 1, 7, {}, false},
+                      GrantCase{"MultiplierPack", PackId::MultiplierPack, 500, 27, 8, {{X200, 1}}, true},
+                      GrantCase{"TimeTravelPack", PackId::TimeTravelPack, 500, 99, 15, {{X500, 1}}, true},
+                      GrantCase{"GoldCreditCard", PackId::GoldCreditCard, 500, 1, 5, {}, false},
+                      GrantCase{"GigaPack", PackId::GigaPack, 1500, 501, 50, {{X1000, 1}}, true},
+                      GrantCase{"MegaPack", PackId::MegaPack, 3000, 999, 100, {{X1000, 2}, {X500, 2}}, true},
+                      GrantCase{"FireSale", PackId::FireSale, 300, 1, 1, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PackGrants : public PackGrant {
+ protected:
+  void thanksShowsAndGoes();
+};
+
+TEST_F(PackGrants, TheMultiplierIsReplacedOnceThenAddedTo) {
+  const std::pair<PackId, double> steps[] = {
+      {PackId::StarterPack, 27}, {PackId::InfernoOffer, 30}, {PackId::MegaPack, 1029}};
+  for (const auto& [pack, after] : steps) {
+    buy(pack);
+    EXPECT_EQ(Co().PernamentMultiplier, after);
+  }
+  EXPECT_EQ(Co().TotalEURSpend, 109);
+}
+
+TEST_F(PackGrants, EachOfferEndsWithItsPack) {
+  rt::World& w = g.world();
+  Controller& c = Co();
+  c.StarterPackOn = 1;
+  w.create<StarterPackIcon>(0, 0, 0);
+  w.create<InfernoOffer_3xAD>(0, 0, 0);
+  buy(PackId::StarterPack);
+  EXPECT_EQ(c.StarterPackOn, 2);
+  EXPECT_EQ(w.count<StarterPackIcon>(), 0);
+  buy(PackId::InfernoOffer);
+  EXPECT_EQ(c.InfernoOfferOn, 0);
+  EXPECT_EQ(w.count<InfernoOffer_3xAD>(), 0);
+  buy(PackId::FireSale);
+  EXPECT_EQ(c.FireGemOfferOn1, 0);
+  buy(PackId::GoldCreditCard);
+  EXPECT_EQ(c.GoldCreditCardOn, 1);
+  EXPECT_EQ(c.CreditCardElectricRegen, 2);  // the head-up display switched to the card
+}
+
+TEST_F(PackGrants, ANumberOutsideTheTableGrantsAndBooksNothing) {
+  const std::string before = g.saveFileText();
+  MakeMoney& m = *g.world().first<MakeMoney>();
+  m.BuyId = 7;
+  m.grantPack();
+  g.step();
+  EXPECT_EQ(m.BuyId, 0);
+  EXPECT_EQ(Co().BoostHave10Min[X50], 0);
+  EXPECT_EQ(g.world().count<PurchaseThanks>(), 0);
+  EXPECT_EQ(g.saveFileText(), before);
+}
+
+TEST_F(PackGrants, TheThanksPopupShowsTwoFramesInAndSlidesOutWithoutTouchingTheFocus) {
+  Vegas& screen = *g.world().first<Vegas>();
+  for (const Focus focus : {Focus::Wait, Focus::Busy}) {
+    SCOPED_TRACE(focus == Focus::Wait ? "Wait" : "Busy");
+    screen.State = focus;
+    thanksShowsAndGoes();
+    EXPECT_EQ(screen.State, focus);
+  }
+}
+
+void PackGrants::thanksShowsAndGoes() {
+  buyPack(PackId::GemPack1);
+  g.purchases().answer(rt::PurchaseOutcome::purchased);
+  g.step();  // granted in this frame's reply phase
+  PurchaseThanks* thanks = g.world().first<PurchaseThanks>();
+  ASSERT_NE(thanks, nullptr);
+  const rt::InstanceId id = thanks->id;
+  g.step();
+  EXPECT_FALSE(thanks->visible);
+  g.step();
+  EXPECT_TRUE(thanks->visible);
+  EXPECT_EQ(thanks->RewardID, "x50");
+  g.step(PurchaseThanks::shownFrames - 1);
+  EXPECT_NE(thanks->Phase, temParent::exitRequested);
+  g.step();
+  EXPECT_GE(thanks->Phase, temParent::exitRequested);
+  for (int f = 0; f < 200 && g.world().exists(id); ++f) g.step();
+  EXPECT_FALSE(g.world().exists(id));
+}
+
+}  // namespace
