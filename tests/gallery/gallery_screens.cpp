@@ -386,6 +386,19 @@ void purchaseThanks(GalleryGame& g) {
   g.step(28);
 }
 
+// A full bank at level 2 broken by the gold key.
+void piggyBankResult(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.PiggyBankUnlocked = 2;
+    c.PiggyBankDiamonds = 1000;
+    c.PiggyBankLv = 2;
+  });
+  buyPack(PackId::PiggyGoldKey);
+  g.t.g.answerPurchase(rt::PurchaseOutcome::purchased);
+  g.step(28);
+}
+
 // The desktop test store asks before it sells.
 void testPurchase(GalleryGame& g) {
   g.start(threeFloors);
@@ -501,6 +514,7 @@ const GalleryScreen screens[] = {
     {"adverts_video_countdown", videoCountdown},
     {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
     {"popup_purchase_thanks", purchaseThanks},
+    {"popup_piggy_bank_result", piggyBankResult},
     {"popup_test_purchase", testPurchase},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},

@@ -13,8 +13,11 @@
 #include "journey/left_side_icons.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/packs/buy_pack.h"
+#include "shop/packs/diamond_shooter_fx.h"
 #include "shop/packs/make_money.h"
 #include "shop/packs/purchase_thanks.h"
+#include "shop/piggy_bank_result.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/play/vegas.h"
 
@@ -80,6 +83,49 @@ INSTANTIATE_TEST_SUITE_P(
                       GrantCase{"GigaPack", PackId::GigaPack, 1500, 501, 50, {{X1000, 1}}, true},
                       GrantCase{"MegaPack", PackId::MegaPack, 3000, 999, 100, {{X1000, 2}, {X500, 2}}, true},
                       GrantCase{"FireSale", PackId::FireSale, 300, 1, 1, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PiggyKeyCase {
+  const char* name;
+  PackId key;
+  double bank, level, payout, levelAfter;
+};
+void PrintTo(const PiggyKeyCase& k, std::ostream* os) { *os << k.name; }
+
+class PiggyKey : public ::testing::TestWithParam<PiggyKeyCase> {};
+
+// The payout is made and saved with the key's grant; the result shows it and showers gems.
+TEST_P(PiggyKey, PaysTheBankWithItsBonusInTheGrantAndShowsIt) {
+  const PiggyKeyCase& k = GetParam();
+  GameHarness g;
+  g.bootToPlay();
+  Controller& c = Co();
+  c.PiggyBankUnlocked = 2;
+  c.PiggyBankDiamonds = k.bank;
+  c.PiggyBankLv = k.level;
+  const double gems = c.Diamonds;
+  buyPack(k.key);
+  g.answerPurchase(rt::PurchaseOutcome::purchased);
+  EXPECT_EQ(c.Diamonds, gems + k.payout);
+  EXPECT_EQ(c.PiggyBankLv, k.levelAfter);
+  EXPECT_EQ(c.PiggyBankDiamonds, 50);
+  const std::string file = g.saveFileText();
+  EXPECT_NE(file.find("\nDiamonds=" + std::to_string(int(gems + k.payout)) + "\n"), std::string::npos);
+  EXPECT_NE(file.find("\nPiggyBankDiamonds=50\n"), std::string::npos);
+  const PiggyBankResult* result = g.world().first<PiggyBankResult>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->KeyID, k.key == PackId::PiggyGoldKey ? "GoldKey" : "NormalKey");
+  g.step(PiggyBankResult::showFrames + 1);
+  EXPECT_TRUE(g.drewText("+" + groupedWholeText(k.payout)));
+  EXPECT_EQ(g.world().count<diamondShooterFX>(), 1);
+  EXPECT_EQ(g.world().count<PurchaseThanks>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, PiggyKey,
+    ::testing::Values(PiggyKeyCase{"NormalKeyAtTheIntroduction", PackId::PiggyNormalKey, 250, 1, 275, 2},
+                      PiggyKeyCase{"GoldKeyOnAFullBank", PackId::PiggyGoldKey, 1000, 2, 2400, 3},
+                      PiggyKeyCase{"NormalKeyAtTheTopLevel", PackId::PiggyNormalKey, 600, 5, 900, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PackGrants : public PackGrant {

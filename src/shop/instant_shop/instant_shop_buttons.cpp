@@ -14,7 +14,9 @@
 namespace {
 
 constexpr double gemIconDy = -215, gemsTextDy = -165, priceDy = -16, gemIconScale = 1.6;
-constexpr double saleTitleX = -150, saleTitleDy = -52, saleGemsDy = 8, salePriceX = 175;
+// The banner's title and gems at its left, from its centre; its price at the right.
+constexpr double saleLeftDx = -270, saleTitleDy = -52, saleGemDx = -240, saleGemDy = 30, saleGemsDx = -200,
+                 saleGemsDy = 8, salePriceDx = 175;
 
 bool shopTakesTaps() { return windowWaits<InstantShopTem>(); }
 
@@ -87,9 +89,9 @@ void FireGemSale::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump_.size)});
   d.setFont(Font::font35);
   d.setHalign(rt::HAlign::left);
-  draw_outline(d, x + saleTitleX - 120, y + saleTitleDy, "FIRE SALE!");
-  d.sprite(spr_Diamond, 0, {x + saleTitleX - 90, y + saleGemsDy + 22});
-  draw_outline(d, x + saleTitleX - 50, y + saleGemsDy, groupedWholeText(packGems(PackId::FireSale)));
-  d.sprite(spr_fireSalePrice, 0, {x + salePriceX, y});
-  drawPrice(d, x + salePriceX, y, PackId::FireSale);
+  draw_outline(d, x + saleLeftDx, y + saleTitleDy, "FIRE SALE!");
+  d.sprite(spr_Diamond, 0, {x + saleGemDx, y + saleGemDy});
+  draw_outline(d, x + saleGemsDx, y + saleGemsDy, groupedWholeText(packGems(PackId::FireSale)));
+  d.sprite(spr_fireSalePrice, 0, {x + salePriceDx, y});
+  drawPrice(d, x + salePriceDx, y, PackId::FireSale);
 }

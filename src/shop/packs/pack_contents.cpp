@@ -8,6 +8,7 @@
 #include "shop/credit_card_popup.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/piggy_bank_result.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 
@@ -26,6 +27,14 @@ void endStarterPack() {
 void endInfernoOffer() {
   Co().InfernoOfferOn = 0;
   destroyAll<InfernoOffer_3xAD>();
+}
+
+template <bool goldKey>
+void openPiggyBank() {
+  const double payout = breakPiggyBank(goldKey);
+  auto* result = rt::world().create<PiggyBankResult>(0, 0, 0);
+  result->KeyID = goldKey ? "GoldKey" : "NormalKey";
+  result->Payout = payout;
 }
 
 void startGoldCard() {
@@ -54,8 +63,8 @@ constexpr PackContents rows[] = {
     {GemPack4,       4500,     0,          0,  cards(),                     true,  nullptr},
     {StarterPack,    2400,    10,         27,  cards(),                     true,  endStarterPack},
     {InfernoOffer,   1800,    10,          3,  cards({X100, 2}),            true,  endInfernoOffer},
-    {PiggyNormalKey,    0,     0,          0,  cards(),                    false,  nullptr},
-    {PiggyGoldKey,      0,     0,          0,  cards(),                    false,  nullptr},
+    {PiggyNormalKey,    0,     0,          0,  cards(),                    false,  openPiggyBank<false>},
+    {PiggyGoldKey,      0,     0,          0,  cards(),                    false,  openPiggyBank<true>},
     {MultiplierPack,  500,    10,         27,  cards({X200, 1}),            true,  nullptr},
     {TimeTravelPack,  500,     0,         99,  cards({X500, 1}),            true,  nullptr},
     {GoldCreditCard,  500,     0,          0,  cards(),                    false,  startGoldCard},

@@ -1,7 +1,7 @@
 #pragma once
 // What each pack grants: its gems, gem shower, permanent multiplier and 5-minute booster
 // cards, and what it does to the offers and screens that showed it (each touched only
-// while it exists).
+// while it exists). A piggy-bank key's payout is part of its grant.
 #include <array>
 
 #include "shop/packs/pack_id.h"
