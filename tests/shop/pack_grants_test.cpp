@@ -11,6 +11,8 @@
 #include "harness/state_names.h"
 #include "inventory/booster_kinds.h"
 #include "journey/left_side_icons.h"
+#include "presentation/x_button2.h"
+#include "shop/advert_game.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/diamond_shooter_fx.h"
@@ -160,6 +162,30 @@ TEST_F(PackGrants, EachOfferEndsWithItsPack) {
   buy(PackId::GoldCreditCard);
   EXPECT_EQ(c.GoldCreditCardOn, 1);
   EXPECT_EQ(c.CreditCardElectricRegen, 2);  // the head-up display switched to the card
+}
+
+// Bought from its banner in the multiplier panel: the panel, its video button and its close
+// button move down 80 px, its gem button stays.
+TEST(InfernoOffer, BoughtInTheMultiplierPanelMovesItDown) {
+  AdvertGame a;
+  a.start([](Controller& c) {
+    c.Total3xAdsWatched = 3;
+    c.CanShow3xAdOffers = 1;
+  });
+  ASSERT_TRUE(a.openMultiplierPanel());
+  a.g().step(5);
+  const threeTimesTem& panel = *a.first<threeTimesTem>();
+  const watchAdButton& video = *a.first<watchAdButton>();
+  const goldAdMultiplierButton& gems = *a.first<goldAdMultiplierButton>();
+  const X_Button2& close = *a.g().world().find<X_Button2>(panel.myXButton);
+  const double panelY = panel.y, videoY = video.y, gemsY = gems.y, closeY = close.y;
+  buyPack(PackId::InfernoOffer);
+  a.g().answerPurchase(rt::PurchaseOutcome::purchased);
+  a.g().step(5);
+  EXPECT_EQ(panel.y, panelY + 80);
+  EXPECT_EQ(video.y, videoY + 80);
+  EXPECT_EQ(close.y, closeY + 80);
+  EXPECT_EQ(gems.y, gemsY);
 }
 
 TEST_F(PackGrants, ANumberOutsideTheTableGrantsAndBooksNothing) {

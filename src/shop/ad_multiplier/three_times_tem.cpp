@@ -85,6 +85,13 @@ void threeTimesTem::riseForOffers() {
   liftById<X_Button2>(myXButton, offersRise);
 }
 
+void threeTimesTem::makeRoomAfterInfernoOffer() {
+  TargetY += offersRise;
+  y += offersRise;
+  liftById<watchAdButton>(myVideoButton, -offersRise);
+  liftById<X_Button2>(myXButton, -offersRise);
+}
+
 void threeTimesTem::closePanel() {
   if (Phase >= exitRequested) return;
   destroyById<goldAdMultiplierButton>(myGemButton);

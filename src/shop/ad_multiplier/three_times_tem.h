@@ -30,6 +30,9 @@ class threeTimesTem : public AdTemParent {
   // The third step ever: the panel and its buttons rise at once to where the panel sits
   // from then on.
   void riseForOffers();
+  // The inferno offer bought: the panel, its video button and its close button move down by
+  // the room its banner took; the gem button stays where it is.
+  void makeRoomAfterInfernoOffer();
 
   int GreenBarPoints = 0;
   rt::InstanceId myVideoButton = rt::noInstance, myGemButton = rt::noInstance;

@@ -5,6 +5,7 @@
 #include "inventory/booster_kinds.h"
 #include "journey/left_side_icons.h"
 #include "runtime/core/world.h"
+#include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/credit_card_popup.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
@@ -26,6 +27,8 @@ void endStarterPack() {
 
 void endInfernoOffer() {
   Co().InfernoOfferOn = 0;
+  rt::World& w = rt::world();
+  if (threeTimesTem* panel = w.first<threeTimesTem>()) panel->makeRoomAfterInfernoOffer();
   destroyAll<InfernoOffer_3xAD>();
 }
 
