@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "shop/piggy_bank_result.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "tower/hud/diamond.h"
 #include "tower/play/vegas.h"
 
 namespace {
@@ -186,6 +188,25 @@ TEST(InfernoOffer, BoughtInTheMultiplierPanelMovesItDown) {
   EXPECT_EQ(video.y, videoY + 80);
   EXPECT_EQ(close.y, closeY + 80);
   EXPECT_EQ(gems.y, gemsY);
+}
+
+TEST_F(PackGrants, AShowerOfNShotsSendsNGemsOverTwoNFramesEachCountedOffTheCounter) {
+  Co().Diamonds = 1000;
+  showerGems(10);
+  std::set<rt::InstanceId> sent;
+  for (int f = 1; f <= 20; ++f) {
+    g.step();
+    int flying = 0;
+    g.world().forEach<Diamond>([&](const Diamond& d) {
+      sent.insert(d.id);
+      ++flying;
+    });
+    EXPECT_EQ(int(sent.size()), f / 2) << "frame " << f;
+    EXPECT_EQ(gemsInFlight(), flying);
+  }
+  EXPECT_EQ(g.world().count<diamondShooterFX>(), 0);
+  g.step();
+  EXPECT_TRUE(g.drewText(groupedWholeText(1000 - gemsInFlight())));
 }
 
 TEST_F(PackGrants, ANumberOutsideTheTableGrantsAndBooksNothing) {
