@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../inventory/chest_game.h"
 #include "harness/game_harness.h"
 #include "harness/state_names.h"
 #include "inventory/booster_kinds.h"
+#include "inventory/chests/chest_kind.h"
 #include "journey/left_side_icons.h"
 #include "presentation/x_button2.h"
 #include "shop/advert_game.h"
@@ -37,6 +39,8 @@ struct GrantCase {
   PackId pack;
   double gems, multiplier, euros;
   std::vector<Cards> fiveMinuteCards;
+  ChestKind chest;
+  double chests;
   bool thanks;
 };
 void PrintTo(const GrantCase& k, std::ostream* os) { *os << k.name; }
@@ -67,6 +71,9 @@ TEST_P(PackGrant, GrantsItsContentsAndTheBonusCard) {
     EXPECT_EQ(c.BoostHave5Min[kind], expected) << "kind " << kind;
   }
   EXPECT_EQ(c.BoostHave10Min[X50], 1);
+  for (ChestKind kind :
+       {ChestKind::Gift, ChestKind::Treasure, ChestKind::Silver, ChestKind::Gold, ChestKind::Diamond})
+    EXPECT_EQ(c.*chestKindRow(kind).owned, kind == k.chest ? k.chests : 0) << "chest " << int(kind);
   EXPECT_EQ(g.world().count<PurchaseThanks>(), k.thanks ? 1 : 0);
   const std::string file = g.saveFileText();
   EXPECT_NE(file.find("\nBoostHave10Min5=1\n"), std::string::npos);
@@ -76,17 +83,28 @@ TEST_P(PackGrant, GrantsItsContentsAndTheBonusCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, PackGrant,
-    ::testing::Values(GrantCase{"GemPack1", PackId::GemPack1, 300, 1, 3, {}, true},
-                      GrantCase{"StarterPack", PackId::StarterPack, 2400, 27, 6, {}, true},
-                      GrantCase{"InfernoOffer", PackId::InfernoOffer, 1800, 3, 3, {{X100, 2}}, true},
-                      GrantCase{"PiggyNormalKey", PackId::PiggyNormalKey, 0, 1, 4, {}, false},
-                      GrantCase{"PiggyGoldKey", PackId::PiggyGoldKey, 0, 1, 7, {}, false},
-                      GrantCase{"MultiplierPack", PackId::MultiplierPack, 500, 27, 8, {{X200, 1}}, true},
-                      GrantCase{"TimeTravelPack", PackId::TimeTravelPack, 500, 99, 15, {{X500, 1}}, true},
-                      GrantCase{"GoldCreditCard", PackId::GoldCreditCard, 500, 1, 5, {}, false},
-                      GrantCase{"GigaPack", PackId::GigaPack, 1500, 501, 50, {{X1000, 1}}, true},
-                      GrantCase{"MegaPack", PackId::MegaPack, 3000, 999, 100, {{X1000, 2}, {X500, 2}}, true},
-                      GrantCase{"FireSale", PackId::FireSale, 300, 1, 1, {}, true}),
+    ::testing::Values(
+        GrantCase{"GemPack1", PackId::GemPack1, 300, 1, 3, {}, ChestKind::Gold, 0, true},
+        GrantCase{"StarterPack", PackId::StarterPack, 2400, 27, 6, {}, ChestKind::Gold, 1, true},
+        GrantCase{"InfernoOffer", PackId::InfernoOffer, 1800, 3, 3, {{X100, 2}}, ChestKind::Gold, 0, true},
+        GrantCase{"PiggyNormalKey", PackId::PiggyNormalKey, 0, 1, 4, {}, ChestKind::Gold, 0, false},
+        GrantCase{"PiggyGoldKey", PackId::PiggyGoldKey, 0, 1, 7, {}, ChestKind::Gold, 0, false},
+        GrantCase{
+            "MultiplierPack", PackId::MultiplierPack, 500, 27, 8, {{X200, 1}}, ChestKind::Gold, 1, true},
+        GrantCase{
+            "TimeTravelPack", PackId::TimeTravelPack, 500, 99, 15, {{X500, 1}}, ChestKind::Diamond, 1, true},
+        GrantCase{"GoldCreditCard", PackId::GoldCreditCard, 500, 1, 5, {}, ChestKind::Gold, 0, false},
+        GrantCase{"GigaPack", PackId::GigaPack, 1500, 501, 50, {{X1000, 1}}, ChestKind::Diamond, 2, true},
+        GrantCase{"MegaPack",
+                  PackId::MegaPack,
+                  3000,
+                  999,
+                  100,
+                  {{X1000, 2}, {X500, 2}},
+                  ChestKind::Diamond,
+                  3,
+                  true},
+        GrantCase{"FireSale", PackId::FireSale, 300, 1, 1, {}, ChestKind::Gold, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PiggyKeyCase {
@@ -207,6 +225,22 @@ TEST_F(PackGrants, AShowerOfNShotsSendsNGemsOverTwoNFramesEachCountedOffTheCount
   EXPECT_EQ(g.world().count<diamondShooterFX>(), 0);
   g.step();
   EXPECT_TRUE(g.drewText(groupedWholeText(1000 - gemsInFlight())));
+}
+
+// The gold card bought while a chest deals: the chest's banner turns from the offer to the
+// active card two frames later.
+TEST(GoldCreditCard, BoughtDuringAChestTurnsItsBannerToTheActiveCard) {
+  ChestGame g([](Controller& c) { c.GoldCreditCardUnlocked = 1; });
+  openChestNow(ChestKind::Treasure);
+  ASSERT_NE(g.openCard(), nullptr);
+  ChestOpening& chest = *g.first<ChestOpening>();
+  ASSERT_TRUE(chest.armed(ChestOpening::cardOfferBannerLoop));
+  buyPack(PackId::GoldCreditCard);
+  g.t.g.purchases().answer(rt::PurchaseOutcome::purchased);
+  g.step();
+  EXPECT_FALSE(chest.armed(ChestOpening::cardOfferBannerLoop));
+  EXPECT_EQ(chest.framesLeft(ChestOpening::cardActiveBannerLoop), 2);
+  EXPECT_EQ(Co().GoldCreditCardOn, 1);
 }
 
 TEST_F(PackGrants, ANumberOutsideTheTableGrantsAndBooksNothing) {

@@ -49,6 +49,7 @@ void MakeMoneyParent::grantPack() {
   if (contents->multiplier > 0) grantPernamentMultiplier(contents->multiplier);
   for (const PackCards& cards : contents->cards)
     if (cards.kind != 0) grantBoosterCard(cards.kind, BoosterDuration::min5, cards.count);
+  if (contents->chests.count > 0) addChestToInventory(contents->chests.kind, contents->chests.count);
   if (contents->effects) contents->effects();
   sendDeliveryTelemetry(*pack);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inventory/booster_kinds.h"
+#include "inventory/chests/chest_opening.h"
 #include "journey/left_side_icons.h"
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_tem.h"
@@ -43,6 +44,10 @@ void openPiggyBank() {
 void startGoldCard() {
   Co().GoldCreditCardOn = 1;
   rt::World& w = rt::world();
+  if (ChestOpening* chest = w.first<ChestOpening>()) {
+    chest->disarm(ChestOpening::cardOfferBannerLoop);
+    chest->arm(ChestOpening::cardActiveBannerLoop, 2);
+  }
   if (GoldDraw* gd = w.first<GoldDraw>()) gd->applyGoldCardState();
   w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
   if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) offer->closePanel();
@@ -58,22 +63,23 @@ using enum PackId;
 // Hand-laid table: kept as it is laid out.
 // clang-format off
 constexpr std::array<PackCards, 2> cards(PackCards a = {}, PackCards b = {}) { return {a, b}; }
+constexpr PackChests noChests{};
 constexpr PackContents rows[] = {
-//   pack            gems  shower  multiplier  5-minute cards               thanks  effects
-    {GemPack1,        300,     0,          0,  cards(),                     true,  nullptr},
-    {GemPack2,        850,     0,          0,  cards(),                     true,  nullptr},
-    {GemPack3,       2200,     0,          0,  cards(),                     true,  nullptr},
-    {GemPack4,       4500,     0,          0,  cards(),                     true,  nullptr},
-    {StarterPack,    2400,    10,         27,  cards(),                     true,  endStarterPack},
-    {InfernoOffer,   1800,    10,          3,  cards({X100, 2}),            true,  endInfernoOffer},
-    {PiggyNormalKey,    0,     0,          0,  cards(),                    false,  openPiggyBank<false>},
-    {PiggyGoldKey,      0,     0,          0,  cards(),                    false,  openPiggyBank<true>},
-    {MultiplierPack,  500,    10,         27,  cards({X200, 1}),            true,  nullptr},
-    {TimeTravelPack,  500,     0,         99,  cards({X500, 1}),            true,  nullptr},
-    {GoldCreditCard,  500,     0,          0,  cards(),                    false,  startGoldCard},
-    {GigaPack,       1500,     0,        501,  cards({X1000, 1}),           true,  nullptr},
-    {MegaPack,       3000,     0,        999,  cards({X1000, 2}, {X500, 2}), true,  nullptr},
-    {FireSale,        300,     5,          0,  cards(),                     true,  endFireSale},
+//   pack            gems  shower  multiplier  5-minute cards                chests                    thanks  effects
+    {GemPack1,        300,     0,          0,  cards(),                      noChests,                  true,  nullptr},
+    {GemPack2,        850,     0,          0,  cards(),                      noChests,                  true,  nullptr},
+    {GemPack3,       2200,     0,          0,  cards(),                      noChests,                  true,  nullptr},
+    {GemPack4,       4500,     0,          0,  cards(),                      noChests,                  true,  nullptr},
+    {StarterPack,    2400,    10,         27,  cards(),                      {ChestKind::Gold, 1},      true,  endStarterPack},
+    {InfernoOffer,   1800,    10,          3,  cards({X100, 2}),             noChests,                  true,  endInfernoOffer},
+    {PiggyNormalKey,    0,     0,          0,  cards(),                      noChests,                 false,  openPiggyBank<false>},
+    {PiggyGoldKey,      0,     0,          0,  cards(),                      noChests,                 false,  openPiggyBank<true>},
+    {MultiplierPack,  500,    10,         27,  cards({X200, 1}),             {ChestKind::Gold, 1},      true,  nullptr},
+    {TimeTravelPack,  500,     0,         99,  cards({X500, 1}),             {ChestKind::Diamond, 1},   true,  nullptr},
+    {GoldCreditCard,  500,     0,          0,  cards(),                      noChests,                 false,  startGoldCard},
+    {GigaPack,       1500,     0,        501,  cards({X1000, 1}),            {ChestKind::Diamond, 2},   true,  nullptr},
+    {MegaPack,       3000,     0,        999,  cards({X1000, 2}, {X500, 2}), {ChestKind::Diamond, 3},   true,  nullptr},
+    {FireSale,        300,     5,          0,  cards(),                      noChests,                  true,  endFireSale},
 };
 // clang-format on
 
