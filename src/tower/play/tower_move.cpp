@@ -1,7 +1,7 @@
 // The play screen's TowerMove role: the tower follows the finger, flicks and glides.
 #include <algorithm>
-#include <cmath>
 
+#include "tower/common/flick_scroll.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/play/vegas.h"
 
@@ -37,19 +37,10 @@ void Vegas::onGlobalHold() {
   if (State == Focus::Wait) flickVelY = 0;
 }
 
-// A flick loses the same speed each step, so it runs out against a limit instead of
-// bouncing; while a panel owns the screen it keeps its speed and moves nothing.
+// While a panel owns the screen a flick keeps its speed and moves nothing.
 void Vegas::stepTowerMove() {
-  if (flickVelY != 0 && State == Focus::Wait) {
-    const double power = std::fabs(flickVelY);
-    const double sign = flickVelY > 0 ? 1 : -1;
-    if (power > flick_power_reduction_each_step) {
-      y += power / flick_power_calibration * sign;
-      flickVelY -= flick_power_reduction_each_step * sign;
-    } else {
-      flickVelY = 0;
-    }
-  }
+  if (flickVelY != 0 && State == Focus::Wait)
+    tower::flickStep(y, flickVelY, flick_power_calibration, flick_power_reduction_each_step);
   if (ToFollow == 0) {
     if (y < ylimitS) y = ylimitS;
     if (y >= ylimit) y = ylimit;
