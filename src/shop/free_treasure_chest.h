@@ -1,14 +1,21 @@
 #pragma once
-// The free treasure chest card of the shop.
+// The free treasure chest card of the shop's chests tab: "Free" while a chest waits, else
+// the web clock's time to the next one; it scrolls with the other chest cards.
 #include <string>
 
-#include "runtime/core/instance.h"
+#include "shop/window/shop_move.h"
 
-// Stand-in: the shop work places the card in its list, draws it and opens the chest on a
-// take; the text it shows is whole.
-class FreeTreasureChest : public rt::Instance {
+// Stand-in: the chest work adds the take, which opens the chest and starts the countdown,
+// and the dark badge behind the time.
+class FreeTreasureChest : public ShopMove {
  public:
+  static constexpr double homeX = 360, homeY = 489;
+  void onDraw(rt::Draw& d) override;
+
   std::string text;
   // "Free" while a chest waits, else the web clock's time left, e.g. "1h 5m " or "1m".
   void refreshFreeChestTimer();
+
+ private:
+  void onShow() override;
 };

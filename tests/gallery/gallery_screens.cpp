@@ -29,6 +29,8 @@
 #include "shop/build_timer_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/packs/buy_pack.h"
+#include "shop/shop_buttons.h"
+#include "shop/window/shop_tem.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
 #include "tower/floor_panel/star_messages.h"
 #include "tower/floor_panel/upgrade_button.h"
@@ -409,6 +411,26 @@ void testPurchase(GalleryGame& g) {
   g.step(2);
 }
 
+// The shop opened from the bottom bar on a tab, with every offer unlocked.
+void openShop(GalleryGame& g, ShopTab tab) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.ShowTopUI = 1;
+    c.ShopUnlocked = 1;
+    c.DailyRewardsUnlocked = 1;
+    c.GoldCreditCardUnlocked = 1;
+    c.TotalEURSpend = 25;
+  });
+  g.tap(boostersButton::homeX, boostersButton::homeY);
+  g.step(3);
+  if (tab != ShopTab::sales) g.tap(shopTabRow(tab)->buttonX, ShopTabRow::buttonY);
+  g.step(10);
+}
+template <ShopTab tab>
+void shop(GalleryGame& g) {
+  openShop(g, tab);
+}
+
 template <class T>
 void toast(GalleryGame& g) {
   g.start(threeFloors);
@@ -516,6 +538,10 @@ const GalleryScreen screens[] = {
     {"popup_purchase_thanks", purchaseThanks},
     {"popup_piggy_bank_result", piggyBankResult},
     {"popup_test_purchase", testPurchase},
+    {"shop_sales", shop<ShopTab::sales>},
+    {"shop_gems", shop<ShopTab::gems>},
+    {"shop_chests", shop<ShopTab::chests>},
+    {"shop_managers", shop<ShopTab::managers>},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},
     {"toast_hotel_unlocked", toast<hotelUnlockedUI>},

@@ -15,7 +15,8 @@
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/shop_tem.h"
+#include "shop/shop_buttons.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"
 
@@ -231,11 +232,18 @@ TEST_F(ManagerPanel, ADamagedSavedLevelIsOfferedTheHire) {
 
 TEST_F(ManagerPanel, TheShopCardShowsTheNextStepAndOpensThePanelOverTheShop) {
   rt::World& w = t.g.world();
-  t.screen().State = Focus::Busy;  // the open shop owns the screen
-  auto* shop = w.create<shopTem>(0, 0, 0);
-  auto* card = w.create<managerCard>(managerCard::homeX, managerCard::homeY, managerCard::homeDepth);
-  Co().Diamonds = 1000;
+  t.start([](Controller& c) {
+    c.ShopUnlocked = 1;
+    c.Diamonds = 1000;
+  });
+  t.g.step(30);
+  t.g.tap(boostersButton::homeX, boostersButton::homeY);
   t.g.step(3);
+  t.g.tap(shopTabRow(ShopTab::managers)->buttonX, ShopTabRow::buttonY);
+  t.g.step(3);
+  auto* shop = w.first<shopTem>();
+  auto* card = w.first<managerCard>();
+  ASSERT_NE(card, nullptr);
   EXPECT_TRUE(t.g.drewText("+8 hours"));
   EXPECT_TRUE(t.g.drewText("Inactive Income"));
   t.g.tap(card->x, card->y);

@@ -20,7 +20,7 @@
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
 #include "shop/credit_card_popup.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 

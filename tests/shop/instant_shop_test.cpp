@@ -15,7 +15,7 @@
 #include "shop/instant_shop/instant_shop_buttons.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/packs/purchase_thanks.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/floor_panel/upgrade_tem.h"
 #include "tower/offline/idle_manager.h"
@@ -154,6 +154,7 @@ TEST(InstantShop, TheFireSaleStandsAboveTheGemPacksUntilItIsBought) {
 
 TEST(InstantShop, AGemPackBoughtInItShowsAtOnceAndLeavesItOpen) {
   ShopGame s;
+  Co().ShowTopUI = 1;  // the gem counter shows
   s.open();
   s.t.g.step(4);
   const instantShopGemButton* second = s.gemButtons()[1];

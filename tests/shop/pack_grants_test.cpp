@@ -210,6 +210,7 @@ TEST(InfernoOffer, BoughtInTheMultiplierPanelMovesItDown) {
 
 TEST_F(PackGrants, AShowerOfNShotsSendsNGemsOverTwoNFramesEachCountedOffTheCounter) {
   Co().Diamonds = 1000;
+  Co().ShowTopUI = 1;  // the gem counter shows
   showerGems(10);
   std::set<rt::InstanceId> sent;
   for (int f = 1; f <= 20; ++f) {

@@ -9,7 +9,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/manager_ladder.h"
 #include "tower/common/chance.h"
 

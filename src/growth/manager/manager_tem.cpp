@@ -11,7 +11,7 @@
 #include "runtime/draw/draw.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_buttons.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "state/manager_ladder.h"
 #include "state/telemetry.h"

@@ -16,7 +16,7 @@
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
 #include "shop/mini_boosts_controll.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 

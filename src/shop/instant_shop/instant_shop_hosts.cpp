@@ -8,7 +8,7 @@
 #include "growth/marketing/marketing_tem.h"
 #include "runtime/core/world.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/shop_tem.h"
+#include "shop/window/shop_tem.h"
 #include "tower/floor_panel/upgrade_tem.h"
 #include "tower/offline/idle_manager.h"
 

@@ -48,6 +48,7 @@ int timesPlayed(GameHarness& g, const std::string& sound) {
 
 // Marketing with the bar one level short of the next rank, opened by its button.
 void marketingAtRankEdge(Controller& c) {
+  c.ShowTopUI = 1;  // the gem counter shows
   c.CompletedFirstTutorial = 1;
   c.MarketingLock = 2;
   c.BrandImageBarLv[h] = 19;
@@ -74,6 +75,7 @@ TEST_P(FlyingGems, CountedAndSavedAtOnceShownAsTheyLand) {
   const GrantCase& k = GetParam();
   PanelGame p([&](Controller& c) {
     c.Aud = 1;
+    c.ShowTopUI = 1;  // the gem counter shows
     k.setup(c);
   });
   GameHarness& g = p.t.g;
