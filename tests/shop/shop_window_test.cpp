@@ -191,4 +191,22 @@ TEST(ShopWindow, TheDailyRewardsShortcutOpensThePanelOverTheShopAndGetsTheShopBa
   EXPECT_EQ(s.count<DailyRewardsShopIcon>(), 0);
 }
 
+// A pack granted while the daily-reward panel holds the shop (a store answer arrives when it
+// will) rebuilds the tab under the panel; the shop stays held until the panel gives it back.
+TEST(ShopWindow, ATabRebuiltUnderAWindowOverTheShopLeavesTheShopHeld) {
+  ShopWindowGame s([](Controller& c) { c.DailyRewardsUnlocked = 1; });
+  s.open();
+  const std::vector<rt::InstanceId> before = cardIds(s);
+  const DailyRewardsShopIcon& icon = *s.first<DailyRewardsShopIcon>();
+  s.t.g.tap(icon.x, icon.y);
+  s.shop()->buildShopTab();
+  EXPECT_EQ(s.shop()->State, Focus::Busy);
+  s.t.g.step(ShopWindowGame::cardsPlaced);
+  EXPECT_NE(cardIds(s), before);
+  EXPECT_EQ(s.count<MostPopularSale>(), 4);
+  s.t.g.tap(DailyRewardsDraw::closeX, DailyRewardsDraw::closeY);
+  s.t.g.step(DailyRewardsDraw::handBackFrames);
+  EXPECT_EQ(s.shop()->State, Focus::Wait);
+}
+
 }  // namespace

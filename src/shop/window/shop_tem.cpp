@@ -105,11 +105,14 @@ void shopTem::showTab(ShopTab tab) {
   buildShopTab();
 }
 
+// A purchase answered while a window over the shop holds it rebuilds the tab under that
+// window: the shop stays held until the window gives it back.
 void shopTem::buildShopTab() {
+  const Focus held = State;
   State = Focus::Busy;
   clearShopTab();
   createTabCards();
-  State = Focus::Wait;
+  State = held;
 }
 
 void shopTem::createTabCards() {
