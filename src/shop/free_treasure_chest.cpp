@@ -1,5 +1,6 @@
 #include "shop/free_treasure_chest.h"
 
+#include "inventory/chests/chest_kind.h"
 #include "journey/daily_master.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
@@ -34,7 +35,8 @@ void FreeTreasureChest::refreshFreeChestTimer() {
 
 void FreeTreasureChest::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.sprite(spr_comboChest, 0, {x + chestDx, y}, {.scale = rt::uniform(chestScale)});
+  d.sprite(chestKindRow(ChestKind::Treasure).picture, 0, {x + chestDx, y},
+           {.scale = rt::uniform(chestScale)});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
   if (!rt::world().platform().device->isOnline()) {

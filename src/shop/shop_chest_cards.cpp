@@ -1,5 +1,6 @@
 #include "shop/shop_chest_cards.h"
 
+#include "inventory/chests/chest_kind.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
 #include "state/controller.h"
@@ -8,13 +9,13 @@ namespace {
 
 struct ChestSlot {
   double x, y;
-  int chestSpr;
+  ChestKind kind;
 };
 constexpr ChestSlot slots[] = {
-    {190, 924, spr_comboChest},
-    {530, 924, spr_silverChest},
-    {190, 1297, spr_goldChest},
-    {530, 1297, spr_diamondChest},
+    {190, 924, ChestKind::Treasure},
+    {530, 924, ChestKind::Silver},
+    {190, 1297, ChestKind::Gold},
+    {530, 1297, ChestKind::Diamond},
 };
 constexpr double belowBanner = 100, scrollRun = 245, scrollRunWithCard = 345;
 constexpr double bannerX = 360, bannerTop = 45, bannerRest = 390;
@@ -49,7 +50,7 @@ void chestBuyButton::onDraw(rt::Draw& d) {
   const ChestSlot* s = slotOf(idd);
   if (!s) return;
   d.sprite(sprite_index, int(image_index), {x, y - backAbove});
-  d.sprite(s->chestSpr, 0, {x, y - chestAbove}, {.scale = rt::uniform(chestScale)});
+  d.sprite(chestKindRow(s->kind).picture, 0, {x, y - chestAbove}, {.scale = rt::uniform(chestScale)});
 }
 
 void GoldCard_ChestAD::onShow() {
