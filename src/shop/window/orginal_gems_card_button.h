@@ -1,7 +1,8 @@
 #pragma once
 // A gem-pack card of the shop's gems tab, in a 2 x 2 grid that does not scroll: the pack's
-// card on its card back; a tap asks the store for the pack.
+// gems and price on its card back; a tap asks the store for the pack.
 #include "presentation/shown_later.h"
+#include "tower/common/press_bump.h"
 
 class OrginalGemsCardButton : public ShownLater {
  public:
@@ -10,9 +11,10 @@ class OrginalGemsCardButton : public ShownLater {
 
   void onStep() override;  // the card back, stamped
   void onTap() override;
-  void onDraw(rt::Draw& d) override;  // the pack's gems over the back, then the card
+  void onDraw(rt::Draw& d) override;
 
   int idd = 1;  // the pack 1..4, written by the shop at once
+  tower::PressBump bump;
 
  private:
   void onShow() override;
