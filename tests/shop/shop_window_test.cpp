@@ -13,6 +13,7 @@
 #include "runtime/services/audio.h"
 #include "shop/free_treasure_chest.h"
 #include "shop/most_popular_sale.h"
+#include "shop/packs/buy_pack.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop/window/orginal_gems_card_button.h"
@@ -197,16 +198,70 @@ TEST(ShopWindow, ATabRebuiltUnderAWindowOverTheShopLeavesTheShopHeld) {
   ShopWindowGame s([](Controller& c) { c.DailyRewardsUnlocked = 1; });
   s.open();
   const std::vector<rt::InstanceId> before = cardIds(s);
+  buyPack(PackId::InfernoOffer);  // asked of the store from the shop
   const DailyRewardsShopIcon& icon = *s.first<DailyRewardsShopIcon>();
   s.t.g.tap(icon.x, icon.y);
-  s.shop()->buildShopTab();
+  s.t.g.answerPurchase(rt::PurchaseOutcome::purchased);
   EXPECT_EQ(s.shop()->State, Focus::Busy);
   s.t.g.step(ShopWindowGame::cardsPlaced);
   EXPECT_NE(cardIds(s), before);
-  EXPECT_EQ(s.count<MostPopularSale>(), 4);
+  EXPECT_EQ(s.count<MostPopularSale>(), 3);
   s.t.g.tap(DailyRewardsDraw::closeX, DailyRewardsDraw::closeY);
   s.t.g.step(DailyRewardsDraw::handBackFrames);
   EXPECT_EQ(s.shop()->State, Focus::Wait);
+}
+
+struct GrantCase {
+  const char* name;
+  PackId pack;
+  ShopTab tab;
+  bool rebuilt;
+};
+void PrintTo(const GrantCase& k, std::ostream* os) { *os << k.name; }
+
+class ShopAfterAGrant : public testing::TestWithParam<GrantCase> {};
+
+// The inferno offer rebuilds any tab, so its card goes; the gold card rebuilds the chests
+// tab, so its banner goes; other packs leave the cards alone.
+TEST_P(ShopAfterAGrant, RebuildsTheTabThatShowedTheOffer) {
+  const GrantCase& k = GetParam();
+  ShopWindowGame s([](Controller& c) { c.GoldCreditCardUnlocked = 1; });
+  s.open();
+  if (k.tab != ShopTab::sales) s.tapTab(k.tab);
+  const std::vector<rt::InstanceId> before = cardIds(s);
+  buyPack(k.pack);
+  s.t.g.answerPurchase(rt::PurchaseOutcome::purchased);
+  s.t.g.step(ShopWindowGame::cardsPlaced);
+  EXPECT_EQ(cardIds(s) != before, k.rebuilt);
+  EXPECT_EQ(s.shop()->State, Focus::Wait);
+  EXPECT_EQ(s.shop()->CurrentTab, k.tab);
+  for (const MostPopularSale* card : s.all<MostPopularSale>())
+    EXPECT_NE(card->idd, SalesCardId::infernoOffer);
+  EXPECT_EQ(s.count<GoldCard_ChestAD>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopAfterAGrant,
+    testing::Values(GrantCase{"InfernoOfferOnTheSalesTab", PackId::InfernoOffer, ShopTab::sales, true},
+                    GrantCase{"InfernoOfferOnTheGemsTab", PackId::InfernoOffer, ShopTab::gems, true},
+                    GrantCase{"GoldCardOnTheChestsTab", PackId::GoldCreditCard, ShopTab::chests, true},
+                    GrantCase{"GoldCardOnTheGemsTab", PackId::GoldCreditCard, ShopTab::gems, false},
+                    GrantCase{"GemPackOnTheGemsTab", PackId::GemPack1, ShopTab::gems, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShopWindow, WithoutTheInfernoOfferTheSalesCardsMoveUpASlot) {
+  ShopWindowGame s;
+  s.open();
+  buyPack(PackId::InfernoOffer);
+  s.t.g.answerPurchase(rt::PurchaseOutcome::purchased);
+  s.t.g.step(ShopWindowGame::cardsPlaced);
+  std::vector<std::pair<double, SalesCardId>> column;
+  for (const MostPopularSale* card : s.all<MostPopularSale>()) column.push_back({card->y, card->idd});
+  std::sort(column.begin(), column.end());
+  using enum SalesCardId;
+  const std::vector<std::pair<double, SalesCardId>> expected = {
+      {522, multiplierPack}, {867, timeTravelPack}, {1212, gigaPack}};
+  EXPECT_EQ(column, expected);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shop/packs/permanent_multiplier.h"
 #include "shop/packs/purchase_thanks.h"
 #include "shop/packs/test_purchase_window.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "state/save_file.h"
 #include "state/telemetry.h"
@@ -69,6 +70,7 @@ void MakeMoney::grantPurchaseExtras() {
   grantBoosterCard(X50, BoosterDuration::min10, 1);
   if (DontShowPurchaseThanks != 1)
     rt::world().create<PurchaseThanks>(0, 0, 0)->RewardID = Co().NextPurchaseTag;
+  if (shopTem* shop = rt::world().first<shopTem>()) shop->refreshShopTag();
 }
 
 void MakeMoney::onStep() { showTestPurchaseWindow(); }

@@ -11,6 +11,7 @@
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/piggy_bank_result.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 
@@ -29,6 +30,7 @@ void endStarterPack() {
 void endInfernoOffer() {
   Co().InfernoOfferOn = 0;
   rt::World& w = rt::world();
+  if (shopTem* shop = w.first<shopTem>()) shop->buildShopTab();  // its inferno card goes
   if (threeTimesTem* panel = w.first<threeTimesTem>()) panel->makeRoomAfterInfernoOffer();
   destroyAll<InfernoOffer_3xAD>();
 }
@@ -48,6 +50,8 @@ void startGoldCard() {
     chest->disarm(ChestOpening::cardOfferBannerLoop);
     chest->arm(ChestOpening::cardActiveBannerLoop, 2);
   }
+  // The chests tab loses its gold-card banner.
+  if (shopTem* shop = w.first<shopTem>(); shop && shop->CurrentTab == ShopTab::chests) shop->buildShopTab();
   if (GoldDraw* gd = w.first<GoldDraw>()) gd->applyGoldCardState();
   w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
   if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) offer->closePanel();
