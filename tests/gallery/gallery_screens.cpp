@@ -57,10 +57,12 @@ void placeFloor(Controller& c, int f, double level, double bar, double limit, do
   c.BronzeTemLevel[h][f] = tier;
 }
 
-// Floors 0..top opened, the tower as tall as they are.
+// Floors 0..top opened, the tower as tall as they are; the first floor's opening has shown
+// the top bar's extras.
 void openFloors(Controller& c, int top) {
   c.curFloors[h] = top;
   c.totalFloors[h] = top;
+  if (top >= 1) c.ShowTopUI = 1;
   for (int f = 0; f <= top; ++f) c.BuildableFloor[h][f] = 1;
 }
 
@@ -415,7 +417,6 @@ void testPurchase(GalleryGame& g) {
 void openShop(GalleryGame& g, ShopTab tab) {
   g.start([](Controller& c) {
     threeFloors(c);
-    c.ShowTopUI = 1;
     c.ShopUnlocked = 1;
     c.DailyRewardsUnlocked = 1;
     c.GoldCreditCardUnlocked = 1;
