@@ -2,6 +2,11 @@
 // clang-format off
 #include "state/fields_attack.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "state/tiered_amount.h"
+
 void AttackFields::describe(FieldTable& t) {
   using enum Family;
   using R = Routine;
@@ -26,28 +31,44 @@ void AttackFields::describe(FieldTable& t) {
       num("myCrownsBar", myCrownsBar, 0),
       num("myCrownsBarMax", myCrownsBarMax, 200),
       num("myCrownsRank", myCrownsRank, 0),
-      num("HammerSkin", HammerSkin, 1),
-      num("HammerBarLv", HammerBarLv, 1),
-      num("HammerBarLvNext", HammerBarLvNext, 25),
-      num("HammerLv", HammerLv, 1),
-      num("HammerLvNext", HammerLvNext, 25),
+      num("HammerSkin", HammerSkin, 1).within(1, hammerSkins),
+      num("HammerBarLv", HammerBarLv, 1).within(0, hammerBarLength),
+      num("HammerBarLvNext", HammerBarLvNext, hammerBarLength).within(hammerBarLength, hammerBarLength),
+      num("HammerLv", HammerLv, 1).within(1, farCeiling),
+      num("HammerLvNext", HammerLvNext, hammerBarLength).within(hammerBarLength, farCeiling),
       num("CanGetAttackStarsGift", CanGetAttackStarsGift, 0),
   });
 
   t.routine(R::scr_createElectric);
   t.add(electric, scalars(), {
-      num("ElectricPower", ElectricPower, 100),
-      num("ElectricPowerMonada", ElectricPowerMonada, 0),
-      num("ElectricityPerSec", ElectricityPerSec, 0.4875),
-      num("ElectricLimit", ElectricLimit, 100),
-      num("ElectricLimitMonada", ElectricLimitMonada, 0),
-      num("ElectricGeneratorPrice", ElectricGeneratorPrice, 500000),
-      num("ElectricGeneratorPriceMonada", ElectricGeneratorPriceMonada, 0),
-      num("ElectricLimitPrice", ElectricLimitPrice, 100000),
-      num("ElectricLimitPriceMonada", ElectricLimitPriceMonada, 0),
-      num("LightningBoltPrice", LightningBoltPrice, 1.5),
-      num("LightningBoltPriceMonada", LightningBoltPriceMonada, 2),
-      num("LightningBoltDamage", LightningBoltDamage, 38),
+      num("ElectricPower", ElectricPower, firstElectricLimit).within(0, farCeiling),
+      num("ElectricPowerMonada", ElectricPowerMonada, 0).within(0, 0),
+      num("ElectricityPerSec", ElectricityPerSec, firstElectricityPerSec)
+          .within(firstElectricityPerSec, farCeiling),
+      num("ElectricLimit", ElectricLimit, firstElectricLimit).within(firstElectricLimit, farCeiling),
+      num("ElectricLimitMonada", ElectricLimitMonada, 0).within(0, 0),
+      num("ElectricGeneratorPrice", ElectricGeneratorPrice, firstGeneratorPrice.value),
+      num("ElectricGeneratorPriceMonada", ElectricGeneratorPriceMonada, firstGeneratorPrice.tier),
+      num("ElectricLimitPrice", ElectricLimitPrice, firstLimitPrice.value),
+      num("ElectricLimitPriceMonada", ElectricLimitPriceMonada, firstLimitPrice.tier),
+      num("LightningBoltPrice", LightningBoltPrice, firstBoltPrice.value),
+      num("LightningBoltPriceMonada", LightningBoltPriceMonada, firstBoltPrice.tier),
+      num("LightningBoltDamage", LightningBoltDamage, firstBoltDamage).within(firstBoltDamage, farCeiling),
+  });
+  // Electricity never exceeds its limit, and a price only ever grows from its first one.
+  t.holdWhenLoaded([this] {
+    ElectricPower = std::min(ElectricPower, ElectricLimit);
+    using Price = std::tuple<double*, double*, FirstPrice>;
+    const Price prices[] = {
+        {&ElectricGeneratorPrice, &ElectricGeneratorPriceMonada, firstGeneratorPrice},
+        {&ElectricLimitPrice, &ElectricLimitPriceMonada, firstLimitPrice},
+        {&LightningBoltPrice, &LightningBoltPriceMonada, firstBoltPrice},
+    };
+    for (auto [value, tier, first] : prices)
+      if (!(*value > 0) || !tieredCanBuy(*value, *tier, first.value, first.tier)) {
+        *value = first.value;
+        *tier = first.tier;
+      }
   });
 
   t.routine(R::scr_Clan);

@@ -9,6 +9,17 @@
 constexpr int lastLeaderboardRow = 19;
 constexpr int shieldKinds = 3;
 
+// The hammer of the lightning upgrade: five pictures, the next one every 25 levels.
+constexpr int hammerSkins = 5;
+constexpr double hammerBarLength = 25;
+
+// Electricity as a new game has it, and the first prices of its upgrades (value, tier).
+constexpr double firstElectricLimit = 100, firstElectricityPerSec = 0.4875, firstBoltDamage = 38;
+struct FirstPrice {
+  double value, tier;
+};
+constexpr FirstPrice firstGeneratorPrice{500000, 0}, firstLimitPrice{100000, 0}, firstBoltPrice{1.5, 2};
+
 struct AttackFields {
   // scr_attackMode
   double AvailableLootM = 0, AvailableLootMonada = 0;

@@ -87,7 +87,7 @@ void JourneyFields::describe(FieldTable& t) {
       num("AttackLocked", AttackLocked, 1),
       num("FirstLightningTutorial", FirstLightningTutorial, 1),
       num("ElectricAttackTutorialVar", ElectricAttackTutorialVar, 1),
-      num("ElectricUpgradesLock", ElectricUpgradesLock, 0),
+      num("ElectricUpgradesLock", ElectricUpgradesLock, 0).within(0, 2),
       num("NameAskTutorial", NameAskTutorial, 1),
       num("FirstGiftChestTutorial", FirstGiftChestTutorial, 0),
       // Only the first battle writes the key it is read from (writeInAttackTutorial).

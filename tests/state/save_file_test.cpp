@@ -54,7 +54,8 @@ void fillDistinct(Controller& c, double base) {
     if (std::string* s = e.text())
       *s = (n % 2 ? " t" : "t") + std::to_string(n) + " \"q\"\\ é\n[EX1]\nDiamonds=7\r\t;#= ";
     else if (std::string_view(e.field.name).ends_with("Monada"))
-      *e.num() = std::abs(base) + n;  // tiers stay whole and at least 0, as a sound file holds them
+      *e.num() = soundValue(
+          e.field, std::abs(base) + n);  // tiers stay whole and at least 0, as a sound file holds them
     else if (e.group.family == Family::boostingBooth)
       *e.num() = std::floor(soundValue(e.field, base + n));  // booster cards and times are whole
     else
