@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "attack/electric/electric_icon.h"
+#include "attack/electric/electric_upgrades_tem.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -219,6 +221,38 @@ void marketingCampaign(GalleryGame& g) {
   g.need<MarketingTem>("the marketing panel");
   g.tap(AdCampaignButton::placeX, AdCampaignButton::placeY);
   g.step(70);
+}
+
+// Five battles fought, the first upgrades bought and money for the cheaper two.
+void electricitySetup(Controller& c) {
+  threeFloors(c);
+  c.ShowTopUI = 1;
+  c.ElectricityFeelShow = 1;
+  c.TotalBattlesPlayed = 6;
+  c.ElectricUpgradesLock = 2;
+  c.ElectricPower = 61.5;
+  c.ElectricLimit = 104;
+  c.ElectricityPerSec = 0.52125;
+  c.ElectricGeneratorPrice = 75.03;
+  c.ElectricGeneratorPriceMonada = 1;
+  c.ElectricLimitPrice = 25.6;
+  c.ElectricLimitPriceMonada = 1;
+  c.LightningBoltPrice = 98.3;
+  c.LightningBoltPriceMonada = 3;
+  c.LightningBoltDamage = 78;
+  c.HammerLv = 9;
+  c.HammerBarLv = 9;
+  c.Money = 120;
+  c.MoneyMonada = 1;
+}
+
+void electricityHud(GalleryGame& g) { g.start(electricitySetup); }
+
+void electricUpgrades(GalleryGame& g) {
+  g.start(electricitySetup);
+  g.tap(ElectricIcon::placeX, ElectricIcon::placeY);
+  g.step(20);
+  g.need<ElectricUpgradesTem>("the electricity upgrades panel");
 }
 
 void offlineReport(GalleryGame& g) {
@@ -519,6 +553,8 @@ const GalleryScreen screens[] = {
     {"construction_skip_offer", buildSkipOffer},
     {"construction_done", constructionDone},
     {"marketing_campaign", marketingCampaign},
+    {"electricity_hud", electricityHud},
+    {"electricity_upgrades", electricUpgrades},
     {"offline_report", offlineReport},
     {"offline_income_boosted", incomeBoosted},
     {"manager_panel", managerPanel},

@@ -2,7 +2,7 @@
 // and the season pass.
 #include <algorithm>
 
-#include "attack/electric_icon.h"
+#include "attack/electric/electric_icon.h"
 #include "growth/marketing/marketing_button.h"
 #include "growth/renovation/prestige_button.h"
 #include "inventory/boosting_booth_icon.h"

@@ -2,7 +2,7 @@
 
 #include "attack/artifact_icon.h"
 #include "attack/attack_mode_button.h"
-#include "attack/electric_icon.h"
+#include "attack/electric/electric_icon.h"
 #include "growth/marketing/marketing_button.h"
 #include "growth/renovation/prestige_button.h"
 #include "inventory/boosting_booth.h"

@@ -501,15 +501,20 @@ TEST_F(OfflineReport, PaysTheIncomePerMinuteTheGameShowsWhateverBoostsRun) {
   }
 }
 
+// The play screen refills electricity too, so the gain is taken from the report's opening.
 TEST_F(OfflineReport, ElectricityRefillsAtHalfRateForTheCappedTimeUpToItsLimit) {
   for (double limit : {5000.0, 100.0}) {
     SCOPED_TRACE(limit);
-    open(hours5, [&](Controller& c) {
-      c.ElectricPower = 0;
-      c.ElectricityPerSec = 0.4875;
-      c.ElectricLimit = limit;
-    });
-    EXPECT_DOUBLE_EQ(Co().ElectricPower, std::min(1755.0, limit));
+    Controller& c = Co();
+    c.ElectricPower = 0;
+    c.ElectricityPerSec = 0.4875;
+    c.ElectricLimit = limit;
+    t.g.step(30);
+    t.g.advanceClock(hours5);
+    ASSERT_TRUE(t.stepUntil([&] { return report(t.g) != nullptr; }, 200));
+    const double before = c.ElectricPower;
+    t.g.step(20);
+    EXPECT_DOUBLE_EQ(c.ElectricPower, std::min(before + 1755.0, limit));
     t.g.tap(closeX, closeY);
   }
 }
