@@ -1,14 +1,45 @@
 #pragma once
-// The attack lobby panel.
-#include "attack/attack_mode_button.h"
-#include "runtime/core/instance.h"
-#include "runtime/core/world.h"
+// The attack lobby: the player's name, icon, crown rank and crown bar, the leaderboard
+// after the first battle, and the find and refill buttons.
+#include <string>
 
-// Stand-in: the attack work builds the lobby with its opponent, leaderboard plates and
-// offline plate; until then a rebuild only ranks the leaderboard again.
-class AttackModeTem : public rt::Instance {
+#include "presentation/tem_parent.h"
+
+class AttackModeTem : public temParent {
  public:
-  void rebuildLeaderboardPlates() {
-    rt::world().forEach<AttackModeButton>([](AttackModeButton& b) { b.rerankPvPLeaderboard(); });
-  }
+  static constexpr double homeX = 360, homeDepth = -40, restY = 550, restYWithBoard = 455;
+  enum Timer { stepSearchDots = 0, pruneOfflineLeaderboard = 1, enlargeSilverBadge = 2 };
+  static constexpr rt::TimerSlots timers =
+      temParent::timers.with({stepSearchDots, pruneOfflineLeaderboard, enlargeSilverBadge});
+  static constexpr int dotsFrames = 30, pruneFrames = 180;
+
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;
+  void onPanelLanded() override;
+  void onPanelGone() override;
+
+  void refreshLobbyIcon();
+  void refreshLobbyRank();
+  void showLeaderboard();
+  void firstLeaderboardRanking();
+  void rebuildLeaderboardPlates();
+  // The refill button, when the lobby offers one (two battles played, electricity short).
+  void offerRefill();
+
+  int WaitingForPlayers = 0;
+  int dotsPhase = 1;
+  std::string WaitingText = "Waiting for an opponent...";
+  std::string RankText;
+  int RankTextColor = 0;
+  int iconFrame = 0;
+  int myRankSpr = 0;
+  double badgeScale = 1;
+  rt::InstanceId myFindButton = rt::noInstance, myRefillButton = rt::noInstance;
+  rt::InstanceId myOfflinePlate = rt::noInstance;
+
+ private:
+  void removeLeaderboard();
+  void drawPlayer(rt::Draw& d);
 };

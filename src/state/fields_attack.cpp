@@ -18,6 +18,8 @@ void AttackFields::describe(FieldTable& t) {
       num("ActualLootM", ActualLootM, 0),
       num("ActualLootMonada", ActualLootMonada, 0),
       text("RankText", RankText, "Unranked"),
+      num("GoldPerMin", GoldPerMin, 0),
+      num("GoldPerMinMonada", GoldPerMinMonada, 0),
   });
   t.add(attackMode, scalars(), {
       num("AttackEnemyPrice", AttackEnemyPrice, 100),

@@ -24,6 +24,7 @@ struct AttackFields {
   // scr_attackMode
   double AvailableLootM = 0, AvailableLootMonada = 0;
   double ActualLootM = 0, ActualLootMonada = 0;
+  double GoldPerMin = 0, GoldPerMinMonada = 0;  // the income per minute copied at departure
   double AttackEnemyPrice = 0, AttackEnemyPriceMonada = 0;
   double EnemyPowerMultiplier = 0, TutorialAttack = 0, myAttackRank = 0;
   double myCrowns = 0, myActualCrowns = 0, maxCrowns = 0;

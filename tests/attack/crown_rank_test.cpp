@@ -35,20 +35,19 @@ TEST_P(CrownStep, MovesAsManyRanksAsTheCrownsMake) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Crowns, CrownStep,
-    testing::Values(StepCase{"firstResultRanksEvenALoss", 0, 0, 0, -7, 1, 0, 0},
-                    StepCase{"firstResultWon", 0, 0, 0, 30, 1, 30, 30},
-                    StepCase{"promotesOnce", 3, 95, 295, 20, 4, 15, 315},
-                    StepCase{"demotesOnce", 3, 5, 205, -11, 2, 94, 194},
-                    StepCase{"rankOneStopsAtZero", 1, 5, 5, -11, 1, 0, 0},
-                    StepCase{"exactlyAHundredPromotes", 1, 0, 0, 100, 2, 0, 100},
-                    StepCase{"ninetyNineStays", 1, 0, 0, 99, 1, 99, 99},
-                    StepCase{"promotesSeveral", 2, 50, 150, 260, 5, 10, 410},
-                    StepCase{"demotesSeveral", 5, 10, 410, -250, 2, 60, 160},
-                    StepCase{"demotesToTheFloor", 3, 10, 210, -500, 1, 0, 0},
-                    StepCase{"passesTheLastRow", 29, 90, 2890, 215, 32, 5, 3105}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Crowns, CrownStep,
+                         testing::Values(StepCase{"firstResultRanksEvenALoss", 0, 0, 0, -7, 1, 0, 0},
+                                         StepCase{"firstResultWon", 0, 0, 0, 30, 1, 30, 30},
+                                         StepCase{"promotesOnce", 3, 95, 295, 20, 4, 15, 315},
+                                         StepCase{"demotesOnce", 3, 5, 205, -11, 2, 94, 194},
+                                         StepCase{"rankOneStopsAtZero", 1, 5, 5, -11, 1, 0, 0},
+                                         StepCase{"exactlyAHundredPromotes", 1, 0, 0, 100, 2, 0, 100},
+                                         StepCase{"ninetyNineStays", 1, 0, 0, 99, 1, 99, 99},
+                                         StepCase{"promotesSeveral", 2, 50, 150, 260, 5, 10, 410},
+                                         StepCase{"demotesSeveral", 5, 10, 410, -250, 2, 60, 160},
+                                         StepCase{"demotesToTheFloor", 3, 10, 210, -500, 1, 0, 0},
+                                         StepCase{"passesTheLastRow", 29, 90, 2890, 215, 32, 5, 3105}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CrownStep, ADamagedRankSizeStillSteps) {
   AttackFields a;

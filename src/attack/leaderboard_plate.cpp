@@ -1,0 +1,68 @@
+#include "attack/leaderboard_plate.h"
+
+#include "attack/attack_mode_tem.h"
+#include "attack/crown_rank.h"
+#include "attack/leaderboard_names.h"
+#include "presentation/fonts.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+
+namespace {
+constexpr int green = 65280, white = 16777215;
+constexpr int medals = 3;
+}  // namespace
+
+void leaderboardPlate::onShow() {
+  x = homeX;
+  y = firstY + rowStep * (placeID - 1);
+  actualPositionID = Mine ? int(Co().PvpLeaderboardActualRanking[0]) : placeID;
+  sprite_index = Mine ? spr_leaderboardPlate_Mine : spr_leaderboardPlate;
+  fillLeaderboardPlate();
+}
+
+void leaderboardPlate::fillLeaderboardPlate() {
+  const Controller& c = Co();
+  if (Mine) {
+    Name = c.myName;
+    Crowns = c.myActualCrowns;
+    NameColor = green;
+    const AttackModeTem* lobby = rt::world().first<AttackModeTem>();
+    BadgeSpr = lobby ? lobby->myRankSpr : crownRank(int(c.myCrownsRank)).badge;
+    return;
+  }
+  Name = c.PvPLeaderboardName[idd];
+  Crowns = c.PvPLeaderboardCrowns[idd];
+  NameColor = white;
+  refreshOpponentBadge();
+}
+
+void leaderboardPlate::refreshOpponentBadge() {
+  Controller& c = Co();
+  c.PvPLeaderboardRank[idd] = opponentBadgeRank(c.PvPLeaderboardCrowns[idd], c.PvPLeaderboardRank[idd]);
+  BadgeSpr = crownRank(int(c.PvPLeaderboardRank[idd])).badge;
+}
+
+void leaderboardPlate::onDraw(rt::Draw& d) {
+  d.sprite(sprite_index, 0, {x, y});
+  d.setFont(Font::font23);
+  d.setHalign(rt::HAlign::left);
+  draw_outline2(d, 120, y, Name, rt::Colour{NameColor});
+  d.setHalign(rt::HAlign::right);
+  draw_outline(d, 505, y, realText(Crowns));
+  if (placeID >= 1 && placeID <= medals) {
+    d.sprite(spr_leaderboardMedal, placeID - 1, {75, y}, {.scale = rt::uniform(0.82)});
+  } else {
+    d.setHalign(rt::HAlign::center);
+    draw_outline(d, 75, y, std::to_string(actualPositionID));
+  }
+  d.sprite(BadgeSpr, 0, {627, y}, {.scale = rt::uniform(0.79)});
+}
+
+void connectionError::onCreate() {
+  sprite_index = spr_leaderboardOffline;
+  ShownLater::onCreate();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The lobby's leaderboard rows and the plate shown in their place while offline.
+#include <string>
+
+#include "presentation/shown_later.h"
+
+// One row: placed and filled 2 frames after its creator wrote idd, placeID and Mine.
+class leaderboardPlate : public ShownLater {
+ public:
+  static constexpr double homeX = 360, homeDepth = -41, firstY = 810, rowStep = 93;
+  void onDraw(rt::Draw& d) override;
+
+  void fillLeaderboardPlate();
+  void refreshOpponentBadge();
+
+  int idd = 0;      // leaderboard row 0..19, 0 the player
+  int placeID = 1;  // position on screen 1..5
+  bool Mine = false;
+  int actualPositionID = 1;  // the number shown
+  std::string Name;
+  double Crowns = 0;
+  int NameColor = 0;
+  int BadgeSpr = 0;
+
+ private:
+  void onShow() override;
+};
+
+class connectionError : public ShownLater {
+ public:
+  static constexpr double homeX = 360, homeY = 870, homeDepth = -41;
+  void onCreate() override;
+};

@@ -1,0 +1,158 @@
+// The lobby's leaderboard: nineteen generated players named and given crowns once, and five
+// rows around the player's place, or the offline plate.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../tower/tower_game.h"
+#include "attack/attack_mode_button.h"
+#include "attack/attack_mode_tem.h"
+#include "attack/leaderboard_names.h"
+#include "attack/leaderboard_plate.h"
+#include "journey/daily_master.h"
+#include "presentation/sprite_table.h"
+#include "state/controller.h"
+
+namespace {
+
+TEST(LeaderboardNames, AFixedSeedPinsTheNamesAndStartingCrowns) {
+  GameHarness g;
+  g.boot();
+  g.platform().random->seed(77);
+  makeLeaderboardPlayers();
+  const Controller& c = Co();
+  EXPECT_EQ(c.PvPNamesSet, 1);
+  EXPECT_EQ(c.PvPLeaderboardName[0], "");
+  for (int row = 1; row <= lastLeaderboardRow; ++row) {
+    EXPECT_FALSE(c.PvPLeaderboardName[row].empty()) << row;
+    EXPECT_GE(c.PvPLeaderboardCrowns[row], 30) << row;
+    EXPECT_LE(c.PvPLeaderboardCrowns[row], 95) << row;
+    if (row > 10) {
+      EXPECT_NE(c.PvPLeaderboardName[row], c.PvPLeaderboardName[row - 10]) << row;
+    }
+  }
+  EXPECT_EQ(c.PvPLeaderboardName[1], "Bo56");
+  EXPECT_EQ(c.PvPLeaderboardName[19], "Dax97");
+  EXPECT_EQ(c.PvPLeaderboardCrowns[1], 49);
+  EXPECT_EQ(c.PvPLeaderboardCrowns[19], 46);
+
+  const std::string first = c.PvPLeaderboardName[1];
+  makeLeaderboardPlayers();  // made once, kept for good
+  EXPECT_EQ(c.PvPLeaderboardName[1], first);
+}
+
+struct BadgeCase {
+  const char* name;
+  double crowns, stored, want;
+};
+void PrintTo(const BadgeCase& k, std::ostream* os) { *os << k.name; }
+class OpponentBadge : public testing::TestWithParam<BadgeCase> {};
+TEST_P(OpponentBadge, OneRankPerHundredCrownsUpToDiamondVI) {
+  EXPECT_EQ(opponentBadgeRank(GetParam().crowns, GetParam().stored), GetParam().want);
+}
+INSTANTIATE_TEST_SUITE_P(Leaderboard, OpponentBadge,
+                         testing::Values(BadgeCase{"ninetyNine", 99, 1, 1}, BadgeCase{"aHundred", 100, 1, 2},
+                                         BadgeCase{"farPastTheTable", 3500, 1, 29},
+                                         BadgeCase{"noCrownsKeepTheStoredRank", 0, 7, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LeaderboardRows : public ::testing::Test {
+ protected:
+  LeaderboardRows() : t(rt::osAndroid) {}
+  // After a first battle, with generated players holding 1000 - 10 x row crowns (row 1
+  // leads) and the player between them; the web time known, the lobby opened and landed.
+  void open(double myCrowns, bool online = true) {
+    t.start([&](Controller& c) {
+      c.CompletedFirstTutorial = 1;
+      c.AttackLocked = 0;
+      c.AttackIsUnlocked = 3;
+      c.TutorialAttack = 0;
+      c.TotalBattlesPlayed = 1;
+      c.myCrownsRank = 1;
+      c.myActualCrowns = myCrowns;
+      c.PvPNamesSet = 1;
+      for (int row = 1; row <= lastLeaderboardRow; ++row) {
+        c.PvPLeaderboardName[row] = "Row" + std::to_string(row);
+        c.PvPLeaderboardCrowns[row] = 1000 - 10 * row;
+      }
+    });
+    DailyMaster* clock = t.g.world().first<DailyMaster>();
+    clock->world_year = 2026;
+    clock->CurDateTime = 5000;
+    t.g.device().online = online;
+    t.g.step(2);
+    t.g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
+    ASSERT_TRUE(t.stepUntil([&] { return lobby() && lobby()->Phase == temParent::atRest; }, 120));
+    t.g.step(3);
+  }
+  AttackModeTem* lobby() { return t.g.world().first<AttackModeTem>(); }
+  std::vector<leaderboardPlate*> plates() {
+    std::vector<leaderboardPlate*> out;
+    t.g.world().forEach<leaderboardPlate>([&](leaderboardPlate& p) { out.push_back(&p); });
+    return out;
+  }
+  leaderboardPlate* mine() {
+    for (leaderboardPlate* p : plates())
+      if (p->Mine) return p;
+    return nullptr;
+  }
+  TowerGame t;
+};
+
+struct RowsCase {
+  const char* name;
+  double myCrowns;
+  int myPosition, myNumber;
+  std::vector<int> rows;  // the leaderboard row on positions 1..5
+};
+void PrintTo(const RowsCase& k, std::ostream* os) { *os << k.name; }
+class LeaderboardPlaces : public LeaderboardRows, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(LeaderboardPlaces, FiveRowsAroundThePlayersPlace) {
+  const RowsCase& k = GetParam();
+  open(k.myCrowns);
+  EXPECT_EQ(Co().PvPLeaderboardNameSort, 0) << "the first ranking starts the growth";
+  EXPECT_EQ(lobby()->y, AttackModeTem::restYWithBoard);
+  ASSERT_EQ(plates().size(), 5u);
+  for (leaderboardPlate* p : plates()) {
+    EXPECT_EQ(p->idd, k.rows[p->placeID - 1]) << "position " << p->placeID;
+    EXPECT_EQ(p->y, 810 + 93 * (p->placeID - 1));
+  }
+  ASSERT_NE(mine(), nullptr);
+  EXPECT_EQ(mine()->placeID, k.myPosition);
+  EXPECT_EQ(mine()->actualPositionID, k.myNumber);
+  EXPECT_EQ(mine()->sprite_index, spr_leaderboardPlate_Mine);
+  t.g.step();
+  bool medal = false;
+  for (const auto& s : t.g.canvas().sprites)
+    if (s.spr == spr_leaderboardMedal && s.frame == 2 && s.y == mine()->y) medal = true;
+  EXPECT_EQ(medal, k.myPosition == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaderboard, LeaderboardPlaces,
+    testing::Values(RowsCase{"third", 975, 3, 3, {1, 2, 0, 3, 4}},
+                    RowsCase{"fourthAboveAGeneratedFifth", 965, 4, 4, {1, 2, 3, 0, 4}},
+                    RowsCase{"tiedWithRowTwoIsAheadOfIt", 980, 2, 2, {1, 0, 2, 3, 4}},
+                    RowsCase{"twelfth", 885, 5, 12, {1, 2, 3, 4, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LeaderboardRows, OfflineTheOfflinePlateStandsInsteadOfTheRows) {
+  open(500, false);
+  EXPECT_EQ(plates().size(), 0u);
+  EXPECT_EQ(t.g.world().count<connectionError>(), 1);
+  lobby()->closePanel();
+  EXPECT_EQ(t.g.world().count<connectionError>(), 0);
+}
+
+TEST_F(LeaderboardRows, GoingOfflineRemovesTheRowsWithinThreeSeconds) {
+  open(500);
+  ASSERT_EQ(plates().size(), 5u);
+  t.g.device().online = false;
+  t.g.step(AttackModeTem::pruneFrames);
+  EXPECT_EQ(plates().size(), 0u);
+}
+
+}  // namespace
