@@ -41,7 +41,8 @@ void AttackModeButton::refreshAttackButton() {
   sprite_index = c.AttackLocked == 1 ? spr_attackMainButtonLocked : spr_attackMainButton;
   if ((c.AttackIsUnlocked == 1 || c.AttackIsUnlocked == 2) && !rt::world().find(tutorialArrow)) {
     depth = TutotrialArrowStrongDepth ? strongDepth : homeDepth;
-    auto* arrow = rt::world().create<GeneralArrow>(x, y, TutotrialArrowStrongDepth ? strongArrowDepth : arrowDepth);
+    auto* arrow = rt::world().create<GeneralArrow>(x, y, 0);
+    arrow->depth = TutotrialArrowStrongDepth ? strongArrowDepth : arrowDepth;
     arrow->ButtonID = id;
     tutorialArrow = arrow->id;
   }
@@ -73,7 +74,8 @@ void AttackModeButton::onTimer(int slot) {
       arm(pulseAttackGlow, glowFrames);
       break;
     case showIdleAttackHint:
-      if (!w.find(tutorialArrow) && idleHintAllowed && !w.find(idleHintArrow) && w.platform().device->isOnline()) {
+      if (!w.find(tutorialArrow) && idleHintAllowed && !w.find(idleHintArrow) &&
+          w.platform().device->isOnline()) {
         auto* arrow = w.create<GeneralArrow>(x, y, arrowDepth);
         arrow->ButtonID = id;
         idleHintArrow = arrow->id;
@@ -96,7 +98,8 @@ void AttackModeButton::onTap() {
     w.forEach<TutorialDark>([](TutorialDark& dark) { dark.destroy(); });
     open = true;
   }
-  if (open && !w.first<AttackModeTem>()) w.create<AttackModeTem>(AttackModeTem::homeX, 0, AttackModeTem::homeDepth);
+  if (open && !w.first<AttackModeTem>())
+    w.create<AttackModeTem>(AttackModeTem::homeX, 0, AttackModeTem::homeDepth);
   removeIdleHint();
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int green = 65280;
 constexpr int playerIcons = 10;
 constexpr double closeDx = 282, closeDy = -252, closeScale = 0.9, closeDepth = -42;
-constexpr double nameDy = -215, badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
+constexpr double nameDy = -225, badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
 constexpr double barLeft = 170, barHigh = 38, iconScale = 0.4, badgeSize = 1.32;
 constexpr double waitingDy = 290;
 constexpr int firstSilver = 6, lastSilver = 11;
@@ -57,7 +57,9 @@ void AttackModeTem::onCreate() {
   arm(enlargeSilverBadge, 2);
 }
 
-void AttackModeTem::refreshLobbyIcon() { iconFrame = std::clamp(wholeField(Co().myIcon), 0, playerIcons - 1); }
+void AttackModeTem::refreshLobbyIcon() {
+  iconFrame = std::clamp(wholeField(Co().myIcon), 0, playerIcons - 1);
+}
 
 void AttackModeTem::refreshLobbyRank() {
   const CrownRankRow& row = crownRank(wholeField(Co().myCrownsRank));
@@ -98,18 +100,22 @@ void AttackModeTem::onPanelLanded() {
 
 void AttackModeTem::offerRefill() {
   const Controller& c = Co();
-  if (rt::world().find(myRefillButton) || c.TotalBattlesPlayed < 2 || !(c.ElectricPower < c.ElectricLimit)) return;
-  myRefillButton = rt::world()
-                       .create<FillElectricityButton>(FillElectricityButton::homeX, y + FillElectricityButton::idleDy,
-                                                      FillElectricityButton::homeDepth)
-                       ->id;
+  if (rt::world().find(myRefillButton) || c.TotalBattlesPlayed < 2 || !(c.ElectricPower < c.ElectricLimit))
+    return;
+  myRefillButton =
+      rt::world()
+          .create<FillElectricityButton>(FillElectricityButton::homeX, y + FillElectricityButton::idleDy,
+                                         FillElectricityButton::homeDepth)
+          ->id;
 }
 
 void AttackModeTem::showLeaderboard() {
   if (!online()) {
     if (!rt::world().find(myOfflinePlate))
-      myOfflinePlate =
-          rt::world().create<connectionError>(connectionError::homeX, connectionError::homeY, connectionError::homeDepth)->id;
+      myOfflinePlate = rt::world()
+                           .create<connectionError>(connectionError::homeX, connectionError::homeY,
+                                                    connectionError::homeDepth)
+                           ->id;
     return;
   }
   if (!webTimeKnown()) return;  // a growth step rebuilds the block once the time is known
@@ -140,7 +146,8 @@ void AttackModeTem::rebuildLeaderboardPlates() {
   const int myPlace = wholeField(c.PvpLeaderboardActualRanking[0]);
   const int shown = myPlace >= 5 ? wholeField(c.TotalPvpNamesShow) : wholeField(c.TotalPvpNamesShow) + 1;
   auto plate = [&](int row, int position) {
-    auto* p = w.create<leaderboardPlate>(leaderboardPlate::homeX, leaderboardPlate::firstY, leaderboardPlate::homeDepth);
+    auto* p = w.create<leaderboardPlate>(leaderboardPlate::homeX, leaderboardPlate::firstY,
+                                         leaderboardPlate::homeDepth);
     p->idd = row;
     p->placeID = position;
     p->Mine = row == 0;
@@ -185,7 +192,8 @@ void AttackModeTem::drawPlayer(rt::Draw& d) {
     const double iconX = 320 - 8 * double(c.myName.size());
     d.sprite(spr_playerIcons, iconFrame, {iconX, y + nameDy}, {.scale = rt::uniform(iconScale)});
   }
-  if (c.myCrownsRank >= 1) d.sprite(myRankSpr, 0, {x, y + badgeDy}, {.scale = rt::uniform(badgeSize * badgeScale)});
+  if (c.myCrownsRank >= 1)
+    d.sprite(myRankSpr, 0, {x, y + badgeDy}, {.scale = rt::uniform(badgeSize * badgeScale)});
   d.setFont(Font::font27);
   draw_outline2(d, x, y + rankDy, RankText, rt::Colour{RankTextColor});
   d.sprite(spr_nextRankTxt, 0, {x, y + captionDy});

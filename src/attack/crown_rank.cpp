@@ -75,6 +75,7 @@ void applyCrownChange(AttackFields& a, double delta) {
 void applyCrownChange(double delta) { applyCrownChange(Co(), delta); }
 
 double crownBarWidth(double actualCrowns, double rank) {
+  if (!(rank >= 1)) return 0;  // unranked: nothing gathered yet
   const double width = 3.9 * (actualCrowns - 100 * (rank - 1));
   return std::isfinite(width) ? std::clamp(width, 0.0, fullBar) : 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int green = 65280, white = 16777215;
-constexpr int medals = 3;
+constexpr int medals[] = {spr_leaderboardMedal1, spr_leaderboardMedal2, spr_leaderboardMedal3};
 }  // namespace
 
 void leaderboardPlate::onShow() {
@@ -53,8 +53,8 @@ void leaderboardPlate::onDraw(rt::Draw& d) {
   draw_outline2(d, 120, y, Name, rt::Colour{NameColor});
   d.setHalign(rt::HAlign::right);
   draw_outline(d, 505, y, realText(Crowns));
-  if (placeID >= 1 && placeID <= medals) {
-    d.sprite(spr_leaderboardMedal, placeID - 1, {75, y}, {.scale = rt::uniform(0.82)});
+  if (placeID >= 1 && placeID <= 3) {
+    d.sprite(medals[placeID - 1], 0, {75, y}, {.scale = rt::uniform(0.82)});
   } else {
     d.setHalign(rt::HAlign::center);
     draw_outline(d, 75, y, std::to_string(actualPositionID));

@@ -17,8 +17,8 @@
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "state/controller.h"
 #include "state/amount_text.h"
+#include "state/controller.h"
 #include "state/telemetry.h"
 
 namespace {
@@ -44,6 +44,7 @@ void FinalAttackButton::onCreate() {
   ShownLater::onCreate();
   if (Co().TutorialAttack == 1) {
     auto* arrow = rt::world().create<GeneralArrow>(x, y, arrowDepth);
+    arrow->depth = arrowDepth;  // over the lobby
     arrow->ButtonID = id;
     tutorialArrow = arrow->id;
   }
@@ -52,7 +53,8 @@ void FinalAttackButton::onCreate() {
 void FinalAttackButton::onShow() {
   layOutFindButton();
   if (AttackModeTem* l = lobby())
-    if (auto* refill = rt::world().find<FillElectricityButton>(l->myRefillButton)) refill->layOutRefillButton();
+    if (auto* refill = rt::world().find<FillElectricityButton>(l->myRefillButton))
+      refill->layOutRefillButton();
 }
 
 void FinalAttackButton::onDestroy() {
@@ -156,7 +158,9 @@ void FinalAttackButton::onTimer(int slot) {
   }
 }
 
-void FinalAttackButton::onDraw(rt::Draw& d) { d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)}); }
+void FinalAttackButton::onDraw(rt::Draw& d) {
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)});
+}
 
 void FillElectricityButton::onCreate() {
   sprite_index = spr_fillElectricityButton;

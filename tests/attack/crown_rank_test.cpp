@@ -94,6 +94,7 @@ TEST(CrownBar, ThreePointNinePixelsPerCrownOfTheRank) {
   EXPECT_DOUBLE_EQ(crownBarWidth(1450, 15), 3.9 * 50);
   EXPECT_DOUBLE_EQ(crownBarWidth(2899, 29), 3.9 * 99);
   EXPECT_DOUBLE_EQ(crownBarWidth(150, 3), 0);  // a total behind its rank draws no bar
+  EXPECT_DOUBLE_EQ(crownBarWidth(0, 0), 0);    // unranked
 }
 
 }  // namespace

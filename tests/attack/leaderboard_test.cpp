@@ -127,17 +127,16 @@ TEST_P(LeaderboardPlaces, FiveRowsAroundThePlayersPlace) {
   t.g.step();
   bool medal = false;
   for (const auto& s : t.g.canvas().sprites)
-    if (s.spr == spr_leaderboardMedal && s.frame == 2 && s.y == mine()->y) medal = true;
+    if (s.spr == spr_leaderboardMedal3 && s.y == mine()->y) medal = true;
   EXPECT_EQ(medal, k.myPosition == 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leaderboard, LeaderboardPlaces,
-    testing::Values(RowsCase{"third", 975, 3, 3, {1, 2, 0, 3, 4}},
-                    RowsCase{"fourthAboveAGeneratedFifth", 965, 4, 4, {1, 2, 3, 0, 4}},
-                    RowsCase{"tiedWithRowTwoIsAheadOfIt", 980, 2, 2, {1, 0, 2, 3, 4}},
-                    RowsCase{"twelfth", 885, 5, 12, {1, 2, 3, 4, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Leaderboard, LeaderboardPlaces,
+                         testing::Values(RowsCase{"third", 975, 3, 3, {1, 2, 0, 3, 4}},
+                                         RowsCase{"fourthAboveAGeneratedFifth", 965, 4, 4, {1, 2, 3, 0, 4}},
+                                         RowsCase{"tiedWithRowTwoIsAheadOfIt", 980, 2, 2, {1, 0, 2, 3, 4}},
+                                         RowsCase{"twelfth", 885, 5, 12, {1, 2, 3, 4, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LeaderboardRows, OfflineTheOfflinePlateStandsInsteadOfTheRows) {
   open(500, false);

@@ -6,6 +6,8 @@
 
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "attack/attack_mode_button.h"
+#include "attack/attack_mode_tem.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -22,6 +24,7 @@
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/build_timer_rate_ad_tem.h"
+#include "journey/daily_master.h"
 #include "journey/floor_climb_tutorial.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -253,6 +256,46 @@ void electricUpgrades(GalleryGame& g) {
   g.tap(ElectricIcon::placeX, ElectricIcon::placeY);
   g.step(20);
   g.need<ElectricUpgradesTem>("the electricity upgrades panel");
+void attackOpen(Controller& c) {
+  threeFloors(c);
+  c.AttackLocked = 0;
+  c.AttackIsUnlocked = 3;
+  c.TutorialAttack = 0;
+}
+
+void openLobby(GalleryGame& g) {
+  g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
+  g.stepUntil(
+      [&] { return g.first<AttackModeTem>() && g.first<AttackModeTem>()->Phase == temParent::atRest; }, 120,
+      "the attack lobby");
+  g.step(5);
+}
+
+// Before the first battle: the tutorial battle's lobby, name and rank hidden.
+void attackLobbyFirst(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.AttackIsUnlocked = 2;
+    c.TutorialAttack = 1;
+  });
+  openLobby(g);
+}
+
+// After a few battles: a rank, crowns in it, electricity to refill and the leaderboard.
+void attackLobbyLeaderboard(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.TotalBattlesPlayed = 3;
+    c.myCrownsRank = 7;
+    c.myCrowns = 64;
+    c.myActualCrowns = 664;
+    c.myName = "Lobby Tester";
+    c.ElectricPower = 40;
+  });
+  DailyMaster& clock = g.need<DailyMaster>("the web clock");
+  clock.world_year = 2026;
+  clock.CurDateTime = 5000;
+  openLobby(g);
 }
 
 void offlineReport(GalleryGame& g) {
@@ -558,6 +601,8 @@ const GalleryScreen screens[] = {
     {"offline_report", offlineReport},
     {"offline_income_boosted", incomeBoosted},
     {"manager_panel", managerPanel},
+    {"attack_lobby_first_battle", attackLobbyFirst},
+    {"attack_lobby_leaderboard", attackLobbyLeaderboard},
     {"renovation_idle", renovationIdle},
     {"renovation_running", renovationRunning},
     {"renovation_done", renovationDone},
