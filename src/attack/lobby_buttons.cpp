@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attack/attack_mode_tem.h"
+#include "attack/electric/electric_upgrade_kind.h"
 #include "attack/enemy_hotel_trip.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// What one lightning strike costs; a battle needs at least one.
-constexpr double lightningStrikeCost = 25;
 constexpr int searchBlockFrames = 30, cancelBlockFrames = 15, refilledBlockFrames = 10;
 constexpr double arrowDepth = -42, gemDx = -40, priceDx = 20;
 
@@ -91,7 +90,7 @@ void FinalAttackButton::flash() {
 
 void FinalAttackButton::findTap(AttackModeTem& l) {
   Controller& c = Co();
-  if (c.ElectricPower < lightningStrikeCost) {
+  if (c.ElectricPower < LightningStrikeCost) {  // a battle needs one strike at least
     showToast<NotEnoughGemsElectricity>();
     return;
   }

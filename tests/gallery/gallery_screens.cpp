@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "attack/electric/electric_icon.h"
-#include "attack/electric/electric_upgrades_tem.h"
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
+#include "attack/electric/electric_icon.h"
+#include "attack/electric/electric_upgrades_tem.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -256,6 +256,8 @@ void electricUpgrades(GalleryGame& g) {
   g.tap(ElectricIcon::placeX, ElectricIcon::placeY);
   g.step(20);
   g.need<ElectricUpgradesTem>("the electricity upgrades panel");
+}
+
 void attackOpen(Controller& c) {
   threeFloors(c);
   c.AttackLocked = 0;
