@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "attack/enemy_tower_controll.h"
+#include "attack/enemy_vegas.h"
 #include "game/anal_test.h"
 #include "game/game_director.h"
 #include "game/loader.h"
@@ -52,7 +54,10 @@ void installGame(rt::World& w) {
                   [](rt::World& wd) { wd.create<playControll>(0, 0, 0); },
                   [](rt::World& wd) { place<threeTimesAd>(wd, 0, 0, threeTimesAd::homeDepth); },
                   [](rt::World& wd) { place<AnalTest>(wd, 0, 0, -500); }}});
-  w.defineScene({"EnemyHotel", {}});
+  // The opponent hotel first: the battle reads its floors when it is made.
+  w.defineScene({"EnemyHotel",
+                 {[](rt::World& wd) { wd.create<EnemyTowerControll>(0, 0, 0); },
+                  [](rt::World& wd) { wd.create<EnemyVegas>(0, 0, 0); }}});
 }
 
 void onHostQuit(rt::World& w) {

@@ -17,6 +17,8 @@ void AttackFields::describe(FieldTable& t) {
       num("AvailableLootMonada", AvailableLootMonada, 1),
       num("ActualLootM", ActualLootM, 0),
       num("ActualLootMonada", ActualLootMonada, 0),
+      num("GoldPerMin", GoldPerMin, 0),
+      num("GoldPerMinMonada", GoldPerMinMonada, 0),
       text("RankText", RankText, "Unranked"),
       num("GoldPerMin", GoldPerMin, 0),
       num("GoldPerMinMonada", GoldPerMinMonada, 0),

@@ -152,8 +152,10 @@ void upgradeButton::pressFloorButton() {
 void upgradeButton::refreshFloorButtonSprite() {
   const int level = heldIndex(Co().epicUpgradesLevel[h][heldFloor(idd)], 0, 4);
   sprite_index = buttonPictures[level];
-  MainBusinessIconSpr = businessIcons[heldFloor(idd)];
+  MainBusinessIconSpr = floorBusinessIcon(idd);
 }
+
+int floorBusinessIcon(int floor) { return businessIcons[heldFloor(floor)]; }
 
 void upgradeButton::refreshAscensionMark() {
   const double level = Co().FloorAscesionLevel[h][heldFloor(idd)];

@@ -49,6 +49,9 @@ class upgradeButton : public rt::Instance {
   void openPanel(bool epicWalk);
 };
 
+// The business icon of a floor, by its index 0..7 (held to that range).
+int floorBusinessIcon(int floor);
+
 // The gem-upgrade walk from its start: the tower scrolled to floor 1 and that floor's
 // button armed, while the walk is due. Nothing when floor 1 has no button.
 void startGemUpgradeWalk();
