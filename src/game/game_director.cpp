@@ -23,10 +23,12 @@ void GameDirector::runStartUpChecks(Controller&) { scr_gotAttackedCheck(); }
 void GameDirector::startScene(Controller& c) {
   rt::World& w = rt::world();
   advancePrestigeRestart();
+  // The start of Play that follows a battle skips the tutorials once.
+  const bool afterBattle = c.AttackIdleDisable != 0;
   if (w.sceneName() == "Play") startPlay(c);
   c.IdlePrestigeBlock = 0;
   w.forEach<TutorialControll>([&](TutorialControll& t) {
-    if (c.AttackIdleDisable == 0) t.checkPendingTutorials();
+    if (!afterBattle) t.checkPendingTutorials();
   });
 }
 
@@ -41,10 +43,10 @@ void GameDirector::startPlay(Controller& c) {
     report->paysTheHold = true;
     report->arm(IdleManager::beginIdleReport, 2);
     c.DisableGlobalTimers = 0;
-  } else if (c.IdleManagerHold == 1) {
-    // A report blocked by a battle waits for the next start of Play.
-    c.AttackIdleDisable = 0;
   }
+  // A report blocked by a battle waits for the next start of Play; the block holds for
+  // this one start only, whether a report was waiting or not.
+  c.AttackIdleDisable = 0;
   // A chest taken but not dealt in full when the game last stopped.
   if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);
   if (c.StarFXCarry >= 1) {
