@@ -8,6 +8,7 @@
 #include "attack/attack_mode_tem.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "attack/enemy_tower_controll.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -583,6 +584,33 @@ void chestSkinCard(GalleryGame& g) {
   chestToCard(g, ChestKind::Diamond, 4);
 }
 
+// After a few won battles the lobby leaves for a battle against a hotel like the player's
+// own three floors, with its treasure priced from the player's income.
+void enterOpponentHotel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.hotelStars[h] = 3;
+    c.PrestigeLevel[h] = 2;
+    c.TutorialAttack = 0;
+    c.EnemyPowerMultiplier = 240;
+    c.myActualCrowns = 420;
+    c.GoldPerMin = 12.5;
+    c.GoldPerMinMonada = 1;
+  });
+  g.world().changeScene("EnemyHotel");
+  g.step(40);
+}
+
+void opponentHotel(GalleryGame& g) { enterOpponentHotel(g); }
+
+// The same hotel scrolled up to its roof in the opponent's look, with its hotel stars.
+void opponentRoof(GalleryGame& g) {
+  enterOpponentHotel(g);
+  EnemyTowerControll& hotel = g.need<EnemyTowerControll>("opponent hotel");
+  hotel.y = hotel.ylimit;
+  g.step(2);
+}
+
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
@@ -640,6 +668,8 @@ const GalleryScreen screens[] = {
     {"chest_gold_card", chestGoldCard},
     {"chest_fragment_card", chestFragmentCard},
     {"chest_skin_card", chestSkinCard},
+    {"attack_opponent_hotel", opponentHotel},
+    {"attack_opponent_roof", opponentRoof},
 };
 
 }  // namespace
