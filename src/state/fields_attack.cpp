@@ -20,8 +20,6 @@ void AttackFields::describe(FieldTable& t) {
       num("GoldPerMin", GoldPerMin, 0),
       num("GoldPerMinMonada", GoldPerMinMonada, 0),
       text("RankText", RankText, "Unranked"),
-      num("GoldPerMin", GoldPerMin, 0),
-      num("GoldPerMinMonada", GoldPerMinMonada, 0),
   });
   t.add(attackMode, scalars(), {
       num("AttackEnemyPrice", AttackEnemyPrice, 100),

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "attack/attack_mode_button.h"
-#include "attack/electric_icon.h"
+#include "attack/electric/electric_icon.h"
 #include "attack/end_attack_button.h"
 #include "attack/fake_upgrade_button.h"
 #include "attack/opponent_game.h"
