@@ -27,7 +27,7 @@ constexpr MoneyButtonRules electricRules{.buySprite = spr_electricButtonUpgrade,
                                          .refreshesIncome = false,
                                          .appears = true};
 constexpr int hammerSprites[hammerSkins] = {spr_Hammer1, spr_Hammer2, spr_Hammer3, spr_Hammer4, spr_Hammer5};
-constexpr double valueX = 250, priceDY = 2;
+constexpr double valueX = 250, priceDY = 2, captionDY = -48;
 
 template <class T>
 void createAt(ElectricUpgradeKind k) {
@@ -97,6 +97,9 @@ void ElectricUpgradeButton::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font23);
   draw_outline(d, drawCountIcon(d, Counts::cash, x, y + priceDY, rewardText), y + priceDY, rewardText);
+  // The panel's art names none of the three values: each carries its caption.
+  d.setFont(Font::font18);
+  draw_outline(d, valueX, y + captionDY, electricUpgrade(kind).caption);
   d.setFont(Font::font35);
   drawUpgradeValue(d);
 }

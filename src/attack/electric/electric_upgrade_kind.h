@@ -16,16 +16,17 @@ struct ElectricUpgradeRow {
   double priceGrowth;  // the price is multiplied by it after each purchase
   double Controller::*price;
   double Controller::*priceTier;
+  const char* caption;  // what the value beside the button is, written over it
 };
 
 // clang-format off
 inline constexpr ElectricUpgradeRow electricUpgrades[] = {
     {ElectricUpgradeKind::Generator, 580, 910, 3.5,
-     &Controller::ElectricGeneratorPrice, &Controller::ElectricGeneratorPriceMonada},
+     &Controller::ElectricGeneratorPrice, &Controller::ElectricGeneratorPriceMonada, "Power per second"},
     {ElectricUpgradeKind::Limit, 580, 727, 4,
-     &Controller::ElectricLimitPrice, &Controller::ElectricLimitPriceMonada},
+     &Controller::ElectricLimitPrice, &Controller::ElectricLimitPriceMonada, "Power limit"},
     {ElectricUpgradeKind::LightningBolt, 580, 542, 4,
-     &Controller::LightningBoltPrice, &Controller::LightningBoltPriceMonada},
+     &Controller::LightningBoltPrice, &Controller::LightningBoltPriceMonada, "Lightning damage"},
 };
 // clang-format on
 
