@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "attack/attack_mode_button.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrade_buttons.h"
 #include "attack/electric/electric_upgrades_tem.h"
@@ -86,6 +87,25 @@ TEST_F(Electricity, RefillsEverySecondOnThePlayScreenUpToTheLimit) {
       EXPECT_EQ(Co().ElectricPower, k.limit);
     }
   }
+}
+
+// Filling up on the play screen wakes the attack button's ready look at once.
+TEST_F(Electricity, ABarThatFillsShowsTheAttackButtonReady) {
+  t.start([](Controller& c) {
+    c.TotalBattlesPlayed = 2;
+    c.ElectricityFeelShow = 1;
+    c.AttackLocked = 0;
+    c.AttackIsUnlocked = 3;
+    c.ElectricPower = 99.8;
+    c.ElectricLimit = 100;
+  });
+  auto* button = first<AttackModeButton>();
+  ASSERT_NE(button, nullptr);
+  t.g.step(second - 2);
+  EXPECT_FALSE(button->ready);
+  t.g.step(2);
+  EXPECT_EQ(Co().ElectricPower, 100);
+  EXPECT_TRUE(button->ready);
 }
 
 TEST_F(Electricity, TheIconShowsAfterFiveBattlesWithAPointerAndOpensThePanel) {

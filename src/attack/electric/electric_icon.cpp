@@ -1,7 +1,9 @@
 #include "attack/electric/electric_icon.h"
 
+#include "attack/attack_mode_button.h"
 #include "attack/electric/electric_upgrade_kind.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "attack/lobby_buttons.h"
 #include "journey/electric_upgrades_tutorial.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
@@ -66,8 +68,18 @@ void ElectricIcon::regenStep() {
   Controller& c = Co();
   if (!(c.ElectricPower < c.ElectricLimit)) return;
   c.ElectricPower += electricityPerStep();
-  if (c.ElectricPower >= c.ElectricLimit) c.ElectricPower = c.ElectricLimit;
-  if (c.ElectricPower < c.ElectricLimit) arm(regenElectricity, stepFrames);
+  if (c.ElectricPower < c.ElectricLimit) {
+    arm(regenElectricity, stepFrames);
+    return;
+  }
+  c.ElectricPower = c.ElectricLimit;
+  rt::World& w = rt::world();
+  w.forEach<AttackModeButton>([](AttackModeButton& b) { b.showAttackReady(); });
+  // A full bar needs no refill: the find button takes the whole row.
+  if (FinalAttackButton* find = w.first<FinalAttackButton>()) {
+    w.forEach<FillElectricityButton>([](FillElectricityButton& f) { f.destroy(); });
+    find->layOutFindButton();
+  }
 }
 
 void ElectricIcon::refreshRedTick() {
