@@ -1,10 +1,11 @@
 // The attack-mode rules the web clock runs on web time: the crown growth of the generated
-// leaderboard and the raids suffered while away.
+// leaderboard and the raids suffered while away, played out and saved with the stamp.
 #include <algorithm>
 #include <cmath>
 
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
+#include "attack/raid_outcome.h"
 #include "journey/daily_master.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
@@ -60,6 +61,7 @@ void DailyMaster::AwayRaidCheck() {
   rt::Platform& p = rt::world().platform();
   const rt::DateTimeValue thisMinute =
       rt::makeDateTime(world_year, world_month, world_day, world_hour, world_minute, 0);
+  bool raided = false;
   if (GotAttackedCheck == 1 && c.TotalBattlesPlayed >= 2) {
     const int period = p.osKind == rt::osWindows ? 3 : p.random->roundedRandom(18, 30);
     const int raids = awayRaidCount(rt::minuteSpan(c.TotalSaveDate, thisMinute), period);
@@ -69,9 +71,18 @@ void DailyMaster::AwayRaidCheck() {
     if (raids >= 1 && c.ActiveShield == 0 && hud) {
       hud->GotAttackedTemLaunch = 1;
       hud->arm(GoldDraw::launchGotAttackedPopup, 2);
+      // The shown raids are played out now, not when the panel shows them: the stamp below
+      // and their losses go into one save, so closing the game cannot keep one without
+      // the other.
+      hud->GotAttackedRaids = resolveRaids(raids);
+      raided = true;
     }
   }
   GotAttackedCheck = 0;
   c.TotalSaveDate = thisMinute;
-  c.writeKeysNow({c.TotalSaveDate});
+  if (raided) {
+    c.Saving();
+  } else {
+    c.writeKeysNow({c.TotalSaveDate});
+  }
 }

@@ -1,6 +1,7 @@
 #include "tower/hud/gold_draw.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "attack/got_attacked_tem.h"
 #include "presentation/sprite_table.h"
@@ -97,6 +98,8 @@ void GoldDraw::openRaidsPanel() {
   GotAttackedTemLaunch = 0;
   auto* panel = rt::world().create<GotAttackedTem>(x, y, 0);
   panel->GotAttacked_TotalAttackers = GotAttacked_TotalAttackers;
+  panel->raids = std::move(GotAttackedRaids);
+  GotAttackedRaids.clear();
   GotAttacked_TotalAttackers = 0;
 }
 

@@ -1,0 +1,193 @@
+// Raids while away: the web clock's first answer counts them, plays out the shown ones
+// against the crowns and the cash, saves them with the date, and the raids panel shows them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "attack/got_attacked_tem.h"
+#include "attack/raid_outcome.h"
+#include "attack/web_attack_game.h"
+#include "presentation/focus_panel.h"
+#include "presentation/sprite_table.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "tower/hud/gold_draw.h"
+
+namespace {
+
+constexpr const char* sixHoursLater = "2024-05-01 12:00:42";
+
+// Two battles played, a rank with room both ways, cash at tier 1, and the last answer of
+// the previous visit six hours before the one the test gives.
+void readyForRaids(Controller& c) {
+  c.TotalBattlesPlayed = 2;
+  c.myCrownsRank = 5;
+  c.myCrowns = 50;
+  c.myActualCrowns = 450;
+  c.Money = 5;
+  c.MoneyMonada = 1;
+  c.TotalSaveDate = at(2024, 5, 1, 6, 0, 0);
+}
+
+std::vector<GotAttackedPlate*> shownRows(GameHarness& g) {
+  std::vector<GotAttackedPlate*> rows;
+  g.world().forEach<GotAttackedPlate>([&](GotAttackedPlate& r) {
+    if (r.visible) rows.push_back(&r);
+  });
+  return rows;
+}
+
+struct AwayCase {
+  const char* name;
+  int osKind;
+  int fewest, most;  // raids in six hours
+};
+
+class SixHoursAway : public testing::TestWithParam<AwayCase> {};
+
+TEST_P(SixHoursAway, ShownRaidsArePlayedOutAndSavedWithTheDate) {
+  const AwayCase& k = GetParam();
+  WebClockGame w(k.osKind);
+  Controller& c = Co();
+  readyForRaids(c);
+  w.answer(sixHoursLater);
+
+  GoldDraw& hud = *w.g.world().first<GoldDraw>();
+  EXPECT_GE(hud.GotAttacked_TotalAttackers, k.fewest);
+  EXPECT_LE(hud.GotAttacked_TotalAttackers, k.most);
+  ASSERT_EQ(hud.GotAttackedRaids.size(), size_t(shownRaids));
+  int crowns = 0;
+  for (const RaidOutcome& r : hud.GotAttackedRaids) crowns += r.crowns;
+  EXPECT_EQ(c.myActualCrowns, 450 + crowns);
+  EXPECT_NE(crowns, 0);  // one raid's win never evens out two losses, nor one loss two wins
+
+  // The file holds the new date and the losses together, before any frame passes.
+  EXPECT_EQ(saved(w.g, "TotalSaveDate"), at(2024, 5, 1, 12, 0, 0));
+  EXPECT_EQ(saved(w.g, "myActualCrowns"), c.myActualCrowns);
+  EXPECT_EQ(saved(w.g, "myCrownsRank"), c.myCrownsRank);
+  EXPECT_EQ(saved(w.g, "Money"), c.Money);
+  EXPECT_EQ(saved(w.g, "MoneyMonada"), c.MoneyMonada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raids, SixHoursAway,
+                         testing::Values(AwayCase{"EighteenToThirtyMinutesARaid", rt::osAndroid, 12, 20},
+                                         AwayCase{"DesktopEveryThreeMinutes", rt::osWindows, 120, 120}),
+                         [](const testing::TestParamInfo<AwayCase>& i) { return std::string(i.param.name); });
+
+// Closing the game as soon as the raids panel shows keeps the losses: the next run loads
+// them with the date, and its own first answer finds no time away to raid again.
+TEST(RaidsWhileAway, ClosingWhileThePanelShowsDodgesNothing) {
+  WebClockGame w;
+  readyForRaids(Co());
+  Co().CompletedFirstTutorial = 1;  // the main screen is free
+  w.restartPlay();
+  w.answer(sixHoursLater);
+  ASSERT_TRUE(stepUntil(
+      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  const double crowns = Co().myActualCrowns, rank = Co().myCrownsRank, money = Co().Money;
+  EXPECT_NE(crowns, 450);
+  w.g.platform().ini->flush();  // the file as the process leaves it
+
+  GameHarness again(GameHarness::Options{rt::osAndroid, true, w.g.dataDir()});
+  again.bootToPlay();
+  EXPECT_EQ(Co().myActualCrowns, crowns);
+  EXPECT_EQ(Co().myCrownsRank, rank);
+  EXPECT_EQ(Co().Money, money);
+  EXPECT_EQ(Co().TotalSaveDate, at(2024, 5, 1, 12, 0, 0));
+}
+
+TEST(RaidsWhileAway, ThePanelShowsThePlayedOutRaidsAndOkClosesIt) {
+  WebClockGame w;
+  readyForRaids(Co());
+  Co().CompletedFirstTutorial = 1;  // the main screen is free
+  w.restartPlay();
+  w.answer(sixHoursLater);
+  const std::vector<RaidOutcome> played = w.g.world().first<GoldDraw>()->GotAttackedRaids;
+  const double crowns = Co().myActualCrowns;
+
+  ASSERT_TRUE(stepUntil(
+      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  EXPECT_FALSE(mainScreenWaits());
+  w.g.step();
+  for (GotAttackedPlate* row : shownRows(w.g)) {
+    const RaidOutcome& r = played[row->idd - 1];
+    EXPECT_EQ(row->raid.name, r.name);
+    EXPECT_EQ(row->y, 400 + 150 * (row->idd - 1));
+    EXPECT_EQ(row->sprite_index, r.defended ? spr_gotAttackedPlateWon : spr_gotAttackedPlate);
+    EXPECT_TRUE(w.g.drewText(r.name));
+    EXPECT_TRUE(w.g.drewText((r.defended ? "+" : "-") + std::to_string(std::abs(r.crowns))));
+    EXPECT_TRUE(w.g.drewText("-" + tieredText(r.money.value, r.money.tier)));
+  }
+  EXPECT_EQ(Co().myActualCrowns, crowns);  // shown, not played again
+
+  auto* panel = w.g.world().first<GotAttackedTem>();
+  auto* ok = w.g.world().find<GotAttackedTemButton>(panel->myButton);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->y, panel->y + GotAttackedTemButton::belowPanel);
+  w.g.tap(ok->x, ok->y);
+  EXPECT_TRUE(shownRows(w.g).empty());
+  ASSERT_TRUE(stepUntil(
+      w.g, [&] { return !w.g.world().first<GotAttackedTem>(); }, 200));
+  EXPECT_TRUE(mainScreenWaits());
+}
+
+// A shield up when the player comes back keeps every raid away: no panel, no loss.
+TEST(RaidsWhileAway, AnActiveShieldBlocksThem) {
+  WebClockGame w;
+  Controller& c = Co();
+  readyForRaids(c);
+  c.ActiveShield = 1;
+  c.ShieldEndingDate = at(2024, 5, 3, 0, 0, 0);
+  w.answer(sixHoursLater);
+  w.g.step(300);
+  EXPECT_EQ(w.g.world().count<GotAttackedTem>(), 0);
+  EXPECT_TRUE(w.g.world().first<GoldDraw>()->GotAttackedRaids.empty());
+  EXPECT_EQ(c.myActualCrowns, 450);
+  EXPECT_EQ(c.Money, 5);
+  EXPECT_EQ(saved(w.g, "TotalSaveDate"), at(2024, 5, 1, 12, 0, 0));
+}
+
+// The panel opened without the web clock (the developer keys) plays out its own rows and
+// saves them at once.
+TEST(RaidsWhileAway, APanelOpenedBareSavesTheRaidsItPlaysOut) {
+  WebClockGame w;
+  readyForRaids(Co());
+  w.g.world().create<GotAttackedTem>(0, 0, 0)->GotAttacked_TotalAttackers = 7;
+  ASSERT_TRUE(stepUntil(
+      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  EXPECT_NE(Co().myActualCrowns, 450);
+  EXPECT_EQ(saved(w.g, "myActualCrowns"), Co().myActualCrowns);
+}
+
+TEST(RaidOutcomes, CrownLossByStars) {
+  struct Case {
+    int base, stars, loss;
+  };
+  for (const Case& k : std::vector<Case>{{8, 1, 8}, {12, 3, 15}, {9, 2, 10}, {12, 2, 13}})
+    EXPECT_EQ(raidCrownLoss(k.base, k.stars), k.loss) << k.base << " x " << k.stars << " stars";
+}
+
+TEST(RaidOutcomes, MoneyShareComesDownToNormalForm) {
+  struct Case {
+    TieredAmount money;
+    double percent;
+    TieredAmount lost;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {{5, 1}, 10, {500000, 0}, "500,000"},
+      {{12345, 0}, 2, {246.9, 0}, "247"},
+      {{2, 2}, 20, {400, 1}, "400 m"},
+      {{0, 0}, 5, {0, 0}, "0"},
+  };
+  for (const Case& k : cases) {
+    const TieredAmount lost = raidMoneyLoss(k.money, k.percent);
+    EXPECT_DOUBLE_EQ(lost.value, k.lost.value) << k.text;
+    EXPECT_EQ(lost.tier, k.lost.tier) << k.text;
+    EXPECT_EQ(tieredText(lost.value, lost.tier), k.text);
+  }
+}
+
+}  // namespace
