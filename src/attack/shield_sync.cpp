@@ -1,18 +1,16 @@
 #include "attack/shield_sync.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "attack/shield_buy_button.h"
+#include "attack/shield_kind.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 
 namespace {
 
-// Purchase cooldown of shield kinds 1..3, in days.
-constexpr std::array<int, shieldKinds + 1> cooldownDays{0, 3, 14, 35};
 // Shield days waiting to be applied are a few purchases' worth; a damaged count is held
 // to ten years so the date walk stays short.
 constexpr double maxPendingDays = 3660;
@@ -80,7 +78,7 @@ void scr_shieldCDSet(const WebTime& now) {
   for (int k = 1; k <= shieldKinds; ++k) {
     if (c.SetShieldCD[k] == 1) {
       c.SetShieldCD[k] = 0;
-      const rt::DateFields end = webTimePlus(now, cooldownDays[k], 0, 0, 0);
+      const rt::DateFields end = webTimePlus(now, shieldKind(k).cooldownDays, 0, 0, 0);
       c.ShieldCD_year[k] = end.year;
       c.ShieldCD_month[k] = end.month;
       c.ShieldCD_day[k] = end.day;

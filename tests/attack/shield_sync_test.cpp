@@ -9,6 +9,7 @@
 #include "attack/shield_sync.h"
 #include "harness/game_harness.h"
 #include "journey/daily_master.h"
+#include "presentation/sprite_table.h"
 #include "state/controller.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "attack/artifacts_tem.h"
 #include "growth/building/build_window.h"
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/manager/manager_tem.h"
@@ -45,6 +46,7 @@ struct PlaceHost {
 constexpr PlaceHost byPlace[] = {
     {"Idle", eachOf<IdleManager>, true},
     {"Manager", eachOf<ManagerTem>, true},
+    {"ShieldBuyTem", eachOf<ArtifactsTem>, false},
 };
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "attack/got_attacked_tem.h"
+#include "attack/shield_buy_button.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
-#include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/play/vegas.h"
 
@@ -113,8 +113,5 @@ void GoldDraw::refreshShieldTimerText() {
     ShieldTimerTxt = "none";
     return;
   }
-  ShieldTimerTxt.clear();
-  if (c.DrawShield_Days > 0) ShieldTimerTxt += realText(c.DrawShield_Days) + "d ";
-  if (c.DrawShield_Hours > 0) ShieldTimerTxt += realText(c.DrawShield_Hours) + "h ";
-  if (c.DrawShield_Mins > 0 && c.DrawShield_Days <= 0) ShieldTimerTxt += realText(c.DrawShield_Mins) + "m ";
+  ShieldTimerTxt = shieldTimeText(c.DrawShield_Days, c.DrawShield_Hours, c.DrawShield_Mins);
 }

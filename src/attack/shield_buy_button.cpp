@@ -1,0 +1,110 @@
+#include "attack/shield_buy_button.h"
+
+#include "attack/artifacts_tem.h"
+#include "attack/shield_kind.h"
+#include "journey/daily_master.h"
+#include "presentation/count_icons.h"
+#include "presentation/fonts.h"
+#include "presentation/sound.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "presentation/toasts.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "runtime/services/platform.h"
+#include "shop/instant_shop/instant_shop_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+
+namespace {
+
+constexpr int askWebTimeFrames = 2;
+// Texts hang from their y: these lift them onto the row's middle.
+constexpr double daysX = 170, shieldX = 115, shieldScale = 1.5, daysDy = -21, textDy = -14;
+
+bool onCooldown(int kind) {
+  return kind >= 1 && kind <= shieldKinds && Co().ShieldBuyIsOnCooldown[kind] == 1;
+}
+
+}  // namespace
+
+std::string shieldTimeText(double days, double hours, double minutes) {
+  std::string text;
+  if (days > 0) text += realText(days) + "d ";
+  if (hours > 0) text += realText(hours) + "h ";
+  if (minutes > 0 && days <= 0) text += realText(minutes) + "m ";
+  return text;
+}
+
+void ShieldBuyButton::onCreate() {
+  sprite_index = spr_shieldBuyButton;
+  depth = buttonDepth;
+  ShownLater::onCreate();
+}
+
+void ShieldBuyButton::onShow() {
+  const auto* shop = rt::world().find<ArtifactsTem>(specialID);
+  x = rowX;
+  y = (shop ? shop->y : ArtifactsTem::restY) + firstDy + rowStep * (idd - 1);
+  Price = shieldKind(idd).price;
+  refreshShieldBuyButton();
+}
+
+void ShieldBuyButton::refreshShieldBuyButton() {
+  sprite_index = onCooldown(idd) ? spr_shieldBuyButton_Cooldown : spr_shieldBuyButton;
+}
+
+void ShieldBuyButton::onTap() {
+  const auto* shop = rt::world().find<ArtifactsTem>(specialID);
+  if (!visible || !shop || shop->State != Focus::Wait) return;
+  if (shieldKind(idd).days == 0 || onCooldown(idd)) return;
+  bump.press();
+  if (!rt::world().platform().device->isOnline()) {
+    showToast<ConnectionErrorUI>();
+    return;
+  }
+  buyShield();
+}
+
+// Paid and marked at once and saved; the web clock is asked at once for the time the
+// shield and the cooldown start from.
+void ShieldBuyButton::buyShield() {
+  rt::World& w = rt::world();
+  Controller& c = Co();
+  if (c.Diamonds < Price) {
+    w.create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->placeID = "ShieldBuyTem";
+    if (auto* shop = w.find<ArtifactsTem>(specialID)) shop->State = Focus::Busy;
+    return;
+  }
+  playEffectSound("snd_tapSound");
+  playEffectSound("snd_Buying");
+  scr_payGems(Price);
+  c.ShieldDaysAddition += shieldKind(idd).days;
+  c.CanChangeShieldEndDate = 1;
+  c.ShieldBuyIsOnCooldown[idd] = 1;
+  c.SetShieldCD[idd] = 1;
+  refreshShieldBuyButton();
+  if (DailyMaster* clock = w.first<DailyMaster>()) clock->arm(DailyMaster::pollWebTime, askWebTimeFrames);
+  c.Saving();
+}
+
+void ShieldBuyButton::onDraw(rt::Draw& d) {
+  if (!visible) return;
+  const Controller& c = Co();
+  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)});
+  d.sprite(spr_shieldSmall, 0, {shieldX, y}, {.scale = rt::uniform(shieldScale)});
+  d.setHalign(rt::HAlign::left);
+  d.setFont(Font::font35);
+  draw_outline(d, daysX, y + daysDy, realText(shieldKind(idd).days) + "d");
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font23);
+  if (onCooldown(idd)) {
+    draw_outline(
+        d, x, y + textDy,
+        shieldTimeText(c.DrawShieldCD_Days[idd], c.DrawShieldCD_Hours[idd], c.DrawShieldCD_Mins[idd]));
+  } else {
+    const std::string price = realText(Price);
+    draw_outline(d, drawCountIcon(d, Counts::gems, x, y + textDy, price), y + textDy, price);
+  }
+}
