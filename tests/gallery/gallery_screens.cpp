@@ -4,11 +4,14 @@
 
 #include <memory>
 
+#include "attack/artifact_icon.h"
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
 #include "attack/enemy_tower_controll.h"
+#include "attack/got_attacked_tem.h"
+#include "attack/shield_buy_button.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
@@ -299,6 +302,43 @@ void attackLobbyLeaderboard(GalleryGame& g) {
   clock.world_year = 2026;
   clock.CurDateTime = 5000;
   openLobby(g);
+}
+
+// Back from a while away: three raids played out on the raids panel.
+void raidsPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.TotalBattlesPlayed = 3;
+    c.myCrownsRank = 7;
+    c.myCrowns = 64;
+    c.myActualCrowns = 664;
+  });
+  g.create<GotAttackedTem>(0, 0, GotAttackedTem::panelDepth).GotAttacked_TotalAttackers = 5;
+  g.stepUntil(
+      [&] { return g.world().count<GotAttackedPlate>() == 3 && g.first<GotAttackedPlate>()->visible; }, 200,
+      "the raids panel");
+  g.step(5);
+}
+
+// The shield shop with a shield up and the 3-day kind cooling down.
+void shieldShop(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.CanShowArtifactIcon = 1;
+    c.ShieldUIIsOn = 1;
+    c.ActiveShield = 1;
+    c.DrawShield_Days = 2;
+    c.DrawShield_Hours = 5;
+    c.ShieldBuyIsOnCooldown[2] = 1;
+    c.DrawShieldCD_Days[2] = 11;
+    c.DrawShieldCD_Hours[2] = 3;
+  });
+  g.need<GoldDraw>("the head-up display").refreshShieldTimerText();
+  g.step(3);
+  g.tap(g.need<artifactIcon>("the shield icon").x, g.first<artifactIcon>()->y);
+  g.stepUntil([&] { return g.world().count<ShieldBuyButton>() == 3 && g.first<ShieldBuyButton>()->visible; },
+              200, "the shield shop");
+  g.step(5);
 }
 
 void offlineReport(GalleryGame& g) {
@@ -633,6 +673,8 @@ const GalleryScreen screens[] = {
     {"manager_panel", managerPanel},
     {"attack_lobby_first_battle", attackLobbyFirst},
     {"attack_lobby_leaderboard", attackLobbyLeaderboard},
+    {"attack_raids_panel", raidsPanel},
+    {"attack_shield_shop", shieldShop},
     {"renovation_idle", renovationIdle},
     {"renovation_running", renovationRunning},
     {"renovation_done", renovationDone},
