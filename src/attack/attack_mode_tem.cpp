@@ -4,6 +4,7 @@
 
 #include "attack/attack_mode_button.h"
 #include "attack/crown_rank.h"
+#include "attack/enter_your_name_tem.h"
 #include "attack/leaderboard_names.h"
 #include "attack/leaderboard_plate.h"
 #include "attack/lobby_buttons.h"
@@ -13,6 +14,7 @@
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
+#include "runtime/core/utf8_text.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr int green = 65280;
-constexpr int playerIcons = 10;
 constexpr double closeDx = 282, closeDy = -252, closeScale = 0.9, closeDepth = -42;
 constexpr double nameDy = -225, badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
 constexpr double barLeft = 170, barHigh = 38, iconScale = 0.4, badgeSize = 1.32;
@@ -58,7 +59,7 @@ void AttackModeTem::onCreate() {
 }
 
 void AttackModeTem::refreshLobbyIcon() {
-  iconFrame = std::clamp(wholeField(Co().myIcon), 0, playerIcons - 1);
+  iconFrame = std::clamp(wholeField(Co().myIcon), 0, playerIconCount - 1);
 }
 
 void AttackModeTem::refreshLobbyRank() {
@@ -188,8 +189,8 @@ void AttackModeTem::drawPlayer(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   if (!c.myName.empty()) {
     d.setFont(Font::font27);
-    draw_outline2(d, x, y + nameDy, c.myName, rt::Colour{green});
-    const double iconX = 320 - 8 * double(c.myName.size());
+    draw_outline2AsTyped(d, x, y + nameDy, c.myName, rt::Colour{green});
+    const double iconX = 320 - 8 * double(rt::characterCount(c.myName));
     d.sprite(spr_playerIcons, iconFrame, {iconX, y + nameDy}, {.scale = rt::uniform(iconScale)});
   }
   if (c.myCrownsRank >= 1)

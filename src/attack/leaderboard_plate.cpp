@@ -1,7 +1,10 @@
 #include "attack/leaderboard_plate.h"
 
+#include <algorithm>
+
 #include "attack/attack_mode_tem.h"
 #include "attack/crown_rank.h"
+#include "attack/enter_your_name_tem.h"
 #include "attack/leaderboard_names.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
@@ -10,6 +13,7 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "state/web_time.h"
 
 namespace {
 constexpr int green = 65280, white = 16777215;
@@ -28,6 +32,7 @@ void leaderboardPlate::fillLeaderboardPlate() {
   const Controller& c = Co();
   if (Mine) {
     Name = c.myName;
+    IconFrame = std::clamp(wholeField(c.myIcon), 0, playerIconCount - 1);
     Crowns = c.myActualCrowns;
     NameColor = green;
     const AttackModeTem* lobby = rt::world().first<AttackModeTem>();
@@ -50,7 +55,12 @@ void leaderboardPlate::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, {x, y});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
-  draw_outline2(d, 120, y, Name, rt::Colour{NameColor});
+  if (Mine) {
+    d.sprite(spr_playerIcons, IconFrame, {myIconX, y}, {.scale = rt::uniform(myIconScale)});
+    draw_outline2AsTyped(d, myNameX, y, Name, rt::Colour{NameColor});
+  } else {
+    draw_outline2AsTyped(d, nameX, y, Name, rt::Colour{NameColor});
+  }
   d.setHalign(rt::HAlign::right);
   draw_outline(d, 505, y, realText(Crowns));
   if (placeID >= 1 && placeID <= 3) {

@@ -8,6 +8,7 @@
 class leaderboardPlate : public ShownLater {
  public:
   static constexpr double homeX = 360, homeDepth = -41, firstY = 810, rowStep = 93;
+  static constexpr double nameX = 120, myIconX = 138, myNameX = 162, myIconScale = 0.4;
   void onDraw(rt::Draw& d) override;
 
   void fillLeaderboardPlate();
@@ -21,6 +22,7 @@ class leaderboardPlate : public ShownLater {
   double Crowns = 0;
   int NameColor = 0;
   int BadgeSpr = 0;
+  int IconFrame = 0;  // the player's icon, on the player's row only
 
  private:
   void onShow() override;

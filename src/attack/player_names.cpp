@@ -129,11 +129,14 @@ std::string scr_getUserName(int list) {
   return std::string(names[rng.roundedRandom(0, static_cast<double>(names.size() - 1))]);
 }
 
-std::string drawOpponentName() {
+std::string guestName() {
   rt::Random& rng = *rt::world().platform().random;
-  const int k = rng.roundedRandom(0, 13) + 1;
-  if (k <= userNameLists) return scr_getUserName(k);
   std::string name = "Guest";
   for (int digit = 0; digit < 5; ++digit) name += static_cast<char>('0' + rng.roundedRandom(0, 9));
   return name;
+}
+
+std::string drawOpponentName() {
+  const int k = rt::world().platform().random->roundedRandom(0, 13) + 1;
+  return k <= userNameLists ? scr_getUserName(k) : guestName();
 }

@@ -12,6 +12,8 @@ std::span<const std::string_view> userNameList(int list);
 // One handle of list 1..10, its index a rounded random draw (so the first and last entry
 // come half as often); "" for any other list.
 std::string scr_getUserName(int list);
+// "Guest" followed by five random digits, leading zeros kept.
+std::string guestName();
 // A handle from list 1..10 (list 1 one time in 26, each other list two), or seven times in
 // 26 "Guest" followed by five random digits.
 std::string drawOpponentName();

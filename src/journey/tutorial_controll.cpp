@@ -1,5 +1,6 @@
 #include "journey/tutorial_controll.h"
 
+#include "attack/enter_your_name_tem.h"
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
@@ -43,10 +44,10 @@ void TutorialControll::onTimer(int slot) {
 void TutorialControll::checkPendingTutorials() {
   Controller& c = Co();
   if (c.FirstLightningTutorial == 0 && c.ElectricAttackTutorialVar == 1) {
-    setMainScreenState(Focus::Busy);
     c.ElectricAttackTutorialVar = 0;
-    c.Saving();
-    resumeMainScreenIn(30);
+    c.NameAskTutorial = 0;
+    // The name panel follows the electricity boxes; it holds the main screen and saves.
+    rt::world().create<EnterYourNameTem>(EnterYourNameTem::homeX, 0, EnterYourNameTem::homeDepth);
   } else if (SentByIdleMenu == 1) {
     resumeMainScreenIn(30);
   }

@@ -5,8 +5,9 @@
 // Stand-in: the journey work completes it with the tutorials it starts. Until the tutorial
 // boxes exist, first play runs as its guest alone: 100 frames in, the tutorial guest comes
 // in place of the two greeting boxes, and its payment ends first play in place of the
-// first-sale box; the attack and electric-attack tutorials hand the main screen back at
-// once, so the next pending unlock is revealed.
+// first-sale box; the attack tutorial hands the main screen back at once, so the next
+// pending unlock is revealed, and the electric-attack tutorial goes straight to the name
+// panel that ends it.
 class TutorialControll : public rt::Instance {
  public:
   void onCreate() override;

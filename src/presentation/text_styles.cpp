@@ -35,9 +35,8 @@ constexpr OutlineStyle outline{8, 8, 0.3, 1}, outlineSoft{0, 6, 0.3, 0.42}, outl
 // The eight outline copies, in the order they are drawn.
 constexpr double ring[8][2] = {{2, 2}, {-2, -2}, {0, 2}, {2, 0}, {0, -2}, {-2, 0}, {-2, 2}, {2, -2}};
 
-void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& raw,
+void outlined(rt::Draw& d, const OutlineStyle& s, double x, double y, const std::string& text,
               rt::Colour colour) {
-  const std::string text = hashToLineBreaks(raw);
   const double k = shadowScale(d);
   d.setColour(rt::Colour::black);
   d.setAlpha(s.shadowAlpha);
@@ -67,11 +66,14 @@ void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colou
 }
 
 void draw_outline(rt::Draw& d, double x, double y, const std::string& text) {
-  outlined(d, outline, x, y, text, rt::Colour::white);
+  outlined(d, outline, x, y, hashToLineBreaks(text), rt::Colour::white);
 }
 void draw_outlineSoft(rt::Draw& d, double x, double y, const std::string& text) {
-  outlined(d, outlineSoft, x, y, text, rt::Colour::white);
+  outlined(d, outlineSoft, x, y, hashToLineBreaks(text), rt::Colour::white);
 }
 void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
+  outlined(d, outline2, x, y, hashToLineBreaks(text), colour);
+}
+void draw_outline2AsTyped(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour) {
   outlined(d, outline2, x, y, text, colour);
 }

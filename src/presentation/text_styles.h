@@ -19,6 +19,8 @@ void drawSh3(rt::Draw& d, double x, double y, const std::string& text, rt::Colou
 void draw_outline(rt::Draw& d, double x, double y, const std::string& text);      // the main caption, white
 void draw_outlineSoft(rt::Draw& d, double x, double y, const std::string& text);  // a lighter outline, white
 void draw_outline2(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);
+// The same outline, the text drawn as given: what players type ("#" included) shows as typed.
+void draw_outline2AsTyped(rt::Draw& d, double x, double y, const std::string& text, rt::Colour colour);
 
 // "#" turned into line breaks.
 std::string hashToLineBreaks(std::string text);

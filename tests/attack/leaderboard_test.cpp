@@ -2,6 +2,7 @@
 // rows around the player's place, or the offline plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +153,32 @@ TEST_F(LeaderboardRows, GoingOfflineRemovesTheRowsWithinThreeSeconds) {
   t.g.device().online = false;
   t.g.step(AttackModeTem::pruneFrames);
   EXPECT_EQ(plates().size(), 0u);
+}
+
+// The player's own name and icon: the icon stands left of the name in the lobby, 8 points
+// further per character (not per byte), and on the player's row; the name reads as typed.
+TEST_F(LeaderboardRows, TheLobbyAndThePlayersRowShowTheNameAsTypedAndTheIcon) {
+  const std::string name = "\xC3\xA9#1 \xF0\x9F\x8F\xA8";  // five characters in nine bytes
+  Co().myName = name;
+  Co().myIcon = 7;
+  open(500);
+  ASSERT_NE(mine(), nullptr);
+  t.g.step();
+  const auto& sprites = t.g.canvas().sprites;
+  auto iconAt = [&](double x, double y) {
+    return std::any_of(sprites.begin(), sprites.end(), [&](const auto& c) {
+      return c.spr == spr_playerIcons && c.frame == 7 && c.x == x && c.y == y;
+    });
+  };
+  EXPECT_TRUE(iconAt(320 - 8 * 5, lobby()->y - 225)) << "the lobby's icon";
+  EXPECT_TRUE(iconAt(leaderboardPlate::myIconX, mine()->y)) << "the player's row";
+  const auto& texts = t.g.canvas().texts;
+  auto nameAt = [&](double x, double y) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const auto& c) { return c.text == name && c.x == x && c.y == y; });
+  };
+  EXPECT_TRUE(nameAt(lobby()->x, lobby()->y - 225));
+  EXPECT_TRUE(nameAt(leaderboardPlate::myNameX, mine()->y));
 }
 
 }  // namespace

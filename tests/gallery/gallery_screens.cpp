@@ -10,6 +10,7 @@
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
 #include "attack/enemy_tower_controll.h"
+#include "attack/enter_your_name_tem.h"
 #include "attack/got_attacked_tem.h"
 #include "attack/shield_buy_button.h"
 #include "growth/building/build_window.h"
@@ -339,6 +340,26 @@ void shieldShop(GalleryGame& g) {
   g.stepUntil([&] { return g.world().count<ShieldBuyButton>() == 3 && g.first<ShieldBuyButton>()->visible; },
               200, "the shield shop");
   g.step(5);
+}
+
+// The name panel at the end of the electricity tutorial, a typed name with an accent and
+// the icon stepped on once.
+void namePanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+  });
+  g.stepUntil(
+      [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
+      120, "the name panel");
+  g.step(3);
+  g.tap(EnterYourNameTem::homeX, 600);
+  g.t.g.answerDialog(g.t.g.dialogs().prompts.back().id, true,
+                     "Ren\xC3\xA9"
+                     "e #1");
+  g.tap(myIconChooseArrow::rightX, EnterYourNameTem::restY + myIconChooseArrow::panelDy);
+  g.step(3);
 }
 
 void offlineReport(GalleryGame& g) {
@@ -675,6 +696,7 @@ const GalleryScreen screens[] = {
     {"attack_lobby_leaderboard", attackLobbyLeaderboard},
     {"attack_raids_panel", raidsPanel},
     {"attack_shield_shop", shieldShop},
+    {"name_panel", namePanel},
     {"renovation_idle", renovationIdle},
     {"renovation_running", renovationRunning},
     {"renovation_done", renovationDone},

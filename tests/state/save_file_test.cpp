@@ -275,6 +275,10 @@ TEST_F(SaveFileTest, TypedNameReadsBackExactlyAndTouchesNoOtherKey) {
       "a=b;c#d[e]",
       "back\\slash\\n",
       std::string("zero\0byte", 9),
+      "#hash",
+      "[EX1]",
+      "\xF0\x9F\x8F\xA8 \xC3\xA9",
+      std::string(200, 'w'),
       "",
   };
   for (const std::string& name : names) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "attack/artifact_icon.h"
+#include "attack/enter_your_name_tem.h"
 #include "growth/building/green_build_tab.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/epic_tutorial.h"
@@ -136,8 +137,12 @@ TEST(PlayScreen, PendingTutorialCheckRunsOnlyFromTheSceneStart) {
 
   t.start([](Controller& c) { c.AttackIdleDisable = 0; });
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
+  EXPECT_EQ(Co().NameAskTutorial, 0);
   EXPECT_EQ(t.screen().State, Focus::Busy);
-  ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 30));
+  EnterYourNameTem* names = t.g.world().first<EnterYourNameTem>();
+  ASSERT_NE(names, nullptr) << "the name panel ends the electricity tutorial";
+  names->closePanel();
+  ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 120));
 }
 
 // The guided walk to a free gem upgrade begins at the end of its tutorial box, and a walk
