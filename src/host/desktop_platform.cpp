@@ -27,7 +27,8 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   p.telemetry = std::make_unique<rt::TelemetryLog>(
       (std::filesystem::path(o.dataDir) / "telemetry.log").string(), p.clock.get());
   p.notifications = std::make_unique<rt::LocalNotificationService>();
-  p.dialogs = std::make_unique<DesktopDialogs>();
+  p.dialogs = std::make_unique<DesktopDialogs>(o.headless ? DesktopDialogs::Answering::withDefault
+                                                          : DesktopDialogs::Answering::typed);
   auto device = std::make_unique<rt::SimpleDevice>();
   device->online = !o.offline;
   device->echoLog = true;

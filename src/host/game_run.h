@@ -21,6 +21,7 @@ class GameRun {
 
   rt::World& world() { return *world_; }
   rt::Platform& platform() { return platform_; }
+  DesktopDialogs& dialogs() { return *dialogs_; }
   // The display and window size the game reads, and the port the view fills.
   void setScreenSize(int w, int h);
   // One frame, then what the host answers between frames (prompts, the pretend advert).

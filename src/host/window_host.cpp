@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "host/desktop_dialogs.h"
 #include "host/game_run.h"
 #include "host/window_input.h"
 #include "presentation/game_title.h"
@@ -95,6 +96,7 @@ int runWindow(const HostOptions& o) {
         if (resumesOn(e.window.event)) paused = false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release(run.world());
       }
+      if (run.dialogs().handle(e)) return;  // an open text field takes keys and clicks
       input.handle(e, run.world());
     };
     while (running) {

@@ -2,6 +2,7 @@
 // screen is one more function and one more row.
 #include "gallery/gallery_game.h"
 
+#include <cstring>
 #include <memory>
 
 #include "attack/artifact_icon.h"
@@ -26,6 +27,7 @@
 #include "growth/renovation/prestige_successful_msg.h"
 #include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/prestiging.h"
+#include "host/desktop_dialogs.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/build_timer_rate_ad_tem.h"
@@ -360,6 +362,20 @@ void namePanel(GalleryGame& g) {
                      "e #1");
   g.tap(myIconChooseArrow::rightX, EnterYourNameTem::restY + myIconChooseArrow::panelDy);
   g.step(3);
+}
+
+// The desktop window's text field over the name panel, a name half typed.
+void desktopTextField(GalleryGame& g) {
+  namePanel(g);
+  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
+  host::DesktopDialogs& d = *dialogs;
+  g.t.g.platform().dialogs = std::move(dialogs);
+  g.tap(EnterYourNameTem::homeX, 600);
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, " \xF0\x9F\x8F\xA8");
+  d.handle(e);
+  g.step(2);
 }
 
 void offlineReport(GalleryGame& g) {
@@ -697,6 +713,7 @@ const GalleryScreen screens[] = {
     {"attack_raids_panel", raidsPanel},
     {"attack_shield_shop", shieldShop},
     {"name_panel", namePanel},
+    {"desktop_text_field", desktopTextField},
     {"renovation_idle", renovationIdle},
     {"renovation_running", renovationRunning},
     {"renovation_done", renovationDone},

@@ -1,4 +1,4 @@
-// Desktop prompts answer with their default text on the frame after they were asked.
+// Headless desktop prompts answer with their default text on the frame after they were asked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
