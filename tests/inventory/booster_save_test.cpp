@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "harness/game_harness.h"
+#include "harness/loaded_lines.h"
 #include "inventory/booster_kinds.h"
 #include "inventory/boosting_booth.h"
 #include "state/amount_text.h"
@@ -13,51 +14,38 @@
 
 namespace {
 
-struct KeyCase {
-  const char* name;
-  const char* file;
-  double (*got)(const Controller&);
-  double want;
-};
-void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
-
-class DamagedBoosterKeys : public testing::TestWithParam<KeyCase> {};
+class DamagedBoosterKeys : public testing::TestWithParam<DamagedKeyCase> {};
 
 TEST_P(DamagedBoosterKeys, LoadIntoTheirRanges) {
-  GameHarness g;  // not booted: its world and fake platform
-  Controller c;
-  setAllDefaults(c);
-  writeRawFile(g.saveFilePath(), std::string("[EX1]\n") + GetParam().file);
-  c.Loading();
-  EXPECT_EQ(GetParam().got(c), GetParam().want);
+  EXPECT_EQ(loadedFromLines(GetParam().file, GetParam().got), GetParam().want);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, DamagedBoosterKeys,
-    testing::Values(KeyCase{"negativeCards", "BoostHave5Min3=-5\n",
-                            [](const Controller& c) { return c.BoostHave5Min[3]; }, 0},
-                    KeyCase{"cardsNotANumber", "BoostHave5Min3=nan\n",
-                            [](const Controller& c) { return c.BoostHave5Min[3]; }, 0},
-                    KeyCase{"hugeCards", "BoostHave4Day9=1e300\n",
-                            [](const Controller& c) { return c.BoostHave4Day[9]; }, farCeiling},
-                    KeyCase{"partOfACard", "BoostHave1Hour2=2.5\n",
-                            [](const Controller& c) { return c.BoostHave1Hour[2]; }, 2},
-                    KeyCase{"hugeRunningFlag", "BoostBadgeOn1=1e300\nBoostMins1=7\n",
-                            [](const Controller& c) { return c.BoostBadgeOn[1]; }, 1},
-                    KeyCase{"minutesPastAnHour", "BoostBadgeOn1=1\nBoostMins1=75\n",
-                            [](const Controller& c) { return c.BoostMins[1]; }, 59},
-                    KeyCase{"hoursPastADay", "BoostBadgeOn1=1\nBoostHours1=1e300\n",
-                            [](const Controller& c) { return c.BoostHours[1]; }, 23},
-                    KeyCase{"negativeSeconds", "BoostBadgeOn1=1\nBoostSecs1=-3\n",
-                            [](const Controller& c) { return c.BoostSecs[1]; }, 0},
-                    KeyCase{"partOfASecond", "BoostBadgeOn1=1\nBoostSecs1=59.5\n",
-                            [](const Controller& c) { return c.BoostSecs[1]; }, 59},
-                    KeyCase{"hugeDays", "BoostBadgeOn1=1\nBoostDays1=1e300\n",
-                            [](const Controller& c) { return c.BoostDays[1]; }, farCeiling},
-                    KeyCase{"halfRunning", "BoostBadgeOn1=0.5\nBoostMins1=30\n",
-                            [](const Controller& c) { return c.BoostBadgeOn[1] + c.BoostMins[1]; }, 0},
-                    KeyCase{"timeOnAStoppedTimer", "BoostBadgeOn6=0\nBoostDays6=4\nBoostSecs6=9\n",
-                            [](const Controller& c) { return c.BoostDays[6] + c.BoostSecs[6]; }, 0}),
+    testing::Values(DamagedKeyCase{"negativeCards", "BoostHave5Min3=-5\n",
+                                   [](const Controller& c) { return c.BoostHave5Min[3]; }, 0},
+                    DamagedKeyCase{"cardsNotANumber", "BoostHave5Min3=nan\n",
+                                   [](const Controller& c) { return c.BoostHave5Min[3]; }, 0},
+                    DamagedKeyCase{"hugeCards", "BoostHave4Day9=1e300\n",
+                                   [](const Controller& c) { return c.BoostHave4Day[9]; }, farCeiling},
+                    DamagedKeyCase{"partOfACard", "BoostHave1Hour2=2.5\n",
+                                   [](const Controller& c) { return c.BoostHave1Hour[2]; }, 2},
+                    DamagedKeyCase{"hugeRunningFlag", "BoostBadgeOn1=1e300\nBoostMins1=7\n",
+                                   [](const Controller& c) { return c.BoostBadgeOn[1]; }, 1},
+                    DamagedKeyCase{"minutesPastAnHour", "BoostBadgeOn1=1\nBoostMins1=75\n",
+                                   [](const Controller& c) { return c.BoostMins[1]; }, 59},
+                    DamagedKeyCase{"hoursPastADay", "BoostBadgeOn1=1\nBoostHours1=1e300\n",
+                                   [](const Controller& c) { return c.BoostHours[1]; }, 23},
+                    DamagedKeyCase{"negativeSeconds", "BoostBadgeOn1=1\nBoostSecs1=-3\n",
+                                   [](const Controller& c) { return c.BoostSecs[1]; }, 0},
+                    DamagedKeyCase{"partOfASecond", "BoostBadgeOn1=1\nBoostSecs1=59.5\n",
+                                   [](const Controller& c) { return c.BoostSecs[1]; }, 59},
+                    DamagedKeyCase{"hugeDays", "BoostBadgeOn1=1\nBoostDays1=1e300\n",
+                                   [](const Controller& c) { return c.BoostDays[1]; }, farCeiling},
+                    DamagedKeyCase{"halfRunning", "BoostBadgeOn1=0.5\nBoostMins1=30\n",
+                                   [](const Controller& c) { return c.BoostBadgeOn[1] + c.BoostMins[1]; }, 0},
+                    DamagedKeyCase{"timeOnAStoppedTimer", "BoostBadgeOn6=0\nBoostDays6=4\nBoostSecs6=9\n",
+                                   [](const Controller& c) { return c.BoostDays[6] + c.BoostSecs[6]; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

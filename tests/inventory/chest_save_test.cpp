@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "harness/loaded_lines.h"
 #include "harness/state_names.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
@@ -186,13 +187,8 @@ TEST(DamagedChestValues, LoadIntoTheirRanges) {
       {"PendingChestCards=99\n", [](const Controller& c) { return c.PendingChestCards; }, 6},
       {"PendingChestCardsGiven=-4\n", [](const Controller& c) { return c.PendingChestCardsGiven; }, 0},
   };
-  GameHarness g;  // not booted: its world and fake platform
   for (const Case& k : cases) {
-    Controller c;
-    setAllDefaults(c);
-    writeRawFile(g.saveFilePath(), std::string("[EX1]\n") + k.file);
-    c.Loading();
-    EXPECT_EQ(k.got(c), k.want) << k.file;
+    EXPECT_EQ(loadedFromLines(k.file, k.got), k.want) << k.file;
   }
 }
 

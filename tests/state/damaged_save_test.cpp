@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/game_harness.h"
+#include "harness/loaded_lines.h"
 #include "state/controller.h"
 #include "state_test_support.h"
 #include "tower/floor_panel/upgrade_button.h"
@@ -130,13 +131,8 @@ TEST(DamagedSaveValues, AreHeldToTheirFieldsRangeAndTable) {
       {"GeneralManagerLv=1e300\n", "GeneralManagerLv", [](const Controller& c) { return c.GeneralManagerLv; },
        farCeiling},
   };
-  GameHarness g;  // not booted: its world and fake platform
   for (const Case& k : cases) {
-    Controller c;
-    setAllDefaults(c);
-    writeRawFile(g.saveFilePath(), std::string("[EX1]\n") + k.file);
-    c.Loading();
-    EXPECT_EQ(k.got(c), k.want) << k.what << " from " << k.file;
+    EXPECT_EQ(loadedFromLines(k.file, k.got), k.want) << k.what << " from " << k.file;
   }
 }
 
