@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs on the desktop. In the window a text prompt opens a text field drawn over the
 // game; a headless run has no one to type, so there a prompt is answered with its default
-// text one frame later. A message box goes to the log.
+// text one frame later. A message box goes to the log and, in the window, shows over the
+// game for a few seconds.
 #include <SDL.h>
 
 #include <string>

@@ -150,4 +150,30 @@ TEST(TextField, AWindowPromptIsDrawnAndAnsweredThroughTheDialogReply) {
   EXPECT_FALSE(drew("Guest12539|")) << "the field has gone";
 }
 
+TEST(TextField, AWindowMessageShowsOverTheGameForThreeSeconds) {
+  rt::Platform platform =
+      rt::makeFakePlatform((std::filesystem::temp_directory_path() / "text_field_message_test").string(), 0);
+  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
+  host::DesktopDialogs& d = *dialogs;
+  platform.dialogs = std::move(dialogs);
+  rt::RecordingCanvas canvas;
+  rt::World world(platform, canvas);
+  world.defineScene({"s", {}});
+  world.start("s");
+  auto drew = [&](const std::string& s) {
+    for (const auto& t : canvas.texts)
+      if (t.text == s) return true;
+    return false;
+  };
+  d.messageBox("This name is too long");
+  world.step();
+  EXPECT_TRUE(drew("This name is too long"));
+  world.changeScene("s");
+  for (int i = 0; i < 178; ++i) world.step();
+  EXPECT_TRUE(drew("This name is too long")) << "it outlives a scene change";
+  world.step();
+  world.step();
+  EXPECT_FALSE(drew("This name is too long"));
+}
+
 }  // namespace
