@@ -109,26 +109,35 @@ struct Asker : rt::Instance {
   void onDialogReply(const rt::DialogReply& r) override { replies.push_back(r); }
 };
 
-TEST(TextField, AWindowPromptIsDrawnAndAnsweredThroughTheDialogReply) {
+// A world whose dialogs answer as the window's do, drawn into a recording canvas.
+struct WindowDialogs : ::testing::Test {
   rt::Platform platform =
       rt::makeFakePlatform((std::filesystem::temp_directory_path() / "text_field_test").string(), 0);
-  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
-  host::DesktopDialogs& d = *dialogs;
-  platform.dialogs = std::move(dialogs);
+  host::DesktopDialogs* d = nullptr;
   rt::RecordingCanvas canvas;
-  rt::World world(platform, canvas);
-  world.defineScene({"s", {}});
-  world.start("s");
-  Asker* a = world.create<Asker>(0, 0, 0);
-  auto frame = [&] {
-    world.step();
-    d.deliver(world);
-  };
-  auto drew = [&](const std::string& s) {
+  std::unique_ptr<rt::World> world;
+  void SetUp() override {
+    auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
+    d = dialogs.get();
+    platform.dialogs = std::move(dialogs);
+    world = std::make_unique<rt::World>(platform, canvas);
+    world->defineScene({"s", {}});
+    world->start("s");
+  }
+  // A frame, then the host's hand-over of that frame's answers.
+  void frame() {
+    world->step();
+    d->deliver(*world);
+  }
+  bool drew(const std::string& s) const {
     for (const auto& t : canvas.texts)
       if (t.text == s) return true;
     return false;
-  };
+  }
+};
+
+TEST_F(WindowDialogs, APromptIsDrawnAndAnsweredThroughTheDialogReply) {
+  Asker* a = world->create<Asker>(0, 0, 0);
   frame();
   ASSERT_NE(a->asked, 0);
   frame();
@@ -136,11 +145,11 @@ TEST(TextField, AWindowPromptIsDrawnAndAnsweredThroughTheDialogReply) {
   EXPECT_TRUE(drew("Name"));
   EXPECT_TRUE(drew("Guest12538|"));
 
-  d.handle(key(SDLK_BACKSPACE));
-  d.handle(typed("9"));
+  d->handle(key(SDLK_BACKSPACE));
+  d->handle(typed("9"));
   frame();
   EXPECT_TRUE(drew("Guest12539|"));
-  d.handle(key(SDLK_RETURN));
+  d->handle(key(SDLK_RETURN));
   frame();  // the host hands the answer over after this frame
   frame();
   ASSERT_EQ(a->replies.size(), 1u);
@@ -150,29 +159,15 @@ TEST(TextField, AWindowPromptIsDrawnAndAnsweredThroughTheDialogReply) {
   EXPECT_FALSE(drew("Guest12539|")) << "the field has gone";
 }
 
-TEST(TextField, AWindowMessageShowsOverTheGameForThreeSeconds) {
-  rt::Platform platform =
-      rt::makeFakePlatform((std::filesystem::temp_directory_path() / "text_field_message_test").string(), 0);
-  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
-  host::DesktopDialogs& d = *dialogs;
-  platform.dialogs = std::move(dialogs);
-  rt::RecordingCanvas canvas;
-  rt::World world(platform, canvas);
-  world.defineScene({"s", {}});
-  world.start("s");
-  auto drew = [&](const std::string& s) {
-    for (const auto& t : canvas.texts)
-      if (t.text == s) return true;
-    return false;
-  };
-  d.messageBox("This name is too long");
-  world.step();
+TEST_F(WindowDialogs, AMessageShowsOverTheGameForThreeSeconds) {
+  d->messageBox("This name is too long");
+  frame();
   EXPECT_TRUE(drew("This name is too long"));
-  world.changeScene("s");
-  for (int i = 0; i < 178; ++i) world.step();
+  world->changeScene("s");
+  for (int i = 0; i < 178; ++i) frame();
   EXPECT_TRUE(drew("This name is too long")) << "it outlives a scene change";
-  world.step();
-  world.step();
+  frame();
+  frame();
   EXPECT_FALSE(drew("This name is too long"));
 }
 
