@@ -1,21 +1,42 @@
 #pragma once
-// The battle controller of the opponent hotel: the battle's focus, the opponent's name and
-// crown badge, the battle's objects and its display.
+// The battle controller of the opponent hotel: the battle's focus, the floors' hit points,
+// the crowns at stake, the battle stars, the end and victory rules, the booking of the
+// result, and the battle display.
 #include <string>
 
 #include "presentation/focus_panel.h"
 #include "runtime/core/instance.h"
+#include "tower/play/tower_geometry.h"
+
+// The star grade of a battle from its damage: 1 at half, 2 at three quarters, 3 when every
+// floor is down.
+enum BattleStarLevel { noBattleStar = 0, oneBattleStar = 1, twoBattleStars = 2, threeBattleStars = 3 };
 
 class EnemyVegas : public rt::Instance {
  public:
   void onCreate() override;
   void onDraw(rt::Draw& d) override;
 
+  static constexpr int slots = tower::trueMaxFloors + 1;
+
   Focus State = Focus::Busy;  // Wait while strikes and scrolling are taken
   int BattleStarted = 0;      // 1 from the first strike
   int BattleEnded = 0;        // 1 once the battle's display has gone
+  int Victory = 0;            // never cleared once set
+  int BattleStars = noBattleStar;
+  int BattleStar1FX = 1, BattleStar2FX = 1, BattleStar3FX = 1;  // 1 until that star's burst
+  int CrownsGet = 0, CrownsLose = 0;
+  int maxHp[slots] = {}, curHp[slots] = {};  // a floor with curHp 0 is down
+  double TotalHealth = 1, MaxHealth = 1;
+  double MaxElectricity = 0;  // electricity when the battle opened
+  double ElectricPowerDelay = 0, ElectricDelaySpeed = 0.75;
+  double WobbleSize = 1;
+  int WobblePhase = 1;  // 1 rising, 2 falling
   std::string EnemyName = "Name";
   int RankSpr = -1;  // the opponent's crown badge
+
+  // Damage so far, 0..1.
+  double damage() const { return MaxHealth > 0 ? 1 - TotalHealth / MaxHealth : 0; }
 
   void spawnBattleObjects();
   void drawOpponentName();
