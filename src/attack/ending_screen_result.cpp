@@ -1,0 +1,6 @@
+#include "attack/ending_screen_result.h"
+
+void EndingScreenResult::onCreate() {
+  temParent::onCreate();
+  Victory = 0;
+}

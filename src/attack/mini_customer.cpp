@@ -1,0 +1,1 @@
+#include "attack/mini_customer.h"
