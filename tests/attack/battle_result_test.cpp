@@ -1,0 +1,242 @@
+// The result panel of a battle: it counts the battle and saves at once, ends the attack
+// tutorial after the first battle, shows the outcome, pops the stars in turn, shows an offer
+// from the third battle, and its return button goes home once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "attack/ending_screen_result.h"
+#include "attack/opponent_game.h"
+#include "presentation/sprite_table.h"
+#include "shop/inferno_offer_3x_ad.h"
+#include "shop/super_sale_ad.h"
+#include "state/state_test_support.h"
+
+namespace {
+
+// How the battle ended, as the battle controller leaves it.
+struct Outcome {
+  int victory = 1, stars = 3;
+  double totalHealth = 0, maxHealth = 200;
+  int crownsGet = 21, crownsLose = 9;
+  double maxElectricity = 120, electricityLeft = 35;
+  double loot = 0, lootTier = 0;  // the stolen money, as the strikes left it
+};
+
+class BattleResult : public testing::Test {
+ protected:
+  OpponentGame g;
+  rt::World& world() { return g.t.g.world(); }
+  GameHarness& game() { return g.t.g; }
+
+  // Enters a battle shaped by setup, ends it as o says and opens the panel without stepping.
+  EndingScreenResult& open(const Outcome& o, const std::function<void(Controller&)>& setup = {}) {
+    g.enter(7, setup);
+    g.t.g.step(3);
+    EnemyVegas& b = g.battle();
+    b.Victory = o.victory;
+    b.BattleStars = o.stars;
+    b.TotalHealth = o.totalHealth;
+    b.MaxHealth = o.maxHealth;
+    b.CrownsGet = o.crownsGet;
+    b.CrownsLose = o.crownsLose;
+    b.MaxElectricity = o.maxElectricity;
+    Co().ElectricPower = o.electricityLeft;
+    Co().ActualLootM = o.loot;
+    Co().ActualLootMonada = o.lootTier;
+    auto* panel = world().create<EndingScreenResult>(0, 0, 0);
+    panel->Victory = o.victory;
+    return *panel;
+  }
+  double saved(const std::string& key) { return std::stod(fileEntries(game().saveFileText())[key]); }
+  int drawn(int spr, double x = -1) {
+    int n = 0;
+    for (const auto& s : game().canvas().sprites) n += s.spr == spr && (x < 0 || s.x == x);
+    return n;
+  }
+  bool sent(const std::string& call) {
+    for (const std::string& c : game().telemetry().calls)
+      if (c.find(call) != std::string::npos) return true;
+    return false;
+  }
+};
+
+struct FirstCase {
+  const char* name;
+  int victory;
+  const char* counter;
+};
+void PrintTo(const FirstCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstBattle : public BattleResult, public testing::WithParamInterface<FirstCase> {};
+
+// The battle is counted in the save file at once, the outcome 2 frames later with the
+// tutorial's end, and the first battle shows no offer even with both offers on.
+TEST_P(FirstBattle, EndsTheTutorialAndSavesTheCountersAtOnce) {
+  const FirstCase& k = GetParam();
+  Outcome o;
+  o.victory = k.victory;
+  o.stars = k.victory;
+  open(o, [](Controller& c) {
+    c.TutorialAttack = 1;
+    c.InfernoOfferOn = 1;
+    c.SuperSaleUnlocked = 1;
+  });
+  EXPECT_EQ(saved("TotalBattlesPlayed"), 1);
+  EXPECT_EQ(saved(k.counter), 0);
+  EXPECT_EQ(saved("TutorialAttack"), 1);
+  game().step(2);
+  EXPECT_EQ(saved(k.counter), 1);
+  EXPECT_EQ(saved("TotalBattlesWon") + saved("TotalBattlesLost"), 1);
+  EXPECT_EQ(saved("TutorialAttack"), 0);
+  EXPECT_TRUE(sent("Total Battles Played|1"));
+  EXPECT_TRUE(sent(k.victory ? "Battle Won" : "Battle Lost"));
+  EXPECT_TRUE(sent("1st Battle Ended"));
+  EXPECT_TRUE(sent("Tutorial Battle Ended|"));
+  game().step(60);
+  EXPECT_EQ(world().count<InfernoOffer_3xAD>(), 0);
+  EXPECT_EQ(world().count<SuperSaleAd>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, FirstBattle,
+                         testing::Values(FirstCase{"won", 1, "TotalBattlesWon"},
+                                         FirstCase{"lost", 0, "TotalBattlesLost"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A later battle does not end the tutorial again or report it.
+TEST_F(BattleResult, ALaterBattleLeavesTheTutorialAlone) {
+  open(Outcome{}, [](Controller& c) { c.TotalBattlesPlayed = 4; });
+  game().step(3);
+  EXPECT_EQ(saved("TotalBattlesPlayed"), 5);
+  EXPECT_FALSE(sent("1st Battle Ended"));
+}
+
+// A defeat takes the full stake even from a player with fewer crowns, and pops no star.
+TEST_F(BattleResult, ADefeatShowsTheLostRibbonNoStarsAndTheFullStake) {
+  Outcome o;
+  o.victory = 0;
+  o.stars = 0;
+  o.totalHealth = 120;
+  o.crownsLose = 9;
+  EndingScreenResult& p = open(o, [](Controller& c) { c.myActualCrowns = 3; });
+  game().step(120);
+  EXPECT_EQ(p.RibbonSpr, spr_resultRibbonLost);
+  EXPECT_EQ(drawn(spr_resultRibbonLost), 1);
+  EXPECT_EQ(drawn(spr_resultRibbonWon), 0);
+  EXPECT_EQ(drawn(spr_hotel10Stars), 0);
+  EXPECT_TRUE(game().drewText("-9"));
+  EXPECT_TRUE(game().drewText("Overal Damage: 40%"));
+}
+
+// Taking every floor down still shows what the strikes cost, next to the loot and crowns.
+TEST_F(BattleResult, AWinDrawsDamageLootCrownsAndTheElectricitySpent) {
+  Outcome o;
+  o.loot = 2500000;  // brought to normal form by the panel
+  EndingScreenResult& p = open(o);
+  game().step(120);
+  EXPECT_EQ(p.rewardText, "2.5 m");
+  EXPECT_EQ(drawn(spr_resultRibbonWon), 1);
+  EXPECT_TRUE(game().drewText("Overal Damage: 100%"));
+  EXPECT_TRUE(game().drewText("+2.5 m"));
+  EXPECT_TRUE(game().drewText("+21"));
+  EXPECT_TRUE(game().drewText("85"));
+}
+
+struct StarCase {
+  const char* name;
+  int stars;
+};
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
+
+class StarPops : public BattleResult, public testing::WithParamInterface<StarCase> {};
+
+// Stars pop 25 and then 20 frames apart, from frame 30; a star is drawn only while the one
+// before it is nearly full, and only the stars earned are drawn.
+TEST_P(StarPops, PopInTurnEachAfterTheOneBefore) {
+  const int stars = GetParam().stars;
+  Outcome o;
+  o.stars = stars;
+  o.totalHealth = stars == 3 ? 0 : 90;
+  EndingScreenResult& p = open(o);
+  const double xs[] = {198, 360, 522};
+  int started[4] = {};
+  for (int f = 1; f <= 120; ++f) {
+    game().step();
+    for (int k = 1; k <= 3; ++k) {
+      if (!started[k] && p.StarSize[k] > 0) started[k] = f;
+      if (drawn(spr_hotel10Stars, xs[k - 1]) == 0) continue;
+      EXPECT_LE(k, stars) << "frame " << f;
+      if (k > 1) EXPECT_GE(p.StarSize[k - 1], 0.975) << "star " << k << " frame " << f;
+    }
+  }
+  EXPECT_GE(started[1], 30);
+  EXPECT_LE(started[1], 31);
+  EXPECT_EQ(started[2] - started[1], 25);
+  EXPECT_EQ(started[3] - started[2], 20);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(p.StarSize[k], 1) << "star " << k;
+    EXPECT_EQ(drawn(spr_hotel10Stars, xs[k - 1]), k <= stars ? 1 : 0) << "star " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, StarPops,
+                         testing::Values(StarCase{"threeStars", 3}, StarCase{"oneStar", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferCase {
+  const char* name;
+  int inferno, sale;
+  double battlesBefore;
+  int infernoShown, saleShown;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultOffer : public BattleResult, public testing::WithParamInterface<OfferCase> {};
+
+// From the third battle one banner of the offers that are on; with one on, always that one.
+TEST_P(ResultOffer, ShowsOneBannerFromTheThirdBattle) {
+  const OfferCase& k = GetParam();
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    open(Outcome{}, [&](Controller& c) {
+      c.InfernoOfferOn = k.inferno;
+      c.SuperSaleUnlocked = k.sale;
+      c.TotalBattlesPlayed = k.battlesBefore;
+    });
+    game().platform().random->seed(seed);
+    game().step(3);
+    const int inferno = world().count<InfernoOffer_3xAD>(), sale = world().count<SuperSaleAd>();
+    if (k.infernoShown >= 0) EXPECT_EQ(inferno, k.infernoShown) << "seed " << seed;
+    if (k.saleShown >= 0) EXPECT_EQ(sale, k.saleShown) << "seed " << seed;
+    EXPECT_EQ(inferno + sale, k.infernoShown + k.saleShown == 0 ? 0 : 1) << "seed " << seed;
+    if (const SuperSaleAd* ad = world().first<SuperSaleAd>()) EXPECT_EQ(ad->placeID, "AttackTemAd");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, ResultOffer,
+                         testing::Values(OfferCase{"onlyInfernoAlwaysShown", 1, 0, 2, 1, 0},
+                                         OfferCase{"onlySaleAlwaysShown", 0, 1, 5, 0, 1},
+                                         OfferCase{"bothGiveOne", 1, 1, 3, -1, -1},
+                                         OfferCase{"secondBattleShowsNone", 1, 1, 1, 0, 0},
+                                         OfferCase{"neitherOnShowsNone", 0, 0, 9, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first tap fades out and goes home 25 frames later; a second tap changes nothing.
+TEST_F(BattleResult, TheReturnButtonGoesHomeOnce25FramesAfterTheFirstTap) {
+  open(Outcome{});
+  ReturnHomeButton* home = nullptr;
+  ASSERT_TRUE(g.t.stepUntil(
+      [&] { return (home = world().first<ReturnHomeButton>()) != nullptr && home->visible; }, 200));
+  game().press(home->x, home->y);
+  const long tapped = world().frame();
+  game().release(home->x, home->y);
+  game().step(10);
+  game().tap(530, 857);
+  ASSERT_TRUE(game().stepUntilScene("Play", 60));
+  EXPECT_EQ(world().frame() - tapped, 25);
+  const rt::InstanceId screen = world().first<Vegas>()->id;
+  game().step(40);
+  EXPECT_EQ(world().sceneName(), "Play");
+  EXPECT_EQ(world().first<Vegas>()->id, screen);
+}
+
+}  // namespace
