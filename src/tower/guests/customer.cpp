@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "journey/achievement_icon.h"
 #include "journey/first_play_tutorial.h"
@@ -30,11 +31,7 @@ constexpr int coinsPerPayment = 3;
 // slack a 4-second service at speed 1 would take a 121st tick.
 constexpr double serveSlack = 1e-6;
 
-// Body, back hand and front hand of each of the six looks.
-struct Look {
-  int body, backHand, frontHand;
-};
-constexpr Look looks[] = {
+constexpr GuestLook looks[] = {
     {spr_Customer1, spr_CustomerBackHand1, spr_CustomerFrontHand1},
     {spr_Customer2, spr_CustomerBackHand2, spr_CustomerFrontHand2},
     {spr_Customer3, spr_CustomerBackHand3, spr_CustomerFrontHand3},
@@ -44,7 +41,7 @@ constexpr Look looks[] = {
 };
 
 void setBreath(rt::Instance& in, double scale) {
-  if (auto* c = dynamic_cast<Customer*>(&in)) c->breath = scale;
+  if (auto* g = dynamic_cast<BreathingGuest*>(&in)) g->breath = scale;
 }
 
 void recomputeAchievements() {
@@ -54,6 +51,8 @@ void recomputeAchievements() {
 playControll* controller() { return rt::world().first<playControll>(); }
 
 }  // namespace
+
+const GuestLook& guestLook(int look) { return looks[std::clamp(look, 1, int(std::size(looks))) - 1]; }
 
 const rt::Timeline& tml_customerSize() {
   static const rt::Timeline tl{{
@@ -72,7 +71,7 @@ void Customer::onCreate() {
   recomputeAchievements();
   startTimeline(tml_customerSize(), 0.55, true);
   look = tower::roundedRandom(5) + 1;
-  sprite_index = looks[look - 1].body;
+  sprite_index = guestLook(look).body;
   mask_index = spr_CustomerMask;  // a narrow box: a walking guest snaps onto its seat from close by
   image_speed = 0;
   image_xscale = image_yscale = lookSize;
@@ -285,7 +284,7 @@ void Customer::growBored() {
 }
 
 void Customer::onDraw(rt::Draw& d) {
-  const Look& lk = looks[look - 1];
+  const GuestLook& lk = guestLook(look);
   const double xs = lookSize * facing, ys = lookSize * breath;
   const int handFrame = int(std::floor(image_index));
   const bool right = facing > 0;

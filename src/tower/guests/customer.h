@@ -8,7 +8,13 @@
 // Wait: queued on its floor; Walk: called to a free seat.
 enum class GuestState { Wait, Walk };
 
-class Customer : public rt::Instance {
+// A guest that breathes on tml_customerSize, which writes its vertical scale.
+class BreathingGuest : public rt::Instance {
+ public:
+  double breath = 1;
+};
+
+class Customer : public BreathingGuest {
  public:
   void onCreate() override;
   void onStep() override;
@@ -43,9 +49,8 @@ class Customer : public rt::Instance {
   double MoneyDraw = 0, MoneyDrawMonada = 0;
   int Tutorial3 = 0;
 
-  int facing = 1;     // 1 right, -1 left (the pictures mirrored)
-  double breath = 1;  // vertical scale set by tml_customerSize
-  int look = 1;       // body and hands 1..6
+  int facing = 1;  // 1 right, -1 left (the pictures mirrored)
+  int look = 1;    // body and hands 1..6
 
   // The door a new guest enters by: 0 left (x 87), 1 right (x 633, facing left).
   void enterAtDoor(int side);
@@ -63,6 +68,12 @@ class Customer : public rt::Instance {
   bool fadingIn_ = true;
   bool fadingOut_ = false;
 };
+
+// A guest's look 1..6: its body and its two hands.
+struct GuestLook {
+  int body, backHand, frontHand;
+};
+const GuestLook& guestLook(int look);
 
 // The guests' breathing: moments 0..3 set the vertical scale to 0.975, 0.95, 0.975, 1.
 const rt::Timeline& tml_customerSize();
