@@ -67,9 +67,11 @@ void EnemyTowerControll::onTimer(int slot) {
   arm(drawOpponentTower, 1);
 }
 
-// Fallen floors are drawn darkened once the battle takes floors down (later work).
+// A fallen floor stays darkened for the rest of the battle; floors whose hit points are not
+// rolled yet stand.
 void EnemyTowerControll::emitTower() {
   const ArtSUK& a = Art();
+  const EnemyVegas* battle = rt::world().first<EnemyVegas>();
   ActualY = massY + totalHeight;
   const double top = ActualY - BotHeight - floorH * (totalFloors + 1);
   const double wallY = ActualY - 321;
@@ -84,10 +86,13 @@ void EnemyTowerControll::emitTower() {
     const double b = floorBaseLine(i);
     emitParticles(a.SnameM8, 360, b + 123, FloorID[i]);
     emitParticles(a.SnameM14, 360, b + 199, BronzeTemId[i]);
+    if (battle && battle->maxHp[i] > 0 && battle->curHp[i] <= 0) {
+      emitParticles(a.SnameM14, 360, b + 202, a.BronzeLosingTemP);
+      emitParticles(a.SnameM14, 360, b + 132, a.InsideFloorLoseP);
+    }
     emitParticles(a.SnameM15, 120, b + 152, SuperIcon[i]);
     for (int j = 0; j < FloorStars[i]; ++j) emitParticles(a.SnameM15, 200 + 43.2 * j, b + 160, a.temStarP);
   }
-  const EnemyVegas* battle = rt::world().first<EnemyVegas>();
   if (battle && battle->BattleEnded == 0) {
     emitParticles(a.SnameM24, 0, Co().TheNotchY - 20, a.PvPTopUIP);
     emitParticles(a.SnameM31, 0, 1280, a.ElectricBarBottomUIP);

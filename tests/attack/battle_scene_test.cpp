@@ -149,4 +149,50 @@ TEST_F(BattleScene, AfterTheWayHomeTheNextAbsenceOpensItsReport) {
   EXPECT_EQ(world().count<IdleManager>(), 1);
 }
 
+int stamped(rt::World& w, int layer, int type, double y) {
+  int n = 0;
+  for (const rt::Particle& p : w.particles().particles(layer)) n += p.type == type && p.y == y;
+  return n;
+}
+
+// A fallen floor keeps its darkened plate and interior while the tower scrolls on; the
+// floors still standing are drawn as they are.
+TEST_F(BattleScene, AFallenFloorStaysDarkened) {
+  EnemyTowerControll& e = g.enter(6, [](Controller& c) { TowerGame::openFloors(c, 2); });
+  g.t.g.step(3);
+  EnemyVegas& b = g.battle();
+  for (int i = 0; i <= e.totalFloors; ++i) b.maxHp[i] = b.curHp[i] = 40;
+  b.curHp[1] = 0;
+  const ArtSUK& a = Art();
+  for (int round = 0; round < 3; ++round) {
+    g.t.g.drag(360, 300, 360, 420, 8);
+    g.t.g.step(40);
+    for (int i = 0; i <= e.totalFloors; ++i) {
+      const double base = e.ActualY - 520 - 290 * i, down = i == 1;
+      EXPECT_EQ(stamped(world(), a.SnameM14, a.BronzeLosingTemP, base + 202), down) << "floor " << i;
+      EXPECT_EQ(stamped(world(), a.SnameM14, a.InsideFloorLoseP, base + 132), down) << "floor " << i;
+      EXPECT_EQ(stamped(world(), a.SnameM14, e.BronzeTemId[i], base + 199), 1) << "floor " << i;
+    }
+  }
+  EXPECT_GT(e.y, -197);
+}
+
+// Beyond the five tiers an opponent floor shows the diamond plate and the last business
+// icon, and its button look-alike keeps the first tier's back.
+TEST_F(BattleScene, ARankBeyondTheTiersShowsDiamondAndTheFirstTiersBack) {
+  EnemyTowerControll& e = g.enter(8);
+  e.FloorRank[0] = 6;
+  e.FloorStars[0] = 3;
+  e.styleOpponentFloors();
+  g.t.g.step(2);
+  const ArtSUK& a = Art();
+  EXPECT_EQ(e.BronzeTemId[0], a.DiamondFloorTemP);
+  EXPECT_EQ(e.SuperIcon[0], a.SuperIconP[30]);
+  const fakeUpgradeButton* b = world().first<fakeUpgradeButton>();
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(b->idd, 0);
+  EXPECT_EQ(b->MiniFloorBack, 0);
+  EXPECT_EQ(b->BusinessSize, 1.1);
+}
+
 }  // namespace
