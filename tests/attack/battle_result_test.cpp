@@ -179,8 +179,7 @@ TEST_P(StarPops, PopInTurnEachAfterTheOneBefore) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Result, StarPops,
-                         testing::Values(StarCase{"threeStars", 3}, StarCase{"oneStar", 1}),
+INSTANTIATE_TEST_SUITE_P(Result, StarPops, testing::Values(StarCase{"threeStars", 3}, StarCase{"oneStar", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct OfferCase {

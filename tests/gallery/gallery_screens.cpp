@@ -10,7 +10,9 @@
 #include "attack/attack_mode_tem.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "attack/ending_screen_result.h"
 #include "attack/enemy_tower_controll.h"
+#include "attack/enemy_vegas.h"
 #include "attack/enter_your_name_tem.h"
 #include "attack/got_attacked_tem.h"
 #include "attack/shield_buy_button.h"
@@ -688,6 +690,29 @@ void opponentRoof(GalleryGame& g) {
   g.step(2);
 }
 
+// The result panel at rest over the battle, its stars popped and its way home shown.
+void battleResult(GalleryGame& g, int victory) {
+  enterOpponentHotel(g);
+  EnemyVegas& b = g.need<EnemyVegas>("battle");
+  b.Victory = victory;
+  b.BattleStars = victory ? 3 : 0;
+  b.BattleEnded = 1;
+  b.MaxHealth = 300;
+  b.TotalHealth = victory ? 0 : 171;
+  b.CrownsGet = 21;
+  b.CrownsLose = 9;
+  b.MaxElectricity = 120;
+  Co().ElectricPower = victory ? 20 : 10;
+  Co().ActualLootM = victory ? 3.75 : 1.2;
+  Co().ActualLootMonada = 1;
+  g.create<EndingScreenResult>(0, 0, EndingScreenResult::panelDepth).Victory = victory;
+  g.stepUntil([&] { return g.first<ReturnHomeButton>() && g.first<ReturnHomeButton>()->visible; }, 200,
+              "the way home");
+  g.step(80);
+}
+void battleResultWon(GalleryGame& g) { battleResult(g, 1); }
+void battleResultLost(GalleryGame& g) { battleResult(g, 0); }
+
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
@@ -751,6 +776,8 @@ const GalleryScreen screens[] = {
     {"chest_skin_card", chestSkinCard},
     {"attack_opponent_hotel", opponentHotel},
     {"attack_opponent_roof", opponentRoof},
+    {"attack_result_won", battleResultWon},
+    {"attack_result_lost", battleResultLost},
 };
 
 }  // namespace
