@@ -120,7 +120,7 @@ void EndingScreenResult::showResultOffer() {
   for (;;) {
     const int pick = tower::roundedRandom(1) + 1;
     if (pick == 1 && inferno) {
-      w.create<InfernoOffer_3xAD>(x, TargetY, depth - 1);
+      w.create<InfernoOffer_3xAD>(x, TargetY, 0)->depth = depth - 1;  // over the panel
       return;
     }
     if (pick == 2 && sale) {
