@@ -166,7 +166,9 @@ TEST_P(StarPops, PopInTurnEachAfterTheOneBefore) {
       if (!started[k] && p.StarSize[k] > 0) started[k] = f;
       if (drawn(spr_hotel10Stars, xs[k - 1]) == 0) continue;
       EXPECT_LE(k, stars) << "frame " << f;
-      if (k > 1) EXPECT_GE(p.StarSize[k - 1], 0.975) << "star " << k << " frame " << f;
+      if (k > 1) {
+        EXPECT_GE(p.StarSize[k - 1], 0.975) << "star " << k << " frame " << f;
+      }
     }
   }
   EXPECT_GE(started[1], 30);
@@ -204,10 +206,16 @@ TEST_P(ResultOffer, ShowsOneBannerFromTheThirdBattle) {
     game().platform().random->seed(seed);
     game().step(3);
     const int inferno = world().count<InfernoOffer_3xAD>(), sale = world().count<SuperSaleAd>();
-    if (k.infernoShown >= 0) EXPECT_EQ(inferno, k.infernoShown) << "seed " << seed;
-    if (k.saleShown >= 0) EXPECT_EQ(sale, k.saleShown) << "seed " << seed;
+    if (k.infernoShown >= 0) {
+      EXPECT_EQ(inferno, k.infernoShown) << "seed " << seed;
+    }
+    if (k.saleShown >= 0) {
+      EXPECT_EQ(sale, k.saleShown) << "seed " << seed;
+    }
     EXPECT_EQ(inferno + sale, k.infernoShown + k.saleShown == 0 ? 0 : 1) << "seed " << seed;
-    if (const SuperSaleAd* ad = world().first<SuperSaleAd>()) EXPECT_EQ(ad->placeID, "AttackTemAd");
+    if (const SuperSaleAd* ad = world().first<SuperSaleAd>()) {
+      EXPECT_EQ(ad->placeID, "AttackTemAd");
+    }
   }
 }
 
