@@ -2,16 +2,11 @@
 // clang-format off
 #include "state/fields_journey.h"
 
+#include "state/achievement_kinds.h"
+
 namespace {
-// First target and step of each kind (index 0 unused).
-constexpr double achievementTarget[] = {0, 400, 400, 50, 50, 50, 50, 10, 1, 3, 1,
-                                        1, 2, 30, 1, 50, 50, 50, 50};
-constexpr double achievementStep[] = {0, 400, 400, 150, 150, 150, 150, 5, 1, 5, 1,
-                                      2, 2, 50, 3, 150, 150, 150, 150};
 // Medals that open the achievement chest, and the days of the daily-reward cycle.
 constexpr double medalsPerChest = 10, dailyRewardDays = 7;
-// The achievement kind of each floor's level purchases.
-constexpr double floorUpgradeKind[] = {3, 4, 5, 6, 15, 16, 17, 18};
 }  // namespace
 
 void JourneyFields::describe(FieldTable& t) {
@@ -28,10 +23,13 @@ void JourneyFields::describe(FieldTable& t) {
   });
   t.add(achievements, each(1, achievementKinds), {
       num("CurrentAchievementProgress", CurrentAchievementProgress, 0),
-      num("CurrentAchievementProgressMax", CurrentAchievementProgressMax, D::byIndex(achievementTarget)),
-      num("AchievementIncRate", AchievementIncRate, D::byIndex(achievementStep)),
+      num("CurrentAchievementProgressMax", CurrentAchievementProgressMax, D::byIndex(achievementFirstTargets)),
+      num("AchievementIncRate", AchievementIncRate, D::byIndex(achievementSteps)),
       num("AchievementLv", AchievementLv, 1),
       num("ShowAchievement", ShowAchievement, 0),
+      // The last level of each kind whose completion went into the piggy bank; any value
+      // is safe: the mark is only compared with the level.
+      num("AchievementPiggyLv", AchievementPiggyLv, 0),
   });
   t.add(achievements, scalars(), {
       num("TotalCustomersServed", TotalCustomersServed, 0),
@@ -61,7 +59,7 @@ void JourneyFields::describe(FieldTable& t) {
       num("TotalAdsWatchedAchId", TotalAdsWatchedAchId, 14),
   });
   t.add(notSaved, each(floors.first, floors.last), {
-      num("AchFloorUpgradeAchID", AchFloorUpgradeAchID, D::byIndex(floorUpgradeKind)),
+      num("AchFloorUpgradeAchID", AchFloorUpgradeAchID, D::byIndex(achievementIdOfFloor)),
   });
 
   t.routine(R::scr_createTutorials);

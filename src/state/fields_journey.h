@@ -16,7 +16,7 @@ struct JourneyFields {
   double TotalStarsGain = 0, TotalAchievements = 0, AchievementsUnlocked = 0;
   double AchievementMedals = 0, AchievementMedalsMax = 0;
   Upto<achievementKinds> CurrentAchievementProgress{}, CurrentAchievementProgressMax{}, AchievementIncRate{},
-      AchievementLv{}, ShowAchievement{};
+      AchievementLv{}, ShowAchievement{}, AchievementPiggyLv{};
   PerFloor AchFloorUpgradeAchID{};
   double ServeCustomerAchId = 0, CustomersVisitedAchId = 0, BrandImageAchId = 0, AdCampaignsLaunchedAchId = 0,
          BirdAchId = 0, TotalFloorsBuildAchId = 0, PrestigeAchId = 0, AchBuildingRankUpgradeAchID = 0,
