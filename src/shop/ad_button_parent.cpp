@@ -1,6 +1,6 @@
 #include "shop/ad_button_parent.h"
 
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/rewarded_video.h"
@@ -59,11 +59,7 @@ void AdButtonParent::countWatchedVideo() {
   Controller& c = Co();
   c.TotalAdsIHaveWatched += 1;
   scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
-  c.TotalAdsWatched += 1;
+  countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   reportWatchedVideo();
   recomputeAchievements();
-}
-
-void AdButtonParent::recomputeAchievements() {
-  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
 }

@@ -39,7 +39,6 @@ class AdButtonParent : public rt::Instance {
   // One more video watched in both counters, with the walk-path event and the reports,
   // then the achievements recomputed.
   static void countWatchedVideo();
-  static void recomputeAchievements();
 
  private:
   int readySprite_, loadingSprite_;

@@ -1,5 +1,6 @@
 #include "shop/idle_ad_button.h"
 
+#include "journey/count_toward_achievement.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "shop/rewarded_video.h"
@@ -31,7 +32,7 @@ void IdleAdButton::grantReward() {
   c.AdCombo += 1;
   c.TotalAdsIHaveWatched += 1;
   scr_ADPath(c.TotalAdsIHaveWatched);
-  c.TotalAdsWatched += 1;
+  countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   reportWatchedVideo();
   scr_Anal("AD Watched(Idle 3x Profit)", "");
   recomputeAchievements();

@@ -5,7 +5,7 @@
 #include "growth/building/floor_build_state.h"
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -110,8 +110,7 @@ void BuildingDraw::completeConstruction() {
   c.isBuilding[h][f] = 0;
   c.BuildableFloor[h][f] = 1;
   c.BuildTimerLv[h] += 1;
-  c.TotalFloorsBuild += 1;
-  w.forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
+  countTowardAchievement(c.TotalFloorsBuild, 1);
   c.Saving();
   destroyAll<BuildTimerAd>();
   destroyAll<BuildFloorWithGems>();

@@ -2,7 +2,7 @@
 
 #include "growth/marketing/campaign_kind.h"
 #include "growth/marketing/marketing_tem.h"
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -77,8 +77,7 @@ void AdCampaignButton::launch() {
   Controller& c = Co();
   rt::World& w = rt::world();
   addScreenShake(1.2);
-  c.AdCampaignsLaunched += 1;
-  if (AchievementIcon* a = w.first<AchievementIcon>()) a->recomputeAchievements();
+  countTowardAchievement(c.AdCampaignsLaunched, 1);
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
   scr_payGems(myPrice);

@@ -1,7 +1,7 @@
 #include "growth/marketing/brand_lv_button.h"
 
 #include "growth/marketing/marketing_tem.h"
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
@@ -69,8 +69,7 @@ bool brandLvButton::panelWaits() const { return marketingPanelWaits(); }
 void brandLvButton::buyBrandLevel(TieredAmount price) {
   Controller& c = Co();
   if (dropTutorialPointer()) scr_walkPath("Tutorial 8 (Marketing)");
-  c.UpdatedBrandImage += 1;
-  if (AchievementIcon* a = rt::world().first<AchievementIcon>()) a->recomputeAchievements();
+  countTowardAchievement(c.UpdatedBrandImage, 1);
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
   c.scr_payMoney(price.value, price.tier);

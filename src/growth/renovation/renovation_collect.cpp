@@ -2,6 +2,7 @@
 
 #include "growth/renovation/renovation_rules.h"
 #include "inventory/chests/chest_kind.h"
+#include "journey/count_toward_achievement.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"
 
@@ -37,7 +38,8 @@ void collectRenovation() {
   c.PrestigeLevel[h] = after.level;
   c.hotelStars[h] = after.stars;
   if (c.PrestigeLevel[h] >= 2 || c.hotelStars[h] >= 2) c.UnlockedEpicUpgrades = 1;
-  c.PrestigedTimes += 1;
+  // The renovation restarts the scene; the new achievements button recomputes.
+  countTowardAchievement(c.PrestigedTimes, 1, AchievementRecompute::later);
   c.PrestigeProfitGet[h] = grownProfitFactor(c.PrestigeProfitGet[h], after);
   growSkinBar(c, h);
   c.scr_prestigeSave();

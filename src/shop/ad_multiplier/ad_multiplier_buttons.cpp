@@ -1,5 +1,6 @@
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 
+#include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
@@ -44,7 +45,7 @@ bool watchAdButton::takesTap() { return windowWaits<threeTimesTem>(); }
 
 void watchAdButton::grantAdMultiplierStep() {
   Controller& c = Co();
-  c.TotalAdsWatched += 1;
+  countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   c.TotalAdsIHaveWatched += 1;
   scr_ADPath(c.TotalAdsIHaveWatched);
   scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);

@@ -3,7 +3,7 @@
 #include "attack/artifact_icon.h"
 #include "inventory/boosting_booth.h"
 #include "inventory/boosting_booth_icon.h"
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "journey/duration_tutorial_box.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
@@ -134,7 +134,7 @@ void soloUpgradeTems::buy(TieredAmount price) {
 
 void soloUpgradeTems::released(bool afterTap) {
   if (afterTap) {
-    if (AchievementIcon* a = rt::world().first<AchievementIcon>()) a->recomputeAchievements();
+    recomputeAchievements();
     if (upgradeButton* fb = floorButton()) fb->refreshBundlePrices();
   }
   if (MultiSaling == 1) {
@@ -151,7 +151,7 @@ void soloUpgradeTems::buyOneLevel() {
   Controller& c = Co();
   const int f = floor();
   if (dropTutorialPointer()) scr_walkPath("Tutorial 6 (First Upgrade)");
-  c.AchFloorUpgradeAch[f] += 1;
+  countTowardAchievement(c.AchFloorUpgradeAch[f], 1, AchievementRecompute::later);
   const bool bundle = MultiSaling == 1;
   if (!bundle) {
     playEffectSound("snd_tapSound");

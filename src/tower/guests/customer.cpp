@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/tutorial_controll.h"
 #include "presentation/sound.h"
@@ -44,10 +44,6 @@ void setBreath(rt::Instance& in, double scale) {
   if (auto* g = dynamic_cast<BreathingGuest*>(&in)) g->breath = scale;
 }
 
-void recomputeAchievements() {
-  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
-}
-
 playControll* controller() { return rt::world().first<playControll>(); }
 
 }  // namespace
@@ -67,8 +63,7 @@ const rt::Timeline& tml_customerSize() {
 void Customer::onCreate() {
   playEffectSound("snd_personSpawn");
   x = 360;
-  Co().CustomersVisited += 1;
-  recomputeAchievements();
+  countTowardAchievement(Co().CustomersVisited, 1);
   startTimeline(tml_customerSize(), 0.55, true);
   look = tower::roundedRandom(5) + 1;
   sprite_index = guestLook(look).body;
@@ -246,8 +241,7 @@ void Customer::finishService() {
   } else {
     climbTo(f + 1);
   }
-  c.TotalCustomersServed += 1;
-  recomputeAchievements();
+  countTowardAchievement(c.TotalCustomersServed, 1);
 }
 
 void Customer::climbTo(int floor) {

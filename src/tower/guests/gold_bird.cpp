@@ -1,6 +1,6 @@
 #include "tower/guests/gold_bird.h"
 
-#include "journey/achievement_icon.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sound.h"
@@ -82,8 +82,7 @@ void GoldBird::pay() {
   for (int i = 0; i < coins; ++i) w.create<Coin>(x, y, -27);
   emitParticles(Art().SnameM30, x, y, Art().ShinesP, tapShines);
   playEffectSound("snd_getMoney");
-  c.BirdsTapped += 1;
-  w.forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
+  countTowardAchievement(c.BirdsTapped, 1);
   destroy();
 }
 

@@ -1,0 +1,75 @@
+#include "journey/achievement_icon.h"
+
+#include <algorithm>
+
+#include "journey/achievement_badge.h"
+#include "journey/quest_anouncer_complete.h"
+#include "presentation/sprite_table.h"
+#include "runtime/core/world.h"
+#include "state/achievement_kinds.h"
+#include "state/controller.h"
+
+namespace {
+constexpr double piggyGemsPerQuest = 50;
+using enum AchievementShowState;
+}  // namespace
+
+void AchievementIcon::onCreate() {
+  initIconPopIn(BottomIcon::achievements);
+  sprite_index = Co().GoldCreditCardOn == 1 ? spr_achievementsIconGold : spr_achievementsIcon;
+  CanShowAchievement = 1;
+  recomputeAchievements();
+}
+
+void AchievementIcon::onTimer(int slot) {
+  if (slot != reopenBannerGate) return BottomIcons::onTimer(slot);
+  CanShowAchievement = 1;
+  showAchievementBadges();
+}
+
+void AchievementIcon::recomputeAchievements() {
+  Controller& c = Co();
+  bool anyComplete = false;
+  for (int k = 1; k <= achievementKinds; ++k) {
+    const double progress = achievementCounter(c, achievementKindTable[k]);
+    c.CurrentAchievementProgress[k] = progress;
+    if (progress < c.CurrentAchievementProgressMax[k]) continue;
+    c.CurrentAchievementProgress[k] = c.CurrentAchievementProgressMax[k];
+    anyComplete = true;
+    if (inShowState(c.ShowAchievement[k], open)) setShowState(c.ShowAchievement[k], completeUnannounced);
+    // A scene start puts the sign up again; only a level not yet paid for fills the bank.
+    if (c.AchievementPiggyLv[k] < c.AchievementLv[k]) topUpPiggyBankOnQuest(k);
+  }
+  rt::World& w = rt::world();
+  if (anyComplete) {
+    if (QuestAnouncerComplete* sign = w.first<QuestAnouncerComplete>())
+      sign->arm(QuestAnouncerComplete::refresh, QuestAnouncerComplete::refreshFrames);
+    else
+      w.create<QuestAnouncerComplete>(x, y - signAbove, QuestAnouncerComplete::signDepth);
+  } else {
+    w.forEach<QuestAnouncerComplete>([](QuestAnouncerComplete& s) { s.destroy(); });
+  }
+  showAchievementBadges();
+}
+
+void AchievementIcon::showAchievementBadges() {
+  if (CanShowAchievement != 1) return;
+  Controller& c = Co();
+  for (int k = 1; k <= achievementKinds; ++k) {
+    if (!inShowState(c.ShowAchievement[k], completeUnannounced)) continue;
+    rt::world().create<achievementBadge>(achievementBadge::bannerX, achievementBadge::bannerY + c.TheNotchY,
+                                         achievementBadge::bannerDepth);
+    setShowState(c.ShowAchievement[k], completeAnnounced);
+    CanShowAchievement = 0;
+    arm(reopenBannerGate, AchievementResetTimer);
+    return;
+  }
+}
+
+void AchievementIcon::topUpPiggyBankOnQuest(int k) {
+  Controller& c = Co();
+  c.AchievementPiggyLv[k] = c.AchievementLv[k];
+  if (c.PiggyBankUnlocked > 0 && c.PiggyBankDiamonds < c.PiggyBankCapacity)
+    c.PiggyBankDiamonds = std::min(c.PiggyBankDiamonds + piggyGemsPerQuest, c.PiggyBankCapacity);
+  c.writeKeysNow({c.PiggyBankDiamonds, c.AchievementPiggyLv[k]});
+}
