@@ -2,9 +2,11 @@
 
 #include "growth/renovation/prestige_tem.h"
 #include "inventory/chests/solo_chest_opening.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_tem.h"
+#include "state/controller.h"
 #include "tower/floor_panel/upgrade_tem.h"
 
 void congratulationsTem::onCreate() {
@@ -18,7 +20,13 @@ void congratulationsTem::onCreate() {
   w.forEach<PrestigeTem>(hold);
   w.forEach<threeTimesTem>(hold);
   if (!held) setMainScreenState(Focus::Busy);
+  countComboBonusGems();
+  Co().Saving();
   arm(openComboBonusChest, openFrames);
+}
+
+void congratulationsTem::countComboBonusGems() {
+  countTowardAchievement(Co().DiamondEarnFromAds, comboBonusAdGems);
 }
 
 // A Treasure chest, not an advert's: it does not count toward the next combo.

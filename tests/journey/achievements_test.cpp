@@ -11,6 +11,7 @@
 #include "journey/achievement_badge.h"
 #include "journey/quest_anouncer_complete.h"
 #include "presentation/sprite_table.h"
+#include "shop/congratulations_tem.h"
 #include "state/achievement_kinds.h"
 #include "tower/panel_game.h"
 
@@ -246,6 +247,15 @@ TEST(AchievementCounters, ALevelBoughtCountsTowardItsFloorKind) {
   EXPECT_EQ(Co().ShowAchievement[3], 2);
   EXPECT_EQ(p.t.g.world().count<achievementBadge>(), 1);
   EXPECT_EQ(p.t.g.world().count<QuestAnouncerComplete>(), 1);
+}
+
+// The three-video bonus counts its 30 gems toward the gems-from-adverts kind.
+TEST(AchievementCounters, TheComboBonusPopupCountsItsGemsFromAdverts) {
+  AchievementGame game;
+  game.g().world().create<congratulationsTem>(0, 0, 0);
+  EXPECT_EQ(Co().DiamondEarnFromAds, 30);
+  EXPECT_EQ(Co().ShowAchievement[13], 2);
+  EXPECT_EQ(game.saved("DiamondEarnFromAds"), 30);
 }
 
 }  // namespace
