@@ -32,6 +32,7 @@
 #include "host/desktop_dialogs.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
+#include "journey/achievement_badge.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/floor_climb_tutorial.h"
@@ -469,6 +470,17 @@ void starMessages(GalleryGame& g) {
   g.step(50);
 }
 
+// A kind completed before the play screen starts: its banner at the top and the sign over
+// the achievements button.
+void achievementBanner(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.BirdsTapped = 3;
+  });
+  g.need<achievementBadge>("achievement banner");
+  g.step(15);
+}
+
 void floorClimbTutorial(GalleryGame& g) {
   g.start([](Controller& c) { openFloors(c, 1); });
   g.create<FloorClimbTutorial1>();
@@ -746,6 +758,7 @@ const GalleryScreen screens[] = {
     {"renovation_result", renovationResult},
     {"popup_new_rank", rankShowcase},
     {"popup_star_messages", starMessages},
+    {"banner_achievement", achievementBanner},
     {"popup_guests_climb_up", floorClimbTutorial},
     {"popup_rate_game", ratePrompt},
     {"popup_instant_shop", instantShop},
