@@ -5,6 +5,8 @@
 #include <string>
 
 #include "attack/shield_sync.h"
+#include "journey/daily_reward_claim_button.h"
+#include "journey/daily_reward_day.h"
 #include "journey/daily_rewards_draw.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
@@ -162,7 +164,8 @@ void DailyMaster::updateDailyRewardCountdown() {
   c.CanReceiveDailyReward = 1;
   rt::World& w = rt::world();
   if (w.first<DailyRewardsDraw>()) {
-    w.create<DailyRewardClaimButton>(x, y, 0)->idd = wholeField(c.DailyRewardsReceived) + 1;
+    w.create<DailyRewardClaimButton>(x, y, DailyRewardClaimButton::buttonDepth)->idd =
+        dailyRewardDayDue(c.DailyRewardsReceived);
   }
   if (Vegas* screen = w.first<Vegas>()) screen->restartLeftSideIcons();
 }

@@ -1,11 +1,25 @@
 #include "journey/daily_rewards_draw.h"
 
+#include <cstdio>
+#include <string>
+
+#include "journey/daily_master.h"
+#include "journey/daily_reward_claim_button.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/services/platform.h"
 #include "shop/window/shop_tem.h"
+#include "state/controller.h"
+
+namespace {
+constexpr double topX = 310, topY = 220, statusX = 495, statusY = 199;
+constexpr double rewardScale = 0.8, rewardDy = -9, labelDy = -97;
+}  // namespace
 
 void DailyRewardsDraw::onCreate() {
   depth = panelDepth;
@@ -20,15 +34,56 @@ void DailyRewardsDraw::onCreate() {
 
 void DailyRewardsDraw::onTimer(int slot) {
   if (slot != showPanel) return FocusPanel::onTimer(slot);
-  X_Button2* close = rt::world().create<X_Button2>(closeX, closeY, 0);
+  rt::World& w = rt::world();
+  X_Button2* close = w.create<X_Button2>(closeX, closeY, 0);
   close->specialID = id;
   myXButton = close->id;
+  const Controller& c = Co();
+  if (c.CanReceiveDailyReward == 1) {
+    w.create<DailyRewardClaimButton>(x, y, DailyRewardClaimButton::buttonDepth)->idd =
+        dailyRewardDayDue(c.DailyRewardsReceived);
+  }
+  refreshDailyRewardCards();
   visible = true;
+}
+
+void DailyRewardsDraw::refreshDailyRewardCards() {
+  const int received = dailyRewardDayDue(Co().DailyRewardsReceived) - 1;
+  for (int day = 1; day < dailyRewardDays; ++day) claimed[day - 1] = day <= received;
+}
+
+std::string dailyRewardTimeLeftText(int hours, int minutes) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%dh %02dm", hours, minutes);
+  return buf;
 }
 
 void DailyRewardsDraw::onDraw(rt::Draw& d) {
   PopupVeil(d, 1, veil::dailyRewards);
-  d.sprite(spr_dailyRewardTop, 0, {310, 220});
+  d.sprite(spr_dailyRewardTop, 0, {topX, topY});
+  d.setFont(Font::font27);
+  d.setHalign(rt::HAlign::center);
+  for (int day = 1; day < dailyRewardDays; ++day) {
+    const DailyRewardDay& r = dailyRewardDay(day);
+    d.sprite(claimed[day - 1] ? spr_dailyRewardCardClaimed : spr_dailyRewardCard, 0, {r.cardX, r.cardY});
+    d.sprite(r.picture, 0, {r.cardX, r.cardY + rewardDy}, {.scale = rt::uniform(rewardScale)});
+    draw_outline(d, r.cardX, r.cardY + labelDy, "Day " + std::to_string(day));
+  }
+  const DailyRewardDay& last = dailyRewardDay(dailyRewardDays);
+  d.sprite(last.picture, 0, {last.cardX, last.cardY});
+
+  drawStatus(d);
+}
+
+// Offline outranks everything; before the clock's first good answer nothing shows.
+void DailyRewardsDraw::drawStatus(rt::Draw& d) const {
+  d.setFont(Font::font35);
+  if (!rt::world().platform().device->isOnline())
+    return draw_outline2(d, statusX, statusY, "Offline", rt::Colour::red);
+  if (Co().CanReceiveDailyReward == 1) return draw_outline2(d, statusX, statusY, "Ready", rt::Colour::green);
+  const DailyMaster* clock = rt::world().first<DailyMaster>();
+  if (clock && clock->CanDraw == 1)
+    draw_outline(d, statusX, statusY, dailyRewardTimeLeftText(clock->DrawHours, clock->DrawMins));
 }
 
 void DailyRewardsDraw::closePanel() {

@@ -1,5 +1,6 @@
 #include "journey/left_side_icons.h"
 
+#include "journey/daily_rewards_draw.h"
 #include "runtime/core/world.h"
 #include "tower/play/vegas.h"
 
@@ -20,4 +21,10 @@ void LeftSideIconsParent::onTimer(int slot) {
 void LeftSideIconsParent::onDestroy() {
   rt::world().forEach<LeftSideIconsParent>([](LeftSideIconsParent& i) { i.destroy(); });
   if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::popNextLeftSideIcon, 3);
+}
+
+void MasterDailysIcon::onTap() {
+  const Vegas* screen = rt::world().first<Vegas>();
+  if (!visible || !screen || !mainScreenWaits() || screen->flickVelY != 0) return;
+  rt::world().create<DailyRewardsDraw>(0, 0, DailyRewardsDraw::panelDepth);
 }

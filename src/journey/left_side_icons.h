@@ -26,12 +26,14 @@ class StarterPackIcon : public LeftSideIconsParent {
   double TotalSecsGone = 0;  // the whole time away, handed over by the offline report
   void catchUpStarterPackTimer() { TotalSecsGone = 0; }
 };
+// The ready daily reward: a tap opens the daily-reward panel while the tower stands still.
 class MasterDailysIcon : public LeftSideIconsParent {
  public:
   void onCreate() override {
     LeftSideIconsParent::onCreate();
     sprite_index = spr_dailyRewardsIcon;
   }
+  void onTap() override;
 };
 class GoldCreditCardMiniAd : public LeftSideIconsParent {
  public:

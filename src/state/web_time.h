@@ -9,6 +9,7 @@ struct WebTime {
   int world_hour = 0, world_minute = 0, world_second = 0;
   rt::DateTimeValue CurDateTime = 0;
 
+  bool known() const { return world_year != 0; }
   rt::DateFields fields() const {
     return {world_year, world_month, world_day, world_hour, world_minute, world_second};
   }

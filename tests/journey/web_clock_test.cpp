@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journey/daily_master.h"
+#include "journey/daily_reward_claim_button.h"
 #include "journey/daily_rewards_draw.h"
 #include "journey/left_side_icons.h"
 #include "journey/web_clock_game.h"
