@@ -123,9 +123,12 @@ void DailyMaster::onWebTimeReply(const WebTime& answer) {
   c.Saving();
 }
 
+// The date is set from the last good answer at once, so that the save holds it before any
+// restart; the next answer sets it again from its fresher time.
 void DailyMaster::restartDailyRewardCooldown() {
   SetEndingTimeForDaily = 1;
   CanDraw = 0;
+  if (known()) setRewardDateFromWebTime();
   GetTheTime();
 }
 
@@ -143,6 +146,10 @@ void DailyMaster::clearWebClockFields() {
 void DailyMaster::setNextDailyRewardDate() {
   if (SetEndingTimeForDaily != 1) return;
   SetEndingTimeForDaily = 0;
+  setRewardDateFromWebTime();
+}
+
+void DailyMaster::setRewardDateFromWebTime() {
   const rt::DateFields next = webTimePlus(*this, 0, 11, 59, 59);
   setRewardDate(next);
   NextRewardDate = dateValue(next);

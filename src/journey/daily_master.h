@@ -37,7 +37,9 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
   void onWebTimeReply(const WebTime& answer);
 
   // The clock's operations.
-  void restartDailyRewardCooldown();  // a daily claim: the next answer sets the next date
+  // A daily claim: the next date from the web time now when it is known, and again from
+  // the next answer.
+  void restartDailyRewardCooldown();
   void pollWebTimeNextFrame();
   void updateDailyRewardCountdown();
   void PvPLeaderboardGrowth();
@@ -49,6 +51,7 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
 
  private:
   void ignoreImplausible(const WebTime& answer, WebTimeVerdict why);
+  void setRewardDateFromWebTime();  // the web time plus 11:59:59
   void setRewardDate(const rt::DateFields& f);
   void setChestDate(const rt::DateFields& f);
   void refreshFreeChestCards();

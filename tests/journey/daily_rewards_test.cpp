@@ -190,6 +190,49 @@ TEST(DailyRewardClaim, EachDaysGrantLandsOnceAndIsSaved) {
   }
 }
 
+// The fault this guards: the next reward date was only set by the answer after a claim, so
+// a restart in between kept the old date and the first answer opened the reward again.
+TEST(DailyRewardClaim, ARestartOfPlayRightAfterAClaimKeepsItClaimed) {
+  DailyGame d;
+  Controller& c = Co();
+  d.openPanel();
+  d.tapClaim();
+  const double gems = c.Diamonds;
+  d.restartPlay();
+  d.answerAt(60);
+  EXPECT_EQ(c.CanReceiveDailyReward, 0);
+  EXPECT_EQ(c.CountdownIsLive, 1);
+  EXPECT_EQ(d.clock().NextRewardDate, firstTime + twelveHours - 1);
+  d.g.step(30);
+  EXPECT_EQ(d.g.world().count<MasterDailysIcon>(), 0);
+  d.answerAt(twelveHours);
+  EXPECT_EQ(c.CanReceiveDailyReward, 1);
+  EXPECT_EQ(c.Diamonds, gems);
+}
+
+TEST(DailyRewardClaim, AKillRightAfterAClaimThenANewRunKeepsItClaimedAndTheGemsOnce) {
+  DailyGame d;
+  d.openPanel();
+  d.tapClaim();
+  const double gems = Co().Diamonds;
+  d.g.saveFileText();  // the claim's writes are on disk; the process ends here
+
+  GameHarness::Options sameDevice;
+  sameDevice.dataDir = d.g.dataDir();
+  GameHarness later(sameDevice);
+  later.platform().settings.timeServiceAddress = address;
+  later.platform().settings.timeServiceKey = key;
+  later.bootToPlay();
+  later.step(30);
+  EXPECT_EQ(Co().Diamonds, gems);
+  EXPECT_EQ(Co().CanReceiveDailyReward, 0);
+  later.answerWeb(0, reply(webText(120)));
+  EXPECT_EQ(Co().CanReceiveDailyReward, 0);
+  later.step(30);
+  EXPECT_EQ(later.world().count<MasterDailysIcon>(), 0);
+  EXPECT_EQ(Co().Diamonds, gems);
+}
+
 // The cooldown runs on web time: the device clock moved either way opens nothing early.
 TEST(DailyRewardClaim, ADeviceClockMovedForwardOrBackPaysNothingExtra) {
   for (const double moved : {13 * 3600.0, -13 * 3600.0}) {
