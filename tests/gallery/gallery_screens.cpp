@@ -35,7 +35,9 @@
 #include "journey/achievement_badge.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
+#include "journey/daily_reward_claim_button.h"
 #include "journey/floor_climb_tutorial.h"
+#include "journey/left_side_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "runtime/services/adverts_simulated.h"
@@ -493,6 +495,21 @@ void ratePrompt(GalleryGame& g) {
   g.step(30);
 }
 
+// Two days claimed: the third is ready, opened from its left-side icon.
+void dailyRewardsPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.DailyRewardsUnlocked = 1;
+    c.CanReceiveDailyReward = 1;
+    c.DailyRewardsReceived = 2;
+  });
+  MasterDailysIcon& icon = g.need<MasterDailysIcon>("the daily-reward icon");
+  g.tap(icon.x, icon.y);
+  g.stepUntil([&] { return g.first<DailyRewardClaimButton>() && g.first<DailyRewardClaimButton>()->visible; },
+              10, "the claim button");
+  g.step(2);
+}
+
 void buildSkipOffer(GalleryGame& g) {
   g.start(underConstruction);
   BuildTimerAd& ad = g.need<BuildTimerAd>("the build skip offer");
@@ -761,6 +778,7 @@ const GalleryScreen screens[] = {
     {"banner_achievement", achievementBanner},
     {"popup_guests_climb_up", floorClimbTutorial},
     {"popup_rate_game", ratePrompt},
+    {"popup_daily_rewards", dailyRewardsPanel},
     {"popup_instant_shop", instantShop},
     {"adverts_multiplier_icon", adMultiplierIcon},
     {"adverts_multiplier_panel", adMultiplierPanel},
