@@ -1,15 +1,14 @@
 #pragma once
-// The inventory's bottom-bar icon, once the inventory is unlocked.
+// The inventory's bottom-bar icon, once the inventory is unlocked: a tap opens the boosting
+// booth panel, and a red tick beside it flags chests to open or a full fragment set to claim.
 #include "presentation/bottom_icons.h"
-#include "presentation/sprite_table.h"
 
-// Stand-in: the inventory work adds the booster booth panel a tap opens, its gold picture
-// and the red tick.
 class BoostingBoothIcon : public BottomIcons {
  public:
-  void onCreate() override {
-    sprite_index = spr_boostingBoothIcon;
-    initIconPopIn(BottomIcon::booth);
-  }
-  void refreshInventoryTick() {}  // Stand-in: the inventory work shows or removes the red tick here.
+  static constexpr double tickX = 193, tickY = 1160;
+  void onCreate() override;
+  void onTap() override;
+  void refreshInventoryTick();  // shows or removes the red tick
+
+  rt::InstanceId redTick = rt::noInstance;
 };

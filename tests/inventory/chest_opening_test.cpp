@@ -32,9 +32,10 @@ using K = ChestCardKind;
 enum class Over { playScreen, booth, multiplier, achievements, shop, renovation };
 
 // Opens the panel as its own opener would. The shop and the renovation panel are made Busy
-// by whoever opens a chest over them, and they hold the play screen Busy; over the others
-// the play screen is left as it was, so that a change of it shows.
-bool holdsThePlayScreen(Over over) { return over == Over::shop || over == Over::renovation; }
+// by whoever opens a chest over them; they and the booth hold the play screen Busy; over the
+// others the play screen is left as it was, so that a change of it shows.
+bool madeBusyByTheOpener(Over over) { return over == Over::shop || over == Over::renovation; }
+bool holdsThePlayScreen(Over over) { return madeBusyByTheOpener(over) || over == Over::booth; }
 
 FocusPanel* openPanel(ChestGame& g, Over over) {
   rt::World& w = g.t.g.world();
@@ -47,7 +48,7 @@ FocusPanel* openPanel(ChestGame& g, Over over) {
     case Over::shop: p = w.create<shopTem>(0, 0, -30); break;
     case Over::renovation: p = w.create<PrestigeTem>(0, 0, 0); break;
   }
-  if (holdsThePlayScreen(over)) {
+  if (madeBusyByTheOpener(over)) {
     p->State = Focus::Busy;
     g.t.screen().State = Focus::Busy;
   }
