@@ -30,6 +30,7 @@
 #include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/prestiging.h"
 #include "host/desktop_dialogs.h"
+#include "inventory/boosting_booth_icon.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/achievement_badge.h"
@@ -658,6 +659,32 @@ void chestToCard(GalleryGame& g, ChestKind kind, int place) {
   g.step(40);  // the flashes of the opening have faded
 }
 
+// The booth panel opened from its icon with cards in every row: two boosters running,
+// chests of three kinds (the first Gift chest with its arrow), booster cards of two
+// durations, a full fragment set beside two sets under way.
+void boothPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.UnlockInventory = 1;
+    c.GiftChestsOwned = 1;
+    c.SilverChestsOwned = 2;
+    c.GoldChestsOwned = 3;
+    c.BoostHave5Min[3] = 2;
+    c.BoostHave1Hour[6] = 1;
+    c.BoosterFragment[1] = 45;
+    c.BoosterFragment[4] = 30;
+    c.BoosterFragment[7] = 120;
+    c.BoostBadgeOn[5] = 1;
+    c.BoostMins[5] = 12;
+    c.BoostBadgeOn[2] = 1;
+    c.BoostHours[2] = 1;
+  });
+  g.tap(bottomIconPlace(BottomIcon::booth).x, BottomIcons::iconY);
+  g.step(40);
+  g.t.g.drag(560, 777, 250, 777, 12);  // the inventory row moved on to the booster cards
+  g.step(40);
+}
+
 void chestLoading(GalleryGame& g) {
   g.start(threeFloors);
   openChestNow(ChestKind::Gold);
@@ -801,6 +828,7 @@ const GalleryScreen screens[] = {
     {"toast_no_electricity", toast<NotEnoughGemsElectricity>},
     {"toast_not_enough_achievements", achievementsToast},
     {"toast_purchase_failed", toast<PurchaseFailedUI>},
+    {"booth_panel", boothPanel},
     {"chest_loading", chestLoading},
     {"chest_gold_card", chestGoldCard},
     {"chest_fragment_card", chestFragmentCard},
