@@ -8,6 +8,7 @@
 #include "inventory/booth/fragment_card_inv.h"
 #include "inventory/booth/inventory_buttons.h"
 #include "inventory/booth/shop_open_tab.h"
+#include "inventory/skins/skins_tab.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
@@ -31,7 +32,8 @@ constexpr Title titles[] = {
 
 // The inventory row's chest kinds, in order; the Gift card moves to the end once the first
 // Gift chest has been opened from here.
-constexpr ChestKind chestOrder[] = {ChestKind::Diamond, ChestKind::Gold, ChestKind::Silver, ChestKind::Treasure};
+constexpr ChestKind chestOrder[] = {ChestKind::Diamond, ChestKind::Gold, ChestKind::Silver,
+                                    ChestKind::Treasure};
 // The booster cards of a kind, the longest first.
 constexpr BoosterDuration durationOrder[] = {
     BoosterDuration::Day4,  BoosterDuration::Day1,  BoosterDuration::Hours2, BoosterDuration::Hours1,
@@ -93,7 +95,10 @@ void boostBoothTem::showBoothTab() {
   clearBoothTab();
   if (CurTab == BoothTab::inventory) {
     rebuildBoothInventory();
-    rt::world().create<ActiveBoostPlate>(ActiveBoostPlate::homeX, ActiveBoostPlate::homeY, boothLayout::plateDepth);
+    rt::world().create<ActiveBoostPlate>(ActiveBoostPlate::homeX, ActiveBoostPlate::homeY,
+                                         boothLayout::plateDepth);
+  } else {
+    spawnSkinsTab();
   }
 }
 
@@ -105,6 +110,7 @@ void boostBoothTem::clearBoothTab() {
   destroyAll<ActiveBoostPlate>();
   destroyAll<boostingBoothCard>();
   destroyAll<boostCardInv>();
+  clearSkinsTab();
 }
 
 void boostBoothTem::rebuildBoothInventory() {
@@ -147,8 +153,12 @@ void boostBoothTem::rebuildBoothInventory() {
 
 void boostBoothTem::buildFragmentsRow() {
   const Controller& c = Co();
-  auto full = [&](int k) { return c.BoosterFragment[k] >= c.BoosterFragmentMax[k] && c.BoosterFragment[k] > 0; };
-  auto some = [&](int k) { return c.BoosterFragment[k] > 0 && c.BoosterFragment[k] < c.BoosterFragmentMax[k]; };
+  auto full = [&](int k) {
+    return c.BoosterFragment[k] >= c.BoosterFragmentMax[k] && c.BoosterFragment[k] > 0;
+  };
+  auto some = [&](int k) {
+    return c.BoosterFragment[k] > 0 && c.BoosterFragment[k] < c.BoosterFragmentMax[k];
+  };
   int cards = 0;
   for (int k = 1; k <= boosterKinds; ++k)
     if (full(k) || some(k)) ++cards;
@@ -167,7 +177,8 @@ void boostBoothTem::closePanel() {
   destroyAll<InventoryButtons>();
   if (rt::Instance* close = rt::world().find(myXButton)) close->destroy();
   if (VisitTheShopGeneral == 1)
-    rt::world().create<shopTem>(shopTem::homeX, shopTem::homeY, shopTem::panelDepth)->CurrentTab = ShopTab::sales;
+    rt::world().create<shopTem>(shopTem::homeX, shopTem::homeY, shopTem::panelDepth)->CurrentTab =
+        ShopTab::sales;
   else
     resumeMainScreenIn(handBackFrames);
   if (Vegas* screen = rt::world().first<Vegas>()) screen->y = towerScrollAfterClose;

@@ -23,8 +23,8 @@ void BoosterBoothActivateTem::onCreate() {
 
 void BoosterBoothActivateTem::onPanelLanded() {
   makeCloseButton(closeX, closeY, closeScale);
-  auto* b = rt::world().create<ActivateBoosterButton>(ActivateBoosterButton::homeX, ActivateBoosterButton::homeY,
-                                                      ActivateBoosterButton::buttonDepth);
+  auto* b = rt::world().create<ActivateBoosterButton>(
+      ActivateBoosterButton::homeX, ActivateBoosterButton::homeY, ActivateBoosterButton::buttonDepth);
   b->buttonId = buttonId;
   confirmButton = b->id;
 }

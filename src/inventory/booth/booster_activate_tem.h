@@ -1,8 +1,8 @@
 #pragma once
 // The popup that asks before a booster card is used: it shows the card's badge over its
 // rays and holds the booth panel Busy until it has slid out.
-#include "presentation/tem_parent.h"
 #include "presentation/shown_later.h"
+#include "presentation/tem_parent.h"
 
 class BoosterBoothActivateTem : public temParent {
  public:

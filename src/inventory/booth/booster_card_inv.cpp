@@ -20,8 +20,9 @@ constexpr rt::Point durationBadgeAt{58, -78};  // from the card's centre
 
 // By duration, in the order of the duration rows.
 constexpr int durationBadges[] = {
-    spr_boosterTimerShow5Min,  spr_boosterTimerShow10Min, spr_boosterTimerShow20Min, spr_boosterTimerShow30Min,
-    spr_boosterTimerShow1Hour, spr_boosterTimerShow2Hour, spr_boosterTimerShow1Day,  spr_boosterTimerShow4Day,
+    spr_boosterTimerShow5Min,  spr_boosterTimerShow10Min, spr_boosterTimerShow20Min,
+    spr_boosterTimerShow30Min, spr_boosterTimerShow1Hour, spr_boosterTimerShow2Hour,
+    spr_boosterTimerShow1Day,  spr_boosterTimerShow4Day,
 };
 static_assert(std::size(durationBadges) == boosterDurationRows.size());
 }  // namespace

@@ -10,9 +10,9 @@ class boostCardInv : public InventoryRowCard {
   void onDestroy() override;
   void onDraw(rt::Draw& d) override;
 
-  int idd = 1;                                  // its booster kind
+  int idd = 1;                                       // its booster kind
   BoosterDuration duration = BoosterDuration::min5;  // the one duration flag set, by the rebuild
-  int BoosterTimerSpr = rt::noSprite;  // the badge of its duration
+  int BoosterTimerSpr = rt::noSprite;                // the badge of its duration
   rt::InstanceId myButton = rt::noInstance;
 
   double cardsLeft() const;  // owned cards of its kind and duration

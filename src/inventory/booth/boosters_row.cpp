@@ -58,5 +58,6 @@ void ActiveBoostPlate::onDraw(rt::Draw& d) {
   d.sprite(spr_boostingBoothArrow, 0, {x - arrowLeft, y + arrowBelow});
   const int shortest = int(c.ShortTimeBadgeId);
   d.setFont(Font::font23);
-  draw_outline(d, x + timeRight, y + timeBelow, isBoosterKind(shortest) ? boosterTimeText(boosterTime(shortest)) : "");
+  draw_outline(d, x + timeRight, y + timeBelow,
+               isBoosterKind(shortest) ? boosterTimeText(boosterTime(shortest)) : "");
 }
