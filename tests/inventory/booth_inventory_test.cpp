@@ -78,6 +78,7 @@ TEST(BoothInventory, BoosterCardActivatedFromItsPopupStartsItsTimerOnTheKiosk) {
     }
     EXPECT_TRUE(sameTime(boosterTime(k.kind), k.after));
     EXPECT_EQ(Co().MultiBadge, k.multiBadge);
+    EXPECT_TRUE(g.t.g.world().first<boostingBooth>()->hasBadge());  // the kiosk shows it running
     const double left = k.confirm ? 0 : 1;
     EXPECT_EQ((Co().*boosterDuration(k.duration).counter)[k.kind], left);
     if (k.confirm) {  // the booth save, at once

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double closeX = 665, closeY = 167;
 constexpr double skinsTabX = 370, tabY = 171;
+constexpr double betweenRows = 700;  // under the boosters row, over the inventory row
 
 TEST(BoothPanel, OpensFromTheIconAndItsCloseHandsThePlayScreenBack) {
   BoothPanelGame g;
@@ -143,6 +145,8 @@ struct RowCase {
   double run;  // how far left the row can go
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class BoothRowScroll : public ::testing::TestWithParam<RowCase> {};
 
 std::vector<double> xs(const std::vector<BoothRowScroller*>& cards) {
@@ -181,13 +185,21 @@ TEST_P(BoothRowScroll, DragAndFlickMoveTheRowAsOneWithinItsBounds) {
     if (c->y != k.rowY) still.push_back(c->x);
   EXPECT_EQ(still, elsewhere);
 
-  // A flick glides on after the finger has gone, and stops at the bound.
+  // A flick glides on after the finger has gone; a finger put down between the rows stops
+  // it dead, so it does not take up again once the finger is back over the row.
   if (k.run > 200) {
     h.drag(500, k.rowY, 440, k.rowY, 3);
     const double released = row[0]->x;
     h.step(10);
     EXPECT_LT(row[0]->x, released);
+    h.tap(360, betweenRows);
+    h.world().fingerMove(360, k.rowY);
+    const double stopped = row[0]->x;
+    h.step(10);
+    EXPECT_EQ(row[0]->x, stopped);
+    EXPECT_EQ(row[0]->flickVelY, 0);
   }
+  // Far beyond either end, it stops at its bounds.
   h.drag(650, k.rowY, 50, k.rowY, 10);
   h.drag(650, k.rowY, 50, k.rowY, 10);
   h.drag(650, k.rowY, 50, k.rowY, 10);
