@@ -19,6 +19,7 @@
 #include "inventory/booth/boosters_row.h"
 #include "inventory/booth/chest_inv_card.h"
 #include "inventory/booth/fragment_card_inv.h"
+#include "inventory/booth/inventory_buttons.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/pointer_arrows.h"
@@ -29,6 +30,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr double skinsTabX = 370;
 
 std::string saved(GameHarness& g, const std::string& key) { return fileEntries(g.saveFileText())[key]; }
 
@@ -71,6 +74,11 @@ TEST(BoothInventory, BoosterCardActivatedFromItsPopupStartsItsTimerOnTheKiosk) {
     ActivateBoosterButton* confirm = askToActivate(g);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(panel.State, Focus::Busy);
+    // Neither the panel's close nor its tabs act under the popup.
+    g.t.g.tap(boostBoothTem::closeX, boostBoothTem::closeY);
+    g.t.g.tap(skinsTabX, InventoryButtons::rowY);
+    ASSERT_EQ(g.panel(), &panel);
+    EXPECT_EQ(panel.CurTab, BoothTab::inventory);
     if (k.confirm) {
       g.t.g.press(confirm->x, confirm->y);  // the tick takes the next second on the frame after
     } else {
