@@ -27,7 +27,7 @@ class TutorialParent : public rt::Instance {
   double TemSize = 0, TemAlpha = 0;
   int TemAnimationPhase = 1;  // pop phase 1 to 4
   int Fading = 0;
-  std::string Text_In;  // the page, "#" breaking lines
+  std::string Text_In;   // the page, "#" breaking lines
   std::string Text_Out;  // the letters typed so far
   int TextPosition = 1;  // 1-based index of the next letter
   int TextEnded = 0;
