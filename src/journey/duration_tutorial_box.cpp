@@ -1,24 +1,28 @@
 #include "journey/duration_tutorial_box.h"
 
-#include "presentation/focus_panel.h"
+#include <string>
+
 #include "presentation/pointer_arrows.h"
-#include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/floor_panel/solo_upgrade_tems2.h"
-#include "tower/floor_panel/upgrade_tem.h"
 
 void DurationTutorialBox::onCreate() {
-  if (UpgradeTem* panel = floorPanel()) panel->State = Focus::Busy;
+  TutorialParent::onCreate();
+  depth = boxDepth;
   scr_walkPath("Tutorial 7 (Duration Tut)");
   scr_fireStoreSend("EpicUpgradesTutorialDONE", "");
-  arm(finish, 2);
+  const int level = int(Co().DurationLvUnlockReq);
+  startTextBox("Good Job! You just reached Level " + std::to_string(level) + " ", page2);
 }
 
-void DurationTutorialBox::onTimer(int slot) {
-  if (slot != finish) return;
+void DurationTutorialBox::takeFocus() {
+  if (UpgradeTem* p = panel()) p->State = Focus::Busy;
+}
+
+void DurationTutorialBox::handOff() {
   rt::World& w = rt::world();
-  if (UpgradeTem* panel = floorPanel()) panel->State = Focus::Wait;
+  if (UpgradeTem* p = panel()) p->State = Focus::Wait;
   Controller& c = Co();
   c.scr_addMoney(grant, 0);
   w.forEach<soloUpgradeTems2>([&w](soloUpgradeTems2& b) {
@@ -28,5 +32,4 @@ void DurationTutorialBox::onTimer(int slot) {
     b.ArrowID = arrow->id;
   });
   c.Saving();  // the box does not come again, so its grant must not be lost
-  destroy();
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The serve-speed tutorial, shown over the floor panel when a floor's serve speed first
-// opens: it pays for trying the upgrade and points at the serve-speed button.
-#include "runtime/core/instance.h"
+// opens: two pages, then money to try the upgrade and pointers on the serve-speed button.
+#include "journey/panel_tutorial_box.h"
+#include "tower/floor_panel/upgrade_tem.h"
 
-// Stand-in: the journey work adds the two pages with their text and fade; until then the
-// box ends two frames after it starts, with the grant and the pointers.
-class DurationTutorialBox : public rt::Instance {
+class DurationTutorialBox : public PanelTutorialBox<UpgradeTem> {
  public:
   void onCreate() override;
-  void onTimer(int slot) override;
+  static constexpr double boxDepth = -36, grant = 15000, arrowDepth = -33;
+  static constexpr const char* page2 = "Now you can upgrade 'Duration' and #serve your guests faster! ";
 
-  enum Timer { finish = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({finish});
-  static constexpr double grant = 15000, arrowDepth = -33;
+ protected:
+  void takeFocus() override;
+  void handOff() override;
 };

@@ -1,24 +1,25 @@
 #include "journey/marketing_tutorial.h"
 
 #include "growth/marketing/brand_lv_button.h"
-#include "growth/marketing/marketing_tem.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
-#include "runtime/core/world.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/play/tower_geometry.h"
 
 void MarketingTutorial::onCreate() {
-  setMainScreenState(Focus::Busy);
+  TutorialParent::onCreate();
+  depth = boxDepth;
   scr_fireStoreSend("MarketingTutorialDONE", "");
-  arm(finish, 2);
+  startTextBox(text);
 }
 
-void MarketingTutorial::onTimer(int slot) {
-  if (slot != finish) return;
+// Only the play screen is held: the panel's controls stay live under the box.
+void MarketingTutorial::takeFocus() { setMainScreenState(Focus::Busy); }
+
+void MarketingTutorial::handOff() {
   rt::World& w = rt::world();
-  if (MarketingTem* panel = w.first<MarketingTem>()) panel->State = Focus::Wait;
+  if (MarketingTem* p = panel()) p->State = Focus::Wait;
   Controller& c = Co();
   constexpr int h = tower::liveHotel;
   c.scr_addMoney(c.BrandLvPrice[h], c.BrandLvPriceMonada[h]);
@@ -29,5 +30,4 @@ void MarketingTutorial::onTimer(int slot) {
     arrow->specialID = b.id;
     b.ArrowID = arrow->id;
   });
-  destroy();
 }

@@ -1,16 +1,18 @@
 #pragma once
-// The marketing tutorial, run by the first opening of the marketing panel: it pays for the
-// first brand level and points at the brand-level button.
-#include "runtime/core/instance.h"
+// The marketing tutorial, shown over the marketing panel at its first opening: it pays for
+// the first brand level and points at the brand-level button. The panel keeps taking taps
+// under it.
+#include "growth/marketing/marketing_tem.h"
+#include "journey/panel_tutorial_box.h"
 
-// Stand-in: the journey work adds the box with its text and fade; until then the tutorial
-// ends two frames after it starts, with the grant and the pointer.
-class MarketingTutorial : public rt::Instance {
+class MarketingTutorial : public PanelTutorialBox<MarketingTem> {
  public:
   void onCreate() override;
-  void onTimer(int slot) override;
+  static constexpr double boxDepth = -45, arrowDepth = -35, arrowBelow = 7;
+  static constexpr const char* text =
+      "Here you invest in your Brand Image#and launch Advertising Campaigns#that bring more customers!";
 
-  enum Timer { finish = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({finish});
-  static constexpr double arrowDepth = -35, arrowBelow = 7;
+ protected:
+  void takeFocus() override;
+  void handOff() override;
 };

@@ -1,10 +1,18 @@
 #pragma once
-// The renovation tutorial, shown over the renovation panel at its first opening.
-#include "runtime/core/instance.h"
+// The renovation tutorial, shown over the renovation panel at its first opening: two pages
+// on stars, then the panel takes taps; the play screen stays with the panel.
+#include "growth/renovation/prestige_tem.h"
+#include "journey/panel_tutorial_box.h"
 
-// Stand-in: the tutorial work adds its two pages, which hold the panel Busy until read;
-// until then the panel stays free to use.
-class PrestigeTutorial : public rt::Instance {
+class PrestigeTutorial : public PanelTutorialBox<PrestigeTem> {
  public:
-  void onCreate() override { visible = false; }
+  void onCreate() override;
+  static constexpr double boxDepth = -36;
+  static constexpr const char* page1 =
+      "STARS increase your EARNINGS!#The more stars your Hotel has,#the easier the money comes.";
+  static constexpr const char* page2 = "Gain STARS and other bonuses by#Prestiging you Hotel!";
+
+ protected:
+  void takeFocus() override;
+  void handOff() override;
 };

@@ -21,6 +21,7 @@
 #include "growth/renovation/prestiging.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "growth/renovation/renovation_collect.h"
+#include "journey/epic_tutorial.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
 #include "tower/offline/idle_manager.h"
@@ -332,7 +333,9 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(count<GiftChestInventory>(), 1);
     EXPECT_EQ(c().TheEpicUpgradeTutorial, k.epicTutorial ? 1 : 0);
     t.g.step(2);
-    EXPECT_EQ(t.screen().State, Focus::Wait);
+    EXPECT_EQ(count<EpicTutorial>(), k.epicTutorial ? 1 : 0);
+    EXPECT_EQ(t.screen().State, k.epicTutorial ? Focus::Busy : Focus::Wait)
+        << "the tutorial holds the screen";
     c().IdleManagerHold = 0;
   }
 }

@@ -19,7 +19,8 @@ class PanelGame {
   static constexpr int h = 1;
 
   // Plenty of cash unless the setup says otherwise.
-  explicit PanelGame(const std::function<void(Controller&)>& setup = {}) {
+  explicit PanelGame(const std::function<void(Controller&)>& setup = {}, int osKind = rt::osWindows)
+      : t(osKind) {
     t.start([&](Controller& c) {
       c.Money = 500;
       c.MoneyMonada = 20;

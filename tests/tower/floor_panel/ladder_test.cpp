@@ -110,6 +110,7 @@ TEST(LevelButton, BundlesClimbAFloorToTheCapAtTierFiveWithFiveStars) {
     c.MultiSale = 250;
     c.FeeMultiplier[0] = 1;
     c.EarlyRanksTutorial = 0;
+    c.DurationTutorial = 0;  // its box would hold the panel at level 100
   });
   p.open();
   for (int i = 0; i < 11 && p.c().FloorMaxed[h][0] == 0; ++i) {

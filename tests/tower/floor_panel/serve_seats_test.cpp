@@ -63,7 +63,13 @@ TEST(ServeSpeed, TheFirstOpeningBringsTheTutorialWithItsGrantAndPointerOnce) {
     EXPECT_EQ(c.DurationTutorial, 0);
     EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), k.shown ? 1 : 0);
     EXPECT_EQ(panel.State, k.shown ? Focus::Busy : Focus::Wait);
-    p.t.g.step(3);
+    if (k.shown) {
+      for (int tap = 0; tap < 4; ++tap) {  // each page shown at once, then read on
+        p.t.g.tap(360, 150);
+        p.t.g.step(5);
+      }
+      p.t.g.step(30);  // the fade
+    }
     EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), 0);
     EXPECT_EQ(panel.State, Focus::Wait);
     EXPECT_EQ(c.Money, k.shown ? 15999 : 999);
