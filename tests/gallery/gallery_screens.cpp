@@ -39,6 +39,8 @@
 #include "journey/daily_reward_claim_button.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/left_side_icons.h"
+#include "journey/marketing_tutorial.h"
+#include "journey/prestige_tutorial.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "runtime/services/adverts_simulated.h"
@@ -237,6 +239,17 @@ void marketingCampaign(GalleryGame& g) {
   g.need<MarketingTem>("the marketing panel");
   g.tap(AdCampaignButton::placeX, AdCampaignButton::placeY);
   g.step(70);
+}
+
+// The first opening of the marketing panel, its tutorial box typed out over it.
+void marketingTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.MarketingLock = 1;
+  });
+  g.tap(marketingX, bottomBarY);
+  g.need<MarketingTutorial>("the marketing tutorial");
+  g.step(200);
 }
 
 // Five battles fought, the first upgrades bought and money for the cheaper two.
@@ -456,6 +469,20 @@ void renovationResult(GalleryGame& g) {
   g.tap(360, 1032);
   g.stepUntil([&] { return g.first<PrestigeSuccessfulMsg>() != nullptr; }, 400, "the renovation result");
   g.step(40);
+}
+
+// The first opening of the renovation panel, its tutorial's second page typed out.
+void renovationTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    readyToRenovate(c);
+    c.PrestigeButtonTutorial = 1;
+  });
+  g.tap(renovationX, bottomBarY);
+  g.need<PrestigeTutorial>("the renovation tutorial");
+  g.step(60);
+  g.tap(360, 150);  // the first page at once
+  g.tap(360, 150);  // on to the second
+  g.step(150);
 }
 
 void rankShowcase(GalleryGame& g) {
@@ -784,6 +811,7 @@ const GalleryScreen screens[] = {
     {"construction_skip_offer", buildSkipOffer},
     {"construction_done", constructionDone},
     {"marketing_campaign", marketingCampaign},
+    {"marketing_tutorial", marketingTutorial},
     {"electricity_hud", electricityHud},
     {"electricity_upgrades", electricUpgrades},
     {"offline_report", offlineReport},
@@ -800,6 +828,7 @@ const GalleryScreen screens[] = {
     {"renovation_done", renovationDone},
     {"renovation_cover", renovationCover},
     {"renovation_result", renovationResult},
+    {"renovation_tutorial", renovationTutorial},
     {"popup_new_rank", rankShowcase},
     {"popup_star_messages", starMessages},
     {"banner_achievement", achievementBanner},
