@@ -1,5 +1,6 @@
 #include "state/tiered_routines.h"
 
+#include <algorithm>
 #include <cmath>
 
 void tieredAddNormalised(double& v, double& t, double x, double tx) {
@@ -9,6 +10,31 @@ void tieredAddNormalised(double& v, double& t, double x, double tx) {
 
 void tieredPayNormalised(double& v, double& t, double x, double tx) {
   tieredPay(v, t, x, tx);
+  tieredNormaliseDown(v, t);
+}
+
+namespace {
+
+// The value of (v, t) counted at tier top >= t.
+double atTier(double v, double t, double top) {
+  for (double k = t; k < top && v != 0; ++k) v /= k == 0 ? 1'000'000 : 1000;
+  return v;
+}
+
+// Shares are cut from the whole with a real division, so paying them all back may miss 0
+// by a few units in the last place.
+constexpr double crumb = 1e-9;
+
+}  // namespace
+
+void scr_payAvailableLoot(double& v, double& t, double x, double tx) {
+  if (!std::isfinite(v) || !std::isfinite(t) || !std::isfinite(x) || !std::isfinite(tx)) return;
+  const double top = std::max(t, tx);
+  const double before = atTier(v, t, top);
+  double left = before - atTier(x, tx, top);
+  if (left <= before * crumb) left = 0;
+  v = left;
+  t = top;
   tieredNormaliseDown(v, t);
 }
 

@@ -10,13 +10,17 @@ void tieredAddNormalised(double& v, double& t, double x, double tx);
 // Every paying routine: tieredPay, then tieredNormaliseDown.
 void tieredPayNormalised(double& v, double& t, double x, double tx);
 
-inline constexpr auto& scr_addMoney = tieredAddNormalised;          // Money
-inline constexpr auto& scr_addIdleMoney = tieredAddNormalised;      // IdleMoney
-inline constexpr auto& scr_addFee = tieredAddNormalised;            // FloorStructureFee[curHotel][floor]
-inline constexpr auto& scr_addStolenLoot = tieredAddNormalised;     // ActualLootM
-inline constexpr auto& scr_addGoldMin = tieredAddNormalised;        // AllFloorsMoney
-inline constexpr auto& scr_payMoney = tieredPayNormalised;          // Money
-inline constexpr auto& scr_payAvailableLoot = tieredPayNormalised;  // AvailableLootM
+inline constexpr auto& scr_addMoney = tieredAddNormalised;       // Money
+inline constexpr auto& scr_addIdleMoney = tieredAddNormalised;   // IdleMoney
+inline constexpr auto& scr_addFee = tieredAddNormalised;         // FloorStructureFee[curHotel][floor]
+inline constexpr auto& scr_addStolenLoot = tieredAddNormalised;  // ActualLootM
+inline constexpr auto& scr_addGoldMin = tieredAddNormalised;     // AllFloorsMoney
+inline constexpr auto& scr_payMoney = tieredPayNormalised;       // Money
+
+// Takes a floor's share off the treasure left (AvailableLootM). Unlike tieredPay it pays
+// across tiers exactly, so the treasure keeps shrinking after it has dropped below the tier
+// its shares were cut at, and the last share leaves 0 rather than a rounding crumb.
+void scr_payAvailableLoot(double& v, double& t, double x, double tx);
 
 inline bool scr_canBuyLoop(double have, double haveTier, double price, double priceTier) {
   return tieredCanBuy(have, haveTier, price, priceTier);

@@ -132,6 +132,23 @@ TEST(TieredPay, PayingRoutinesNormaliseDownAfterwards) {
   }
 }
 
+// The treasure left on an opponent pays its floor shares off across tiers, down to 0.
+TEST(TieredPay, TreasureSharesPayOffAcrossTiers) {
+  const PairCase cases[] = {
+      {"share at the treasure's tier", {1.5, 1}, {0.5, 1}, {1, 1}},
+      {"share a tier above what is left", {500'000, 0}, {0.25, 1}, {250'000, 0}},
+      {"share two tiers above what is left", {500, 1}, {0.0002, 3}, {300, 1}},
+      {"last share leaves nothing", {250'000, 0}, {0.25, 1}, {0, 0}},
+      {"crumb of rounding is nothing", {0.3, 1}, {0.1 + 0.2, 1}, {0, 0}},
+      {"more than is left stops at 0", {100, 0}, {250, 0}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    TieredAmount h = c.holder;
+    scr_payAvailableLoot(h.value, h.tier, c.other.value, c.other.tier);
+    expectPair(h, c.expected, c.name);
+  }
+}
+
 TEST(TieredNormaliseDown, MovesSmallValuesDownTheTiers) {
   const NormaliseCase cases[] = {
       {"zero goes to tier 0", {0, 3}, {0, 0}},
