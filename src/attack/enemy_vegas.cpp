@@ -1,10 +1,6 @@
-// The battle controller's opening: focus, the battle's objects, the opponent's name and
-// badge, and the battle display's treasure and electricity.
-//
-// Later work, with the strikes and the result: the crowns at stake, the floor hit points,
-// the battle stars and their bursts, the end rule and the booking of the result, the first
-// battle's tutorial box, the super-sale countdown and the trailing electricity bar. Until
-// then the battle opens straight into Wait.
+// The battle controller's opening and its clocks: focus, the crowns at stake, the floors'
+// hit points, the battle's objects, the opponent's name and badge, the first battle's
+// tutorial, the super-sale countdown, the trailing electricity bar and the breathing frame.
 #include "attack/enemy_vegas.h"
 
 #include <algorithm>
@@ -13,14 +9,12 @@
 #include "attack/end_attack_button.h"
 #include "attack/enemy_tower_controll.h"
 #include "attack/fake_upgrade_button.h"
+#include "attack/hammer.h"
+#include "attack/invis_enemy_floor_button.h"
 #include "attack/player_names.h"
-#include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
-#include "presentation/sprite_table.h"
-#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
-#include "runtime/draw/draw.h"
-#include "state/amount_text.h"
+#include "shop/super_sale.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 
@@ -28,31 +22,81 @@ namespace {
 
 constexpr int badgeRank = 1;  // "Bronze I", the badge an opponent shows when its draw has none
 constexpr double badgeCrownsSpread = 30;
-const rt::Colour treasureGreen{65280};
-constexpr double barX = 32, barY = 1209, barWide = 658, barHigh = 40;
+constexpr int hitPointsFrames = 2, tutorialFrames = 60, firstBreathFrames = 5, breathFrames = 2;
+constexpr int drainFrames = 2;
+constexpr double restDrainSpeed = 0.75, drainSpeedStep = 0.05;
+constexpr double wobbleStep = 0.001, wobbleHigh = 1.01, wobbleLow = 0.99;
 
 }  // namespace
 
 void EnemyVegas::onCreate() {
   depth = -32;
+  State = Focus::Busy;
   BattleEnded = 0;
   BattleStarted = 0;
-  State = Focus::Wait;
+  if (Co().InAttackTutorialVar == 1)
+    arm(showInAttackTutorial, tutorialFrames);
+  else
+    State = Focus::Wait;
+  rollCrownsAtStake();
+  placeholderHitPoints();
   spawnBattleObjects();
   EnemyName = "Name";
   drawOpponentName();
+  Victory = 0;
+  BattleStars = noBattleStar;
+  BattleStar1FX = BattleStar2FX = BattleStar3FX = 1;
+  MaxElectricity = ElectricPowerDelay = Co().ElectricPower;
+  ElectricDelaySpeed = restDrainSpeed;
+  WobbleSize = 1;
+  WobblePhase = 1;
+  arm(breatheBattleFrame, firstBreathFrames);
   RankSpr = crownRank(badgeRank).badge;
   pickOpponentBadge();
+  arm(tickBattleSuperSale, secondFrames);
 }
 
-// The floor's strike targets and the hammer come with the strikes (later work).
+int EnemyVegas::floors() const {
+  const EnemyTowerControll* hotel = rt::world().first<EnemyTowerControll>();
+  return hotel ? std::clamp(hotel->totalFloors, 0, slots - 1) : 0;
+}
+
+// Unbounded on purpose: a strong enough opponent is worth no crowns, or fewer than none.
+void EnemyVegas::rollCrownsAtStake() {
+  const double power = Co().EnemyPowerMultiplier;
+  CrownsGet = int(rt::roundNearest(tower::uniform(17, 25) - power / 220));
+  CrownsLose = int(rt::roundNearest(tower::uniform(6, 11) + power / 90));
+}
+
+// Stand-ins until the roll two frames in; the health of 1 keeps the damage at 0 meanwhile.
+void EnemyVegas::placeholderHitPoints() {
+  for (int i = 0; i <= floors(); ++i) maxHp[i] = curHp[i] = tower::framesBetween(70, 110);
+  TotalHealth = MaxHealth = 1;
+  arm(rollFloorHitPoints, hitPointsFrames);
+}
+
+void EnemyVegas::rollHitPoints() {
+  const double power = Co().EnemyPowerMultiplier;
+  TotalHealth = 0;
+  for (int i = 0; i <= floors(); ++i) {
+    double hp = rt::roundNearest(tower::uniform(60, 70));
+    if (power > 0) hp = rt::roundNearest(hp * power * tower::uniform(0.0035, 0.0075));
+    maxHp[i] = curHp[i] = int(hp);
+    TotalHealth += curHp[i];
+  }
+  MaxHealth = TotalHealth;
+  rt::world().forEach<InvisEnemyFloorButton>([](InvisEnemyFloorButton& b) { b.resetFloorHpBar(); });
+}
+
 void EnemyVegas::spawnBattleObjects() {
   rt::World& w = rt::world();
   w.create<harlemShake>(0, 0, 0);
   if (Co().TutorialAttack != 1) w.create<EndAttackButton>(0, 0, 0);
-  const EnemyTowerControll* hotel = w.first<EnemyTowerControll>();
-  const int floors = hotel ? hotel->totalFloors : 0;
-  for (int i = 0; i <= floors; ++i) w.create<fakeUpgradeButton>(0, 0, 0)->idd = i;
+  for (int i = 0; i <= floors(); ++i) {
+    w.create<InvisEnemyFloorButton>(0, 0, 0)->idd = i;
+    w.create<fakeUpgradeButton>(0, 0, 0)->idd = i;
+  }
+  w.create<Hammer>(Hammer::restX, Hammer::startY, 0);
 }
 
 void EnemyVegas::drawOpponentName() {
@@ -69,23 +113,61 @@ void EnemyVegas::pickOpponentBadge() {
   if (rank >= 1 && rank <= lastCrownRank) RankSpr = crownRank(int(rank)).badge;
 }
 
-void EnemyVegas::onDraw(rt::Draw& d) {
-  if (BattleEnded != 0) return;
-  const Controller& c = Co();
-  const double top = c.TheNotchY;
-  d.sprite(spr_clanIcon1, 0, {52, top + 50});
-  d.sprite(RankSpr, 0, {52, top + 50}, {.scale = {0.75, 0.75}});
-  d.setFont(Font::font18);
-  d.setHalign(rt::HAlign::left);
-  draw_outline2(d, 100, top + 18, EnemyName + "'s Treasure", treasureGreen);
-  d.sprite(spr_mainCashDraw, 0, {118, top + 62}, {.scale = {0.5, 0.5}});
-  const EnemyTowerControll* hotel = rt::world().first<EnemyTowerControll>();
-  if (hotel) draw_outline(d, 140, top + 50, "+" + hotel->rewardText);
+void EnemyVegas::onTimer(int slot) {
+  switch (slot) {
+    case rollFloorHitPoints: rollHitPoints(); break;
+    case bookBattleResult: bookResult(); break;
+    case showInAttackTutorial: openTutorialBox(); break;
+    case hideBattleHud: BattleEnded = 1; break;
+    case tickBattleSuperSale: countSuperSale(); break;
+    case drainElectricBar: drainBar(); break;
+    case breatheBattleFrame: breathe(); break;
+  }
+}
 
-  const double limit = c.ElectricLimit > 0 ? c.ElectricLimit : 1;
-  const double filled = std::clamp(barWide / limit * c.ElectricPower, 0.0, barWide);
-  d.spritePart(spr_electricBarBlue, 0, {0, 0, filled, barHigh}, {barX, barY});
-  d.sprite(spr_electricityIcon, 0, {barX + 10, barY + barHigh / 2});
-  d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, barY + 8, realText(rt::roundNearest(c.ElectricPower)));
+// The key is written at once: a battle that is left early must not show the box again.
+void EnemyVegas::openTutorialBox() {
+  Controller& c = Co();
+  if (c.InAttackTutorialVar != 1) return;
+  c.InAttackTutorialVar = 0;
+  c.writeInAttackTutorial();
+  State = Focus::Wait;  // stand-in: the tutorial box, when it comes, hands Wait on its dismissal
+}
+
+// The play screen's own sale clock does not run here.
+void EnemyVegas::countSuperSale() {
+  Controller& c = Co();
+  c.SuperSaleSecs -= 1;
+  if (c.SuperSaleSecs < 0) {
+    c.SuperSaleSecs = 59;
+    c.SuperSaleMins -= 1;
+    if (c.SuperSaleMins < 0) {
+      c.SuperSaleSet = 0;
+      scr_superSaleSet();
+    }
+  }
+  arm(tickBattleSuperSale, secondFrames);
+}
+
+void EnemyVegas::drainBar() {
+  const double power = Co().ElectricPower;
+  if (ElectricPowerDelay > power) {
+    ElectricPowerDelay -= ElectricDelaySpeed;
+    ElectricDelaySpeed += drainSpeedStep;
+    arm(drainElectricBar, drainFrames);
+  } else {
+    ElectricPowerDelay = power;
+    ElectricDelaySpeed = restDrainSpeed;
+  }
+}
+
+void EnemyVegas::breathe() {
+  if (WobblePhase == 1) {
+    WobbleSize += wobbleStep;
+    if (WobbleSize >= wobbleHigh) WobblePhase = 2;
+  } else {
+    WobbleSize -= wobbleStep;
+    if (WobbleSize <= wobbleLow) WobblePhase = 1;
+  }
+  arm(breatheBattleFrame, breathFrames);
 }

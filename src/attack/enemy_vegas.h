@@ -15,7 +15,22 @@ enum BattleStarLevel { noBattleStar = 0, oneBattleStar = 1, twoBattleStars = 2, 
 class EnemyVegas : public rt::Instance {
  public:
   void onCreate() override;
+  void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
+
+  enum Timer {
+    rollFloorHitPoints = 1,
+    bookBattleResult = 2,
+    showInAttackTutorial = 3,
+    hideBattleHud = 4,
+    tickBattleSuperSale = 6,
+    drainElectricBar = 9,
+    breatheBattleFrame = 11,
+  };
+  static constexpr rt::TimerSlots timers =
+      rt::Instance::timers.with({rollFloorHitPoints, bookBattleResult, showInAttackTutorial, hideBattleHud,
+                                 tickBattleSuperSale, drainElectricBar, breatheBattleFrame});
+  static constexpr int secondFrames = 60;
 
   static constexpr int slots = tower::trueMaxFloors + 1;
 
@@ -41,4 +56,22 @@ class EnemyVegas : public rt::Instance {
   void spawnBattleObjects();
   void drawOpponentName();
   void pickOpponentBadge();
+  void updateBattleStars();
+  // After every strike: the stars, then whether the battle is over.
+  void checkBattleEnd();
+
+ private:
+  int floors() const;
+  void rollCrownsAtStake();
+  void placeholderHitPoints();
+  void rollHitPoints();
+  void bookResult();
+  void openTutorialBox();
+  void countSuperSale();
+  void drainBar();
+  void breathe();
+  void drawTreasure(rt::Draw& d, double top);
+  void drawStarsAndDamage(rt::Draw& d, double top);
+  void drawStolenMoney(rt::Draw& d, double top);
+  void drawElectricity(rt::Draw& d);
 };

@@ -53,7 +53,7 @@ TEST(OpponentGeneration, AFixedSeedPinsTheOpponent) {
     EXPECT_DOUBLE_EQ(e.FloorLoot[f], c.AvailableLootM / 3) << "floor " << f;
     EXPECT_EQ(e.FloorLootMonada[f], 2) << "floor " << f;
   }
-  EXPECT_EQ(g.battle().EnemyName, "Uli32");
+  EXPECT_EQ(g.battle().EnemyName, "xXNoodleXx");
   EXPECT_EQ(c.AttackIdleDisable, 1);
   EXPECT_EQ(c.ActualLootM, 0);
   EXPECT_EQ(e.rewardTextStollen, "0");

@@ -15,6 +15,7 @@
 class TowerGame {
  public:
   explicit TowerGame(int osKind = rt::osWindows) : g(options(osKind)) { g.bootToPlay(); }
+  explicit TowerGame(const GameHarness::Options& o) : g(o) { g.bootToPlay(); }
 
   // Restarts Play after setup has changed the state; returns the first frame of the scene.
   long start(const std::function<void(Controller&)>& setup = {}) {

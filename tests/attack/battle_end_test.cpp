@@ -1,0 +1,230 @@
+// How a battle ends and what it books: stars and victory from the damage, the end's
+// sequence, crowns, difficulty, season stars, and what reaches the save file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "attack/battle_game.h"
+#include "attack/end_attack_button.h"
+#include "attack/ending_screen_result.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EndCase {
+  const char* name;
+  std::vector<int> hp;
+  double bolt, electricity;
+  std::vector<int> struck;
+  int victory, stars;
+};
+
+class BattleEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(BattleEnd, StarsAndVictoryFollowTheDamage) {
+  const EndCase& k = GetParam();
+  BattleGame g;
+  g.enterWith(11, k.electricity, [&](Controller& c) { c.LightningBoltDamage = k.bolt; });
+  ASSERT_TRUE(g.waitForHammer());
+  EnemyVegas& b = g.battle();
+  b.TotalHealth = 0;
+  for (size_t i = 0; i < k.hp.size(); ++i) {
+    b.maxHp[i] = b.curHp[i] = k.hp[i];
+    b.TotalHealth += k.hp[i];
+  }
+  b.MaxHealth = b.TotalHealth;
+  for (int f : k.struck) g.strike(f);
+  EXPECT_EQ(b.Victory, k.victory);
+  EXPECT_EQ(b.BattleStars, k.stars);
+  const int flags[] = {b.BattleStar1FX, b.BattleStar2FX, b.BattleStar3FX};
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(flags[s], s < k.stars ? 0 : 1) << "burst of star " << s + 1;
+  EXPECT_EQ(b.State, Focus::Busy) << "the battle is over";
+  EXPECT_TRUE(b.armed(EnemyVegas::bookBattleResult));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, BattleEnd,
+    testing::Values(EndCase{"OutOfElectricityAt49PercentLoses", {100, 100}, 98, 25, {0}, 0, 0},
+                    EndCase{"OutOfElectricityAt50PercentWinsOneStar", {100, 100}, 100, 25, {0}, 1, 1},
+                    EndCase{"OutOfElectricityAt80PercentWinsTwoStars", {60, 140}, 100, 50, {0, 1}, 1, 2},
+                    EndCase{"EveryFloorDownWinsThreeWithElectricityLeft", {20, 20}, 38, 100, {0, 1}, 1, 3}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Over at once for the player's taps, the display gone after 75 frames, booked after 90.
+TEST(BattleEndSequence, HidesTheHudThenBooksAndOpensTheResult) {
+  BattleGame g;
+  g.enterWith(12, 25);
+  ASSERT_TRUE(g.waitForHammer());
+  g.setHitPoints({100, 100});
+  g.t.g.tap(360, g.floor(0)->y);
+  g.t.g.step(InvisEnemyFloorButton::strikeDelay);
+  const long end = g.t.g.world().frame();
+  EnemyVegas& b = g.battle();
+  ASSERT_EQ(b.State, Focus::Busy);
+  EXPECT_FALSE(g.hammer()->visible);
+  ASSERT_TRUE(g.t.stepUntil([&] { return b.BattleEnded == 1; }, 100));
+  EXPECT_EQ(g.t.g.world().frame() - end, 75);
+  EXPECT_FALSE(g.t.g.drewText("Overall Damage 0%"));
+  ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
+  EXPECT_EQ(g.t.g.world().frame() - end, 90);
+  EXPECT_EQ(g.t.g.world().first<EndingScreenResult>()->Victory, 0);
+}
+
+struct BookingCase {
+  const char* name;
+  std::function<void(Controller&)> setup;
+  double bolt;                                        // 100 wins with one star, 98 loses
+  double power, actualCrowns, seasonStars, seasonOn;  // crowns -1: as the battle's stake says
+};
+
+class Booking : public testing::TestWithParam<BookingCase> {};
+
+// Crowns go through the rank settle, the difficulty moves and never below 0, and the season
+// opens on the third win, whose stars already count.
+TEST_P(Booking, BooksTheResultAndSavesIt) {
+  const BookingCase& k = GetParam();
+  BattleGame g;
+  g.enterWith(13, 25, [&](Controller& c) {
+    c.myCrowns = c.myActualCrowns = 150;
+    c.LightningBoltDamage = k.bolt;
+    k.setup(c);
+  });
+  ASSERT_TRUE(g.waitForHammer());
+  g.setHitPoints({100, 100});
+  const EnemyVegas& b = g.battle();
+  const double crowns = Co().myActualCrowns, season = Co().SeasonStars, total = Co().TotalSeasonStars;
+  g.strike(0);
+  ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
+  const Controller& c = Co();
+  const double want =
+      k.actualCrowns >= 0 ? k.actualCrowns : crowns + (b.Victory ? b.CrownsGet : -b.CrownsLose);
+  EXPECT_EQ(c.myActualCrowns, want);
+  EXPECT_EQ(c.EnemyPowerMultiplier, k.power);
+  EXPECT_EQ(c.SeasonPassOn, k.seasonOn);
+  EXPECT_EQ(c.SeasonStars - season, k.seasonStars);
+  EXPECT_EQ(c.TotalSeasonStars - total, k.seasonStars);
+  EXPECT_EQ(c.ElectricityFeelShow, 1);
+  EXPECT_EQ(g.t.g.world().first<EndingScreenResult>()->Victory, b.Victory);
+  EXPECT_EQ(g.saved("EnemyPowerMultiplier"), k.power);
+  EXPECT_EQ(g.saved("myActualCrowns"), want);
+  EXPECT_EQ(g.saved("ElectricityFeelShow"), 1);
+  EXPECT_EQ(g.saved("ElectricPower"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, Booking,
+    testing::Values(BookingCase{"FirstWin", [](Controller&) {}, 100, 80, -1, 0, 0},
+                    BookingCase{"ThirdWinOpensTheSeasonWithItsStars",
+                                [](Controller& c) {
+                                  c.TotalBattlesWon = 2;
+                                  c.EnemyPowerMultiplier = 160;
+                                },
+                                100, 240, -1, 1, 1},
+                    BookingCase{"WinWithEveryTierUnlockedAddsNoStars",
+                                [](Controller& c) {
+                                  c.TotalBattlesWon = 5;
+                                  c.SeasonPassOn = 1;
+                                  c.RewardTiersUnlocked = 15;
+                                },
+                                100, 80, -1, 0, 1},
+                    BookingCase{"DefeatFromZeroStaysAtZero", [](Controller&) {}, 98, 0, -1, 0, 0},
+                    BookingCase{"DefeatLowersTheDifficulty",
+                                [](Controller& c) { c.EnemyPowerMultiplier = 200; }, 98, 105, -1, 0, 0},
+                    BookingCase{"DefeatTakesNoMoreCrownsThanHeld",
+                                [](Controller& c) { c.myCrowns = c.myActualCrowns = 3; }, 98, 0, 0, 0, 0}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(BattleBooking, LeavingBeforeTheFirstStrikeBooksNothing) {
+  BattleGame g;
+  g.enterWith(14, 100, [](Controller& c) {
+    c.myCrowns = c.myActualCrowns = 150;
+    c.EnemyPowerMultiplier = 160;
+    c.ElectricityFeelShow = 0;
+  });
+  ASSERT_TRUE(g.waitForHammer());
+  const double played = Co().TotalBattlesPlayed;
+  const EndAttackButton* leave = g.t.g.world().first<EndAttackButton>();
+  ASSERT_NE(leave, nullptr);
+  g.t.g.tap(leave->x, leave->y);
+  g.t.g.step();
+  ASSERT_EQ(g.t.g.world().sceneName(), "Play");
+  const Controller& c = Co();
+  EXPECT_EQ(c.myActualCrowns, 150);
+  EXPECT_EQ(c.myCrowns, 150);
+  EXPECT_EQ(c.EnemyPowerMultiplier, 160);
+  EXPECT_EQ(c.TotalBattlesPlayed, played);
+  EXPECT_EQ(c.ElectricityFeelShow, 0);
+  EXPECT_EQ(c.ElectricPower, 100);
+}
+
+// The game closed mid-battle: the next start keeps every strike that landed, electricity
+// and money alike, and refunds none.
+TEST(BattleSave, AGameClosedMidBattleKeepsItsStrikes) {
+  const fs::path dir = fs::temp_directory_path() / ("battle_save_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  double electricity = 0, money = 0;
+  {
+    BattleGame g(dir.string());
+    EnemyTowerControll& e = g.enterWith(15, 100, [](Controller& c) {
+      c.Money = 1000;
+      c.MoneyMonada = 0;
+      c.Saving();  // as the lobby leaves it
+    });
+    ASSERT_TRUE(g.waitForHammer());
+    g.setHitPoints({20, 60});
+    e.FloorLoot[0] = 25'000;
+    e.FloorLootMonada[0] = 0;
+    g.strike(0);
+    electricity = Co().ElectricPower;
+    money = Co().Money;
+    ASSERT_EQ(electricity, 75);
+    ASSERT_EQ(money, 26'000);
+    ASSERT_EQ(g.battle().armed(EnemyVegas::bookBattleResult), false);
+  }
+  {
+    BattleGame again(dir.string());
+    EXPECT_EQ(again.t.g.world().sceneName(), "Play");
+    EXPECT_NEAR(Co().ElectricPower, electricity, 1) << "what regenerates since the start, and no refund";
+    EXPECT_GE(Co().ElectricPower, electricity);
+    EXPECT_EQ(Co().Money, money);
+  }
+  fs::remove_all(dir);
+}
+
+TEST(BattleTutorial, TheFirstBattleWaitsForItsBoxAndWritesItsKeyAtOnce) {
+  BattleGame g;
+  g.enterWith(16, 100, [](Controller& c) { c.InAttackTutorialVar = 1; });
+  const EnemyVegas& b = g.battle();
+  EXPECT_EQ(b.State, Focus::Busy);
+  EXPECT_TRUE(g.t.stepUntil([&] { return b.State == Focus::Wait; }, 70));
+  EXPECT_EQ(Co().InAttackTutorialVar, 0);
+  EXPECT_EQ(fileEntries(g.t.g.saveFileText()).at("InAttackTutorial"), "0");
+}
+
+// The play screen's sale clock does not run here, so the battle's own counts on and can
+// start the next sale.
+TEST(BattleSuperSale, KeepsCountingAndStartsTheNextSale) {
+  BattleGame g;
+  g.enterWith(17, 100, [](Controller& c) {
+    c.SuperSaleUnlocked = 1;
+    c.SuperSaleSet = 1;
+    c.SuperSaleMins = 0;
+    c.SuperSaleSecs = 1;
+  });
+  g.t.g.step(60);
+  EXPECT_EQ(Co().SuperSaleSecs, 0);
+  g.t.g.step(60);
+  EXPECT_EQ(Co().SuperSaleSet, 1);
+  EXPECT_EQ(Co().SuperSaleMins, 29);
+  EXPECT_EQ(Co().SuperSaleSecs, 59);
+  g.t.g.step(60);
+  EXPECT_EQ(Co().SuperSaleSecs, 58);
+}
+
+}  // namespace
