@@ -15,6 +15,7 @@
 #include "attack/enemy_vegas.h"
 #include "attack/enter_your_name_tem.h"
 #include "attack/got_attacked_tem.h"
+#include "attack/invis_enemy_floor_button.h"
 #include "attack/shield_buy_button.h"
 #include "growth/building/build_window.h"
 #include "growth/building/building_draw.h"
@@ -796,6 +797,29 @@ void battleResult(GalleryGame& g, int victory) {
 void battleResultWon(GalleryGame& g) { battleResult(g, 1); }
 void battleResultLost(GalleryGame& g) { battleResult(g, 0); }
 
+// Mid-battle: the first floor down and paid, a bolt falling on the second.
+void battleMidStrike(GalleryGame& g) {
+  enterOpponentHotel(g);
+  Controller& c = Co();
+  c.InAttackTutorialVar = 0;
+  c.ElectricLimit = 100;
+  c.ElectricPower = 100;
+  EnemyVegas& battle = g.need<EnemyVegas>("battle");
+  battle.State = Focus::Wait;
+  g.step(60);  // the hammer settles
+  battle.TotalHealth -= battle.curHp[0] - 10;
+  battle.curHp[0] = 10;
+  auto tapFloor = [&](int f) {
+    g.world().forEach<InvisEnemyFloorButton>([&](InvisEnemyFloorButton& b) {
+      if (b.idd == f) g.tap(360, b.y);
+    });
+  };
+  tapFloor(0);
+  g.step(30);
+  tapFloor(1);
+  g.step(16);
+}
+
 const GalleryScreen screens[] = {
     {"tower_fresh", freshTower},
     {"tower_three_floors", threeFloorTower},
@@ -866,6 +890,7 @@ const GalleryScreen screens[] = {
     {"attack_opponent_roof", opponentRoof},
     {"attack_result_won", battleResultWon},
     {"attack_result_lost", battleResultLost},
+    {"attack_battle_mid_strike", battleMidStrike},
 };
 
 }  // namespace
