@@ -159,6 +159,16 @@ TEST_F(Strikes, OnlyTapsAboveTheBottomBarStrike) {
   EXPECT_EQ(Co().ElectricPower, 75);
 }
 
+TEST_F(Strikes, TheTutorialBattleStrikesOffline) {
+  g.enterWith(10, 100, [](Controller& c) { c.TutorialAttack = 1; });
+  g.t.g.device().online = false;
+  ASSERT_TRUE(g.waitForHammer());
+  g.setHitPoints({60, 60});
+  g.strike(0);
+  EXPECT_EQ(Co().ElectricPower, 75);
+  EXPECT_EQ(world().count<ConnectionErrorUI>(), 0);
+}
+
 TEST_F(Strikes, AnUpwardFlickDoesNotBlockAStrike) {
   g.enterWith(4, 100);
   ASSERT_TRUE(g.waitForHammer());
