@@ -79,7 +79,7 @@ void EnemyVegas::bookResult() {
     applyCrownChange(-CrownsLose);
   }
   c.EnemyPowerMultiplier = std::max(c.EnemyPowerMultiplier, 0.0);
-  rt::world().create<EndingScreenResult>(0, 0, 0)->Victory = Victory;
+  rt::world().create<EndingScreenResult>(0, 0, EndingScreenResult::panelDepth)->Victory = Victory;
   c.ElectricityFeelShow = 1;
   c.Saving();
 }

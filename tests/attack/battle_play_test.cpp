@@ -1,5 +1,6 @@
 // A whole battle played from the play screen: the lobby's attack button, the search, the
-// opponent's hotel, strikes by taps on its floors until the end, and the booked result.
+// opponent's hotel, strikes by taps on its floors until the end, the booked result and the
+// way home.
 #include <gtest/gtest.h>
 
 #include "../tower/tower_game.h"
@@ -12,6 +13,7 @@
 #include "attack/invis_enemy_floor_button.h"
 #include "attack/lobby_buttons.h"
 #include "state/state_test_support.h"
+#include "state/tiered_amount.h"
 
 namespace {
 
@@ -76,6 +78,23 @@ TEST(BattlePlay, FromTheLobbyToTheBookedResultByTaps) {
   EXPECT_EQ(std::stod(saved.at("ElectricPower")), 0);
   EXPECT_EQ(std::stod(saved.at("EnemyPowerMultiplier")), power);
   EXPECT_EQ(std::stod(saved.at("Money")), Co().Money);
+
+  // Home again: the battle counted once, the play screen back as it was left.
+  ASSERT_TRUE(
+      t.stepUntil([&] { return w.first<ReturnHomeButton>() && w.first<ReturnHomeButton>()->visible; }, 300));
+  const double money = Co().Money, moneyTier = Co().MoneyMonada, crowns = Co().myActualCrowns;
+  t.g.tap(w.first<ReturnHomeButton>()->x, w.first<ReturnHomeButton>()->y);
+  ASSERT_TRUE(t.g.stepUntilScene("Play", 60));
+  t.g.step(5);
+  EXPECT_EQ(w.count<Vegas>(), 1);
+  EXPECT_EQ(w.count<EnemyVegas>(), 0);
+  EXPECT_EQ(t.screen().State, Focus::Wait);
+  EXPECT_EQ(Co().TotalBattlesPlayed, 1);
+  EXPECT_EQ(Co().TotalBattlesWon + Co().TotalBattlesLost, 1);
+  EXPECT_EQ(Co().myActualCrowns, crowns);
+  EXPECT_TRUE(tieredCanBuy(Co().Money, Co().MoneyMonada, money, moneyTier))
+      << "the cash kept the stolen money";
+  EXPECT_EQ(std::stod(fileEntries(t.g.saveFileText()).at("TotalBattlesPlayed")), 1);
 }
 
 }  // namespace
