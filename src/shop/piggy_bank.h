@@ -1,18 +1,20 @@
 #pragma once
-// The piggy bank: its left-side icon and its window.
-#include "presentation/sprite_table.h"
+// The piggy bank's left-side icon: it slides in, shows how full the bank is and opens the
+// bank's window.
 #include "runtime/core/instance.h"
-#include "shop/slide_out_stand_in.h"
 
-// Stand-in: the piggy-bank work adds its gems display and the window a tap opens.
 class piggyBank : public rt::Instance {
  public:
-  void onCreate() override;
-};
+  static constexpr double startX = -170, restX = 0, homeY = 430, homeDepth = -27, iconScale = 0.7;
+  static constexpr double barDy = 93, barHeight = 15, barPxPerGem = 0.1, badgeDx = 50, badgeDy = 100;
+  enum Timer { slide = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slide});
 
-// Stand-in: the piggy-bank work adds its offer; until then the window slides out at once
-// and hands the main screen back as the real one does when it has gone.
-class PiggyBankTem : public SlideOutStandIn {
- public:
-  PiggyBankTem() : SlideOutStandIn(15) {}
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void onTap() override;  // the window, while the play screen takes taps
+
+  enum SlidePhase { outward = 1, back = 2, resting = 3 };
+  int Phase = outward;
 };

@@ -16,11 +16,16 @@ constexpr double topLevel = 5, restartGems = 50;
 constexpr double piggyDy = -20, piggyScale = 1.6, payoutDy = 70;
 }  // namespace
 
+double piggyBankPayout(bool goldKey) {
+  const Controller& c = Co();
+  const double payout = rt::roundNearest(c.PiggyBankDiamonds + c.PiggyBankDiamonds * c.PiggyBankLv / 10);
+  return goldKey ? payout * 2 : payout;
+}
+
 double breakPiggyBank(bool goldKey) {
   Controller& c = Co();
-  double payout = rt::roundNearest(c.PiggyBankDiamonds + c.PiggyBankDiamonds * c.PiggyBankLv / 10);
+  const double payout = piggyBankPayout(goldKey);
   if (c.PiggyBankLv < topLevel) c.PiggyBankLv += 1;
-  if (goldKey) payout *= 2;
   c.Diamonds += payout;
   c.TotalGemsGained += payout;
   c.PiggyBankDiamonds = restartGems;

@@ -21,7 +21,9 @@ class PiggyBankResult : public temParent {
   double Payout = 0;                // the gems the opening paid
 };
 
-// Pays the bank out: its gems plus 10 % a level (the level before this opening), doubled
-// by the gold key; the level rises (at most 5) and the bank starts again at 50 gems.
-// Returns the payout.
+// What a key pays for the bank as it is now: its gems plus 10 % a level, rounded to the
+// nearest whole gem, doubled by the gold key.
+double piggyBankPayout(bool goldKey);
+// Pays the bank out with the level before this opening; the level rises (at most 5) and the
+// bank starts again at 50 gems. Returns the payout.
 double breakPiggyBank(bool goldKey);

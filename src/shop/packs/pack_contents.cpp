@@ -11,6 +11,7 @@
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/piggy_bank_result.h"
+#include "shop/piggy_bank_tem.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
@@ -41,6 +42,10 @@ void openPiggyBank() {
   auto* result = rt::world().create<PiggyBankResult>(0, 0, 0);
   result->KeyID = goldKey ? "GoldKey" : "NormalKey";
   result->Payout = payout;
+  if (PiggyBankTem* window = rt::world().first<PiggyBankTem>()) {
+    window->OpeningPiggyBank = 1;
+    window->closePanel();
+  }
 }
 
 void startGoldCard() {

@@ -18,6 +18,7 @@
 #include "shop/ad_manager.h"
 #include "shop/mini_boosts_controll.h"
 #include "shop/piggy_bank.h"
+#include "shop/piggy_bank_tem.h"
 #include "shop/shop_buttons.h"
 #include "shop/starter_pack.h"
 #include "state/controller.h"

@@ -12,6 +12,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/tutorial_dark.h"
 #include "shop/piggy_bank.h"
+#include "shop/piggy_bank_tem.h"
 #include "shop/starter_pack.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
@@ -75,6 +76,11 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   EXPECT_EQ(t.g.world().count<piggyBank>(), 1);
   EXPECT_EQ(Co().StarterPackOn, 1);
   EXPECT_EQ(v.State, Focus::Busy);
+  PiggyBankTem* piggy = t.g.world().first<PiggyBankTem>();
+  ASSERT_NE(piggy, nullptr);
+  t.g.step(30);
+  EXPECT_EQ(Co().StarterPackOn, 1);  // the piggy bank's window stays until it is closed
+  piggy->closePanel();
 
   ASSERT_TRUE(t.stepUntil([] { return Co().StarterPackOn == 2; }, 100));
   EXPECT_EQ(t.g.world().count<StarterPackIcon>(), 1);

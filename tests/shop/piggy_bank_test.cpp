@@ -1,0 +1,214 @@
+// The piggy bank: its icon shows how full it is, its window sells the two keys through the
+// store, and a key's confirmed purchase breaks the bank for its gems and a level, once per
+// transaction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "harness/game_harness.h"
+#include "presentation/sprite_table.h"
+#include "shop/piggy_bank.h"
+#include "shop/piggy_bank_result.h"
+#include "shop/piggy_bank_tem.h"
+#include "state/controller.h"
+#include "tower/play/vegas.h"
+
+namespace {
+
+using rt::PurchaseOutcome;
+using Placed = rt::RecordingCanvas::Placed;
+
+std::optional<std::string> savedValue(const std::string& file, const std::string& key) {
+  const std::string at = "\n" + key + "=";
+  const size_t p = file.find(at);
+  if (p == std::string::npos) return std::nullopt;
+  const size_t from = p + at.size();
+  return file.substr(from, file.find('\n', from) - from);
+}
+
+// The last drawn frame's call of a picture, if it drew one.
+std::optional<rt::RecordingCanvas::SpriteCall> drawn(GameHarness& g, int spr) {
+  const auto& calls = g.canvas().sprites;
+  const auto it = std::ranges::find(calls, spr, &rt::RecordingCanvas::SpriteCall::spr);
+  if (it == calls.end()) return std::nullopt;
+  return *it;
+}
+
+constexpr double iconTapX = 40, iconTapY = 470, closeTapX = 645, closeTapY = 315;
+constexpr int iconSlideFrames = 50, windowLandFrames = 45;
+
+// A play screen past the first tutorial with the piggy bank introduced, shaped by the test.
+class PiggyBank : public ::testing::Test {
+ protected:
+  void start(double gems, double level) {
+    g.bootToPlay();
+    Controller& c = Co();
+    c.CompletedFirstTutorial = 1;
+    c.PiggyBankUnlocked = 2;
+    c.PiggyBankDiamonds = gems;
+    c.PiggyBankLv = level;
+    c.Saving();
+    g.world().restartScene();
+    g.step(iconSlideFrames);
+  }
+  PiggyBankTem* window() { return g.world().first<PiggyBankTem>(); }
+  void openWindow() {
+    g.tap(iconTapX, iconTapY);
+    g.step(windowLandFrames);
+  }
+  bool mainScreenWaits() { return g.world().first<Vegas>()->State == Focus::Wait; }
+  GameHarness g;
+};
+
+struct KeyCase {
+  const char* name;
+  double gems, level;
+  bool gold;
+  const char* bonus;   // the window's bonus line
+  double payout, levelAfter;
+};
+void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
+
+class PiggyKeyBought : public PiggyBank, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PiggyKeyBought, BreaksTheBankOnceForItsConfirmedPurchase) {
+  const KeyCase& k = GetParam();
+  start(k.gems, k.level);
+  openWindow();
+  ASSERT_NE(window(), nullptr);
+  EXPECT_FALSE(mainScreenWaits());
+  const std::string level = "Level " + std::to_string(int(k.level));
+  EXPECT_TRUE(g.drewText(level));
+  EXPECT_TRUE(g.drewText(std::to_string(int(k.gems)) + "/1000"));
+  EXPECT_TRUE(g.drewText(level + " Bonus:"));
+  EXPECT_TRUE(g.drewText(k.bonus));
+  if (k.gold) {
+    EXPECT_TRUE(g.drewText(std::to_string(int(k.payout))));  // the gold key's payout, on its button
+  }
+
+  Controller& c = Co();
+  const double gems = c.Diamonds;
+  g.tap(PiggyKeyButton::buttonX, PiggyBankTem::restY + (k.gold ? DiamondPiggyBankTem::belowWindow
+                                                              : PiggyBankBuyButton::belowWindow));
+  ASSERT_EQ(g.purchases().requests.size(), 1u);
+  EXPECT_EQ(g.purchases().requests.back(), k.gold ? "piggy_gold_key" : "piggy_key");
+  EXPECT_EQ(c.Diamonds, gems);  // nothing before the store confirms
+
+  const rt::PurchaseReply r = g.answerPurchase(PurchaseOutcome::purchased);
+  EXPECT_EQ(c.Diamonds, gems + k.payout);
+  EXPECT_EQ(c.PiggyBankLv, k.levelAfter);
+  EXPECT_EQ(c.PiggyBankDiamonds, 50);
+  const std::string file = g.saveFileText();
+  EXPECT_EQ(savedValue(file, "Diamonds"), std::to_string(int(gems + k.payout)));
+  EXPECT_EQ(savedValue(file, "PiggyBankLv"), std::to_string(int(k.levelAfter)));
+  EXPECT_EQ(savedValue(file, "PiggyBankDiamonds"), "50");
+  EXPECT_EQ(savedValue(file, "GrantedPurchases"), r.transactionId);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->OpeningPiggyBank, 1);
+  EXPECT_EQ(g.world().count<PiggyKeyButton>(), 0);  // the window is on its way out
+  EXPECT_EQ(g.world().count<PiggyBankResult>(), 1);
+
+  g.purchases().send(r);  // the store sends the same answer again
+  g.step();
+  EXPECT_EQ(c.Diamonds, gems + k.payout);
+  EXPECT_EQ(c.PiggyBankLv, k.levelAfter);
+  EXPECT_EQ(c.PiggyBankDiamonds, 50);
+
+  g.step(60);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_TRUE(mainScreenWaits());  // handed back while the result still shows
+  EXPECT_EQ(g.world().count<PiggyBankResult>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PiggyKeyBought,
+    ::testing::Values(KeyCase{"NormalKeyAtTheIntroduction", 250, 1, false, "+25", 275, 2},
+                      KeyCase{"GoldKeyOnAFullBankAtLevelTwo", 1000, 2, true, "+200", 2400, 3},
+                      KeyCase{"NormalKeyAtTheTopLevel", 600, 5, false, "+300", 900, 5},
+                      KeyCase{"GoldKeyAtTheTopLevel", 600, 5, true, "+300", 1800, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PiggyBank, AFailedOrCancelledKeyGrantsNothingAndTheWindowStaysOpen) {
+  start(1000, 2);
+  openWindow();
+  const std::string before = g.saveFileText();
+  for (PurchaseOutcome outcome : {PurchaseOutcome::cancelled, PurchaseOutcome::failed}) {
+    SCOPED_TRACE(outcome == PurchaseOutcome::failed ? "failed" : "cancelled");
+    const size_t asked = g.purchases().requests.size();
+    g.tap(PiggyKeyButton::buttonX, PiggyBankTem::restY + DiamondPiggyBankTem::belowWindow);
+    EXPECT_EQ(g.purchases().requests.size(), asked + 1);
+    g.answerPurchase(outcome);
+    EXPECT_EQ(Co().Diamonds, 500);
+    EXPECT_EQ(Co().PiggyBankDiamonds, 1000);
+    EXPECT_EQ(Co().PiggyBankLv, 2);
+    EXPECT_EQ(g.world().count<PiggyBankResult>(), 0);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->Phase, temParent::atRest);
+    EXPECT_EQ(g.world().count<PiggyKeyButton>(), 2);
+  }
+  EXPECT_EQ(g.saveFileText(), before);
+}
+
+// The gold key is offered from level 2; a key on an empty bank asks for nothing; closing
+// the window hands the main screen back.
+TEST_F(PiggyBank, KeysAreOfferedOnlyWhereTheyMayBeBought) {
+  start(0, 1);
+  openWindow();
+  EXPECT_EQ(g.world().count<PiggyBankBuyButton>(), 1);
+  EXPECT_EQ(g.world().count<DiamondPiggyBankTem>(), 0);
+  g.tap(PiggyKeyButton::buttonX, PiggyBankTem::restY + PiggyBankBuyButton::belowWindow);
+  EXPECT_TRUE(g.purchases().requests.empty());
+
+  g.tap(closeTapX, closeTapY);
+  EXPECT_EQ(g.world().count<PiggyKeyButton>(), 0);
+  g.step(60);
+  EXPECT_EQ(window(), nullptr);
+  EXPECT_TRUE(mainScreenWaits());
+}
+
+TEST_F(PiggyBank, TheIconRestsAtTheEdgeAndShowsHowFullTheBankIs) {
+  start(950, 1);
+  const piggyBank& icon = *g.world().first<piggyBank>();
+  EXPECT_EQ(icon.x, piggyBank::restX);
+  EXPECT_EQ(icon.y, piggyBank::homeY);
+  const auto bar = drawn(g, spr_piggyBankOutsideBarGreen);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->placed, Placed::inBox);
+  EXPECT_DOUBLE_EQ(bar->xs, 95);
+  EXPECT_DOUBLE_EQ(bar->ys, 15);
+  EXPECT_FALSE(drawn(g, spr_piggyBankFull));
+
+  Co().PiggyBankDiamonds = 1000;
+  g.step();
+  EXPECT_TRUE(drawn(g, spr_piggyBankFull));
+  EXPECT_FALSE(drawn(g, spr_piggyBankOutsideBarGreen));
+
+  // A tap while a panel owns the main screen opens nothing.
+  g.world().first<Vegas>()->State = Focus::Busy;
+  g.tap(iconTapX, iconTapY);
+  EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(PiggyBank, TheIntroductionPutsTwoHundredFiftyGemsInAndShowsTheWindow) {
+  g.bootToPlay();
+  Co().PiggyBankUnlocked = 1;
+  Vegas& screen = *g.world().first<Vegas>();
+  screen.State = Focus::Busy;
+  screen.resumeIn(1);
+  g.step(2);
+  EXPECT_EQ(Co().PiggyBankUnlocked, 2);
+  EXPECT_EQ(Co().PiggyBankDiamonds, 250);
+  EXPECT_EQ(g.world().count<piggyBank>(), 1);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(savedValue(g.saveFileText(), "PiggyBankDiamonds"), "250");
+  g.step(windowLandFrames);
+  EXPECT_TRUE(g.drewText("250/1000"));
+  g.tap(closeTapX, closeTapY);
+  g.step(60);
+  EXPECT_TRUE(mainScreenWaits());
+}
+
+}  // namespace
