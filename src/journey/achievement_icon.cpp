@@ -6,6 +6,7 @@
 #include "journey/quest_anouncer_complete.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "shop/piggy_bank_reminder.h"
 #include "state/achievement_kinds.h"
 #include "state/controller.h"
 
@@ -72,4 +73,5 @@ void AchievementIcon::topUpPiggyBankOnQuest(int k) {
   if (c.PiggyBankUnlocked > 0 && c.PiggyBankDiamonds < c.PiggyBankCapacity)
     c.PiggyBankDiamonds = std::min(c.PiggyBankDiamonds + piggyGemsPerQuest, c.PiggyBankCapacity);
   c.writeKeysNow({c.PiggyBankDiamonds, c.AchievementPiggyLv[k]});
+  if (c.PiggyBankUnlocked > 0) remindOfPiggyBank();
 }

@@ -1,6 +1,6 @@
-// The piggy bank: its icon shows how full it is, its window sells the two keys through the
-// store, and a key's confirmed purchase breaks the bank for its gems and a level, once per
-// transaction.
+// The piggy bank: achievements fill it up to its capacity, its icon shows how full it is,
+// its window sells the two keys through the store, and a key's confirmed purchase breaks
+// the bank for its gems and a level, once per transaction.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +8,11 @@
 #include <ostream>
 #include <string>
 
+#include "../journey/achievement_game.h"
 #include "harness/game_harness.h"
 #include "presentation/sprite_table.h"
 #include "shop/piggy_bank.h"
+#include "shop/piggy_bank_reminder.h"
 #include "shop/piggy_bank_result.h"
 #include "shop/piggy_bank_tem.h"
 #include "state/controller.h"
@@ -67,7 +69,7 @@ struct KeyCase {
   const char* name;
   double gems, level;
   bool gold;
-  const char* bonus;   // the window's bonus line
+  const char* bonus;  // the window's bonus line
   double payout, levelAfter;
 };
 void PrintTo(const KeyCase& k, std::ostream* os) { *os << k.name; }
@@ -91,8 +93,8 @@ TEST_P(PiggyKeyBought, BreaksTheBankOnceForItsConfirmedPurchase) {
 
   Controller& c = Co();
   const double gems = c.Diamonds;
-  g.tap(PiggyKeyButton::buttonX, PiggyBankTem::restY + (k.gold ? DiamondPiggyBankTem::belowWindow
-                                                              : PiggyBankBuyButton::belowWindow));
+  g.tap(PiggyKeyButton::buttonX,
+        PiggyBankTem::restY + (k.gold ? DiamondPiggyBankTem::belowWindow : PiggyBankBuyButton::belowWindow));
   ASSERT_EQ(g.purchases().requests.size(), 1u);
   EXPECT_EQ(g.purchases().requests.back(), k.gold ? "piggy_gold_key" : "piggy_key");
   EXPECT_EQ(c.Diamonds, gems);  // nothing before the store confirms
@@ -209,6 +211,53 @@ TEST_F(PiggyBank, TheIntroductionPutsTwoHundredFiftyGemsInAndShowsTheWindow) {
   g.tap(closeTapX, closeTapY);
   g.step(60);
   EXPECT_TRUE(mainScreenWaits());
+}
+
+// Each completed achievement adds 50 gems up to the capacity; the reminder shows the saved
+// gems, holds two seconds and fades out, and a top-up while it shows does not restart it.
+TEST(PiggyBankFilling, AchievementsFillTheBankToItsCapacityAndTheReminderShowsIt) {
+  AchievementGame game;
+  game.start([](Controller& c) {
+    c.PiggyBankUnlocked = 2;
+    c.PiggyBankDiamonds = 900;
+  });
+  GameHarness& g = game.g();
+  EXPECT_EQ(g.world().count<PiggyBankReminder>(), 0);
+  Co().BirdsTapped = 3;
+  game.icon().recomputeAchievements();
+  g.step();
+  EXPECT_EQ(Co().PiggyBankDiamonds, 950);
+  ASSERT_EQ(g.world().count<PiggyBankReminder>(), 1);
+  EXPECT_TRUE(g.drewText("950"));
+  EXPECT_FALSE(drawn(g, spr_piggyBankReminderFull));
+
+  g.step(PiggyBankReminder::holdFrames / 2);
+  Co().TotalFloorsBuild = 1;
+  game.icon().recomputeAchievements();
+  EXPECT_EQ(Co().PiggyBankDiamonds, 1000);
+  EXPECT_EQ(game.saved("PiggyBankDiamonds"), 1000);
+  g.step();
+  EXPECT_TRUE(g.drewText("1000"));
+  EXPECT_TRUE(drawn(g, spr_piggyBankReminderFull));
+  g.step(PiggyBankReminder::holdFrames / 2);
+  EXPECT_FALSE(g.drewText("1000"));  // fading: the number goes first
+  g.step(12);
+  EXPECT_EQ(g.world().count<PiggyBankReminder>(), 0);
+
+  // A full bank keeps its capacity and still reminds.
+  Co().AdCampaignsLaunched = 1;
+  game.icon().recomputeAchievements();
+  EXPECT_EQ(Co().PiggyBankDiamonds, 1000);
+  EXPECT_EQ(g.world().count<PiggyBankReminder>(), 1);
+}
+
+TEST(PiggyBankFilling, ALockedBankIsNotRemindedOf) {
+  AchievementGame game;
+  game.start([](Controller& c) { c.PiggyBankUnlocked = 0; });
+  Co().BirdsTapped = 3;
+  game.icon().recomputeAchievements();
+  game.g().step();
+  EXPECT_EQ(game.g().world().count<PiggyBankReminder>(), 0);
 }
 
 }  // namespace
