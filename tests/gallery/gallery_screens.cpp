@@ -35,6 +35,7 @@
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/achievement_badge.h"
+#include "journey/achievement_icon.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
@@ -620,6 +621,33 @@ void piggyBankResult(GalleryGame& g) {
   g.step(28);
 }
 
+// The bank at level 2, nearly full, opened from its icon: both keys offered.
+void piggyBankPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.CompletedFirstTutorial = 1;
+    c.PiggyBankUnlocked = 2;
+    c.PiggyBankDiamonds = 950;
+    c.PiggyBankLv = 2;
+  });
+  g.step(20);
+  g.tap(40, 470);
+  g.step(50);
+}
+
+// An achievement has just topped the bank up: the icon's bar and the reminder.
+void piggyBankReminder(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.CompletedFirstTutorial = 1;
+    c.PiggyBankUnlocked = 2;
+    c.PiggyBankDiamonds = 650;
+  });
+  Co().BirdsTapped = 3;
+  g.need<AchievementIcon>("achievements button").recomputeAchievements();
+  g.step(20);
+}
+
 // The desktop test store asks before it sells.
 void testPurchase(GalleryGame& g) {
   g.start(threeFloors);
@@ -866,6 +894,8 @@ const GalleryScreen screens[] = {
     {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
     {"popup_purchase_thanks", purchaseThanks},
     {"popup_piggy_bank_result", piggyBankResult},
+    {"panel_piggy_bank", piggyBankPanel},
+    {"piggy_bank_reminder", piggyBankReminder},
     {"popup_test_purchase", testPurchase},
     {"shop_sales", shop<ShopTab::sales>},
     {"shop_gems", shop<ShopTab::gems>},
