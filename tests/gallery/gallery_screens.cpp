@@ -658,6 +658,24 @@ void testPurchase(GalleryGame& g) {
   g.step(2);
 }
 
+// The booth panel's skins tab: skins 1, 2, 3 and 8 owned, 3 in use, Christmas a quarter
+// collected, the locked skin 5 picked in the preview.
+void skinsTab(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.UnlockInventory = 1;
+    for (int s : {2, 3, 8}) c.HotelSkinUnlocked[s] = 1;
+    c.TowerSkin[1] = 3;
+    c.HotelSkinFragments[3] = 1250;
+  });
+  g.tap(bottomIconPlace(BottomIcon::booth).x, BottomIcons::iconY);
+  g.step(40);
+  g.tap(370, 171);  // the skins tab button
+  g.step(5);
+  g.tap(360, 875);
+  g.step(2);
+}
+
 // The shop opened from the bottom bar on a tab, with every offer unlocked.
 void openShop(GalleryGame& g, ShopTab tab) {
   g.start([](Controller& c) {
@@ -897,6 +915,7 @@ const GalleryScreen screens[] = {
     {"panel_piggy_bank", piggyBankPanel},
     {"piggy_bank_reminder", piggyBankReminder},
     {"popup_test_purchase", testPurchase},
+    {"booth_skins_tab", skinsTab},
     {"shop_sales", shop<ShopTab::sales>},
     {"shop_gems", shop<ShopTab::gems>},
     {"shop_chests", shop<ShopTab::chests>},

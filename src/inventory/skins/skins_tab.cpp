@@ -1,5 +1,32 @@
 #include "inventory/skins/skins_tab.h"
 
-// The tab's objects come with the skin grid; until then the tab is empty.
-void spawnSkinsTab() {}
-void clearSkinsTab() {}
+#include "inventory/boost_booth_tem.h"
+#include "inventory/skins/boosting_booth_skin_card.h"
+#include "inventory/skins/boosting_booth_skins_tem.h"
+#include "inventory/skins/skin_looks.h"
+#include "runtime/core/world.h"
+
+namespace {
+
+template <class T>
+void destroyAll() {
+  rt::world().forEach<T>([](T& i) { i.destroy(); });
+}
+
+}  // namespace
+
+void spawnSkinsTab() {
+  rt::World& w = rt::world();
+  const boostBoothTem* panel = w.first<boostBoothTem>();
+  const double px = panel ? panel->x : 0, py = panel ? panel->y : 0;
+  for (int skin = 1; skin <= skinLookCount; ++skin)
+    w.create<BoostingBoothSkinCard>(px, py, BoostingBoothSkinCard::cardDepth)->idd = skin;
+  w.create<BoostingBoothEquipButton>(px, py, BoostingBoothEquipButton::buttonDepth);
+  w.create<BoostingBoothSkinsTem>(px, BoostingBoothSkinsTem::placeY, BoostingBoothSkinsTem::previewDepth);
+}
+
+void clearSkinsTab() {
+  destroyAll<BoostingBoothSkinsTem>();
+  destroyAll<BoostingBoothEquipButton>();
+  destroyAll<BoostingBoothSkinCard>();
+}
