@@ -5,6 +5,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/window/shop_tem.h"
 
 namespace {
 constexpr double closeX = 650, closeY = 170, closeDepth = -55;
@@ -35,6 +36,8 @@ void CreditCardPopUp::closePanel() {
     if (placeID == GoldCardPlace::ChestOpen) {
       if (ChestOpening* chest = rt::world().first<ChestOpening>())
         chest->arm(ChestOpening::resumeChestOpening, chestBackFrames);
+    } else if (shopTem* shop = rt::world().first<shopTem>()) {
+      shop->arm(FocusPanel::regainFocus, handBackFrames);
     } else {
       resumeMainScreenIn(handBackFrames);
     }

@@ -4,7 +4,7 @@
 
 // Who opened the offer, and so where the focus goes when it closes.
 enum class GoldCardPlace {
-  none,       // the main screen takes taps again
+  none,       // the shop, when open, or else the main screen takes taps again
   ChestOpen,  // a dealt chest card's bonus-card banner: the chest screen takes taps again
 };
 

@@ -1,6 +1,7 @@
 #include "shop/free_treasure_chest.h"
 
 #include "inventory/chests/chest_kind.h"
+#include "inventory/chests/solo_chest_opening.h"
 #include "journey/daily_master.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
@@ -9,11 +10,21 @@
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
 #include "shop/shop_chest_cards.h"
+#include "shop/window/shop_tem.h"
 #include "state/controller.h"
 
 namespace {
 constexpr double textDx = 206, textDy = 38, chestDx = -240, chestScale = 0.75;
+constexpr double badgeDx = 206, badgeDy = 50, badgeScale = 0.8, badgeAlpha = 0.485, badgeAlphaOffline = 0.65;
+
+// The chest's countdown runs on web time only: a take is allowed once this Play has had a
+// good answer and while the device is online, so that it always starts from a time given.
+bool webTimeKnown() {
+  const DailyMaster* clock = rt::world().first<DailyMaster>();
+  return clock && clock->CurDateTime != 0 && rt::world().platform().device->isOnline();
 }
+
+}  // namespace
 
 void FreeTreasureChest::onShow() {
   placeChestTabCard(*this, homeX, homeY);
@@ -33,13 +44,33 @@ void FreeTreasureChest::refreshFreeChestTimer() {
   text += mins > 0 ? std::to_string(mins) + "m " : "1m";
 }
 
+void FreeTreasureChest::onTapRelease() {
+  Controller& c = Co();
+  if (!visible || !shopWaits() || flickVelY != 0 || c.CanReceiveTreasureChest != 1 || !webTimeKnown()) return;
+  DailyMaster* clock = rt::world().first<DailyMaster>();
+  clock->CanDrawTreasureChestTime = 0;
+  c.CanReceiveTreasureChest = 0;
+  c.FreeTChestCountdownIsLive = 1;
+  c.FreeTreasureChestTimeSet = 1;
+  rt::world().first<shopTem>()->State = Focus::Busy;
+  openChestNow(ChestKind::Treasure);  // saves the take with the chest
+  refreshFreeChestTimer();
+  clock->arm(DailyMaster::pollWebTime, 2);
+}
+
 void FreeTreasureChest::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.sprite(chestKindRow(ChestKind::Treasure).picture, 0, {x + chestDx, y},
            {.scale = rt::uniform(chestScale)});
+  const bool online = rt::world().platform().device->isOnline();
+  if (!online || Co().CanReceiveTreasureChest != 1)
+    d.sprite(spr_mainUpgradeButton, 0, {x + badgeDx, y + badgeDy},
+             {.scale = rt::uniform(badgeScale),
+              .blend = rt::Colour::black,
+              .alpha = online ? badgeAlpha : badgeAlphaOffline});
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
-  if (!rt::world().platform().device->isOnline()) {
+  if (!online) {
     draw_outline(d, x + textDx, y + textDy, "Offline");
     return;
   }

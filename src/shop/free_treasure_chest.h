@@ -1,16 +1,16 @@
 #pragma once
 // The free treasure chest card of the shop's chests tab: "Free" while a chest waits, else
-// the web clock's time to the next one; it scrolls with the other chest cards.
+// the web clock's time to the next one; it scrolls with the other chest cards. A tap takes
+// the waiting chest, opens it at once and starts the countdown on the next web time.
 #include <string>
 
 #include "shop/window/shop_move.h"
 
-// Stand-in: the chest work adds the take, which opens the chest and starts the countdown,
-// and the dark badge behind the time.
 class FreeTreasureChest : public ShopMove {
  public:
   static constexpr double homeX = 360, homeY = 489;
   void onDraw(rt::Draw& d) override;
+  void onTapRelease() override;
 
   std::string text;
   // "Free" while a chest waits, else the web clock's time left, e.g. "1h 5m " or "1m".

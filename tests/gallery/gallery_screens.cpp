@@ -52,6 +52,8 @@
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/shop_buttons.h"
+#include "shop/shop_chest_cards.h"
+#include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
 #include "tower/floor_panel/star_messages.h"
@@ -695,6 +697,17 @@ void shop(GalleryGame& g) {
   openShop(g, tab);
 }
 
+// The gold chest's offer over the shop's chests tab, landed with its gem button.
+void shopChestOffer(GalleryGame& g) {
+  openShop(g, ShopTab::chests);
+  g.world().forEach<chestBuyButton>([&](chestBuyButton& b) {
+    if (b.idd == 3) g.tap(b.x, b.y);
+  });
+  g.stepUntil([&] { return g.first<ChestBuyIAPButton>() && g.first<ChestBuyIAPButton>()->visible; }, 120,
+              "the chest offer");
+  g.step(10);
+}
+
 template <class T>
 void toast(GalleryGame& g) {
   g.start(threeFloors);
@@ -919,6 +932,7 @@ const GalleryScreen screens[] = {
     {"shop_sales", shop<ShopTab::sales>},
     {"shop_gems", shop<ShopTab::gems>},
     {"shop_chests", shop<ShopTab::chests>},
+    {"shop_chest_offer", shopChestOffer},
     {"shop_managers", shop<ShopTab::managers>},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},

@@ -9,6 +9,7 @@
 #include "growth/marketing/marketing_tem.h"
 #include "runtime/core/world.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
 #include "tower/floor_panel/upgrade_tem.h"
 #include "tower/offline/idle_manager.h"
@@ -47,6 +48,7 @@ constexpr PlaceHost byPlace[] = {
     {"Idle", eachOf<IdleManager>, true},
     {"Manager", eachOf<ManagerTem>, true},
     {"ShieldBuyTem", eachOf<ArtifactsTem>, false},
+    {"GoldChestTem", eachOf<VipCustomerTem>, true},
 };
 
 }  // namespace

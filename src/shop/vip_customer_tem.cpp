@@ -1,0 +1,147 @@
+#include "shop/vip_customer_tem.h"
+
+#include <string>
+
+#include "inventory/chests/solo_chest_opening.h"
+#include "presentation/fonts.h"
+#include "presentation/popup_veil.h"
+#include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
+#include "presentation/x_button2.h"
+#include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/shop_chest_cards.h"
+#include "shop/window/shop_tem.h"
+#include "state/amount_text.h"
+#include "state/controller.h"
+#include "state/telemetry.h"
+
+namespace {
+
+constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
+constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = -97, titleX = 360,
+                 titleDy = -222;
+constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
+
+const char* chestTitle(ChestKind kind) {
+  switch (kind) {
+    case ChestKind::Silver: return "Silver Chest";
+    case ChestKind::Gold: return "Gold Chest";
+    case ChestKind::Diamond: return "Diamond Chest";
+    default: return "Treasure Chest";
+  }
+}
+
+const char* kindName(ChestKind kind) {
+  switch (kind) {
+    case ChestKind::Gift: return "Gift";
+    case ChestKind::Silver: return "Silver";
+    case ChestKind::Gold: return "Gold";
+    case ChestKind::Diamond: return "Diamond";
+    default: return "Treasure";
+  }
+}
+
+VipCustomerTem* offerPanel() { return rt::world().first<VipCustomerTem>(); }
+
+}  // namespace
+
+void VipCustomerTem::onCreate() {
+  temParent::onCreate();
+  depth = panelDepth;
+  if (shopTem* shop = rt::world().first<shopTem>()) {
+    shop->State = Focus::Busy;
+    TargetY = restInShopY;
+  } else {
+    setMainScreenState(Focus::Busy);
+    TargetY = restY;
+  }
+  State = Focus::Wait;
+  buildChestRewardText();
+  arm(applyChestOfferKind, 2);
+}
+
+void VipCustomerTem::onTimer(int slot) {
+  if (slot != applyChestOfferKind) {
+    temParent::onTimer(slot);
+    return;
+  }
+  ChestSpr = chestKindRow(ChestType).picture;
+  ChestTitle = chestTitle(ChestType);
+  buildChestRewardText();
+}
+
+void VipCustomerTem::buildChestRewardText() { rewardText = tieredText(myPrice, myPriceMonada); }
+
+void VipCustomerTem::onPanelLanded() {
+  makeCloseButton(x + closeDx, y + closeDy)->depth = closeDepth;
+  auto* buy = rt::world().create<ChestBuyIAPButton>(ChestBuyIAPButton::placeX, ChestBuyIAPButton::placeY,
+                                                    ChestBuyIAPButton::buttonDepth);
+  buy->kind = ChestType;
+}
+
+void VipCustomerTem::closePanel() {
+  rt::world().forEach<ChestBuyIAPButton>([](ChestBuyIAPButton& b) { b.destroy(); });
+  temParent::closePanel();
+}
+
+void VipCustomerTem::onPanelGone() {
+  if (CreateAChest == 0) {
+    if (shopTem* shop = rt::world().first<shopTem>())
+      shop->arm(FocusPanel::regainFocus, handBackFrames);
+    else
+      resumeMainScreenIn(handBackFrames);
+  }
+  destroy();
+}
+
+void VipCustomerTem::onDraw(rt::Draw& d) {
+  PopupVeil(d, DarkAlpha, veil::standard);
+  d.sprite(spr_vipCustomerTem, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
+  d.sprite(ChestSpr, 0, {x, y - chestAbove}, {.scale = rt::uniform(chestScale)});
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font27);
+  draw_outline(d, rewardX, y + rewardDy, "+" + rewardText);
+  d.setFont(Font::font35);
+  draw_outline(d, titleX, y + titleDy, ChestTitle);
+}
+
+void ChestBuyIAPButton::onCreate() {
+  visible = false;
+  sprite_index = spr_chestBuyIAPButton;
+  arm(show, 2);
+}
+
+void ChestBuyIAPButton::onTimer(int slot) {
+  if (slot != show) return;
+  visible = true;
+  price = chestGemPrice(kind);
+}
+
+void ChestBuyIAPButton::onTap() {
+  VipCustomerTem* panel = offerPanel();
+  if (!visible || !panel || panel->State != Focus::Wait) return;
+  Controller& c = Co();
+  if (c.Diamonds < price) {
+    auto* shop = rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
+    shop->placeID = "GoldChestTem";
+    panel->State = Focus::Busy;
+    return;
+  }
+  // The gems go in the same save that keeps the chest as being opened.
+  scr_gemSpend(std::string("Chest Bought, Chest Type: ") + kindName(kind));
+  scr_payGems(price);
+  openChestNow(kind);
+  panel->CreateAChest = 1;
+  panel->closePanel();
+}
+
+void ChestBuyIAPButton::onDraw(rt::Draw& d) {
+  if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - badgeAbove});
+  drawSelf(d);
+  d.sprite(spr_Diamond, 0, {x + gemDx, y + gemDy});
+  d.setFont(Font::font35);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x + priceDx, y + priceDy, groupedWholeText(price));
+}

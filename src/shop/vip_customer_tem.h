@@ -1,0 +1,51 @@
+#pragma once
+// The chest offer panel: a chest, the gold it holds and the button that buys it. Opened
+// from a chest card of the shop, it slides in over the shop; a chest bought from it opens
+// at once and the chest screen hands the focus back at its end.
+#include <string>
+
+#include "inventory/chests/chest_kind.h"
+#include "presentation/tem_parent.h"
+
+class VipCustomerTem : public temParent {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;
+  void onPanelLanded() override;
+  void onPanelGone() override;
+
+  enum Timer { applyChestOfferKind = 0 };
+  static constexpr rt::TimerSlots timers = temParent::timers.with({applyChestOfferKind});
+  static constexpr double startX = 360, startY = -500, panelDepth = -37;
+  static constexpr double restY = 525, restInShopY = 575;
+  static constexpr int handBackFrames = 15;
+
+  ChestKind ChestType = ChestKind::Treasure;  // written by the opener at once
+  double myPrice = 0, myPriceMonada = 0;      // the chest's gold, written by the opener at once
+  std::string rewardText = "0";
+  std::string ChestTitle;
+  int CreateAChest = 0;  // 1: closed because a chest was opened from it
+  int ChestSpr = rt::noSprite;
+
+ private:
+  void buildChestRewardText();
+};
+
+// The panel's gem buy: the chest's gem price, and with enough gems the chest opened at
+// once; with too few the instant gem shop opens over the panel.
+class ChestBuyIAPButton : public rt::Instance {
+ public:
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
+  static constexpr double placeX = 365, placeY = 728, buttonDepth = -38;
+
+  ChestKind kind = ChestKind::Treasure;  // written by the panel at once
+  double price = 0;
+};
