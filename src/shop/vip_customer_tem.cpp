@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inventory/chests/solo_chest_opening.h"
+#include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
@@ -16,12 +17,14 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
+#include "tower/common/chance.h"
 
 namespace {
 
 constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
 constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = -97, titleX = 360,
                  titleDy = -222;
+constexpr double flashDx = 260, flashDy = 332, shineDx = 207, shineDy = 238, shineReach = 50;
 constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
 
 const char* chestTitle(ChestKind kind) {
@@ -60,16 +63,29 @@ void VipCustomerTem::onCreate() {
   State = Focus::Wait;
   buildChestRewardText();
   arm(applyChestOfferKind, 2);
+  arm(flashComboChest, tower::framesBetween(100, 150));
+  arm(shineChest, tower::framesBetween(5, 10));
 }
 
 void VipCustomerTem::onTimer(int slot) {
-  if (slot != applyChestOfferKind) {
-    temParent::onTimer(slot);
-    return;
+  const ArtSUK& a = Art();
+  switch (slot) {
+    case applyChestOfferKind:
+      ChestSpr = chestKindRow(ChestType).picture;
+      ChestTitle = chestTitle(ChestType);
+      buildChestRewardText();
+      break;
+    case flashComboChest:
+      emitParticles(a.SnameM45, x + flashDx, y + flashDy, a.ComboChestFlashP);
+      arm(flashComboChest, tower::framesBetween(100, 150));
+      break;
+    case shineChest:
+      emitParticles(a.SnameM45, x + shineDx + tower::uniform(-shineReach, shineReach),
+                    y + shineDy + tower::uniform(-shineReach, shineReach), a.ChestShinesP);
+      arm(shineChest, tower::framesBetween(5, 30));
+      break;
+    default: temParent::onTimer(slot);
   }
-  ChestSpr = chestKindRow(ChestType).picture;
-  ChestTitle = chestTitle(ChestType);
-  buildChestRewardText();
 }
 
 void VipCustomerTem::buildChestRewardText() { rewardText = tieredText(myPrice, myPriceMonada); }

@@ -16,8 +16,9 @@ class VipCustomerTem : public temParent {
   void onPanelLanded() override;
   void onPanelGone() override;
 
-  enum Timer { applyChestOfferKind = 0 };
-  static constexpr rt::TimerSlots timers = temParent::timers.with({applyChestOfferKind});
+  enum Timer { applyChestOfferKind = 0, flashComboChest = 1, shineChest = 2 };
+  static constexpr rt::TimerSlots timers =
+      temParent::timers.with({applyChestOfferKind, flashComboChest, shineChest});
   static constexpr double startX = 360, startY = -500, panelDepth = -37;
   static constexpr double restY = 525, restInShopY = 575;
   static constexpr int handBackFrames = 15;
