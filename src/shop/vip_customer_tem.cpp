@@ -27,25 +27,6 @@ constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = 
 constexpr double flashDx = 260, flashDy = 332, shineDx = 207, shineDy = 238, shineReach = 50;
 constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
 
-const char* chestTitle(ChestKind kind) {
-  switch (kind) {
-    case ChestKind::Silver: return "Silver Chest";
-    case ChestKind::Gold: return "Gold Chest";
-    case ChestKind::Diamond: return "Diamond Chest";
-    default: return "Treasure Chest";
-  }
-}
-
-const char* kindName(ChestKind kind) {
-  switch (kind) {
-    case ChestKind::Gift: return "Gift";
-    case ChestKind::Silver: return "Silver";
-    case ChestKind::Gold: return "Gold";
-    case ChestKind::Diamond: return "Diamond";
-    default: return "Treasure";
-  }
-}
-
 VipCustomerTem* offerPanel() { return rt::world().first<VipCustomerTem>(); }
 
 }  // namespace
@@ -72,7 +53,7 @@ void VipCustomerTem::onTimer(int slot) {
   switch (slot) {
     case applyChestOfferKind:
       ChestSpr = chestKindRow(ChestType).picture;
-      ChestTitle = chestTitle(ChestType);
+      ChestTitle = std::string(chestKindRow(ChestType).name) + " Chest";
       buildChestRewardText();
       break;
     case flashComboChest:
@@ -146,7 +127,7 @@ void ChestBuyIAPButton::onTap() {
     return;
   }
   // The gems go in the same save that keeps the chest as being opened.
-  scr_gemSpend(std::string("Chest Bought, Chest Type: ") + kindName(kind));
+  scr_gemSpend(std::string("Chest Bought, Chest Type: ") + chestKindRow(kind).name);
   scr_payGems(price);
   openChestNow(kind);
   panel->CreateAChest = 1;

@@ -93,6 +93,7 @@ struct BuyCase {
   ChestKind kind;
   double price;
   bool goldCard;
+  const char* title;
 };
 void PrintTo(const BuyCase& k, std::ostream* os) { *os << k.name; }
 
@@ -111,6 +112,7 @@ TEST_P(ChestBuy, SpendsItsGemPriceAndOpensAtOnce) {
   VipCustomerTem* panel = tab.openOffer(k.slot);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->ChestType, k.kind);
+  EXPECT_EQ(panel->ChestTitle, k.title);
   EXPECT_EQ(tab.first<shopTem>()->State, Focus::Busy);
   EXPECT_EQ(tab.first<ChestBuyIAPButton>()->price, k.price);
   tab.w.g.tap(buyX, buyY);
@@ -127,14 +129,14 @@ TEST_P(ChestBuy, SpendsItsGemPriceAndOpensAtOnce) {
   EXPECT_EQ(tab.first<shopTem>()->State, Focus::Wait) << "the chest's end hands the shop back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChestBuy,
-                         testing::Values(BuyCase{"treasure", 1, ChestKind::Treasure, 200, false},
-                                         BuyCase{"silver", 2, ChestKind::Silver, 500, false},
-                                         BuyCase{"gold", 3, ChestKind::Gold, 1000, false},
-                                         BuyCase{"diamond", 4, ChestKind::Diamond, 2000, false},
-                                         BuyCase{"diamondWithTheGoldCard", 4, ChestKind::Diamond, 1000,
-                                                 true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChestBuy,
+    testing::Values(BuyCase{"treasure", 1, ChestKind::Treasure, 200, false, "Treasure Chest"},
+                    BuyCase{"silver", 2, ChestKind::Silver, 500, false, "Silver Chest"},
+                    BuyCase{"gold", 3, ChestKind::Gold, 1000, false, "Gold Chest"},
+                    BuyCase{"diamond", 4, ChestKind::Diamond, 2000, false, "Diamond Chest"},
+                    BuyCase{"diamondWithTheGoldCard", 4, ChestKind::Diamond, 1000, true, "Diamond Chest"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ChestOfferValue : public testing::TestWithParam<int> {};
 

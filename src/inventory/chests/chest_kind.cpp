@@ -13,11 +13,11 @@ constexpr int bonusCards = 2;  // the gold credit card's
 
 // By kind number, from Gift.
 const ChestKindRow kinds[] = {
-    {&ShopFields::GiftChestsOwned,      spr_giftChest,    3, 4, 1},
-    {&ShopFields::GoldChestsOwned,      spr_comboChest,   4, 2, 1},
-    {&ShopFields::SilverChestsOwned,    spr_silverChest,  4, 2, 5},
-    {&ShopFields::ActualGoldChestOwned, spr_goldChest,    4, 2, 10},
-    {&ShopFields::DiamondChestsOwned,   spr_diamondChest, 4, 2, 25},
+    {&ShopFields::GiftChestsOwned,      spr_giftChest,    3, 4, 1,  "Gift"},
+    {&ShopFields::GoldChestsOwned,      spr_comboChest,   4, 2, 1,  "Treasure"},
+    {&ShopFields::SilverChestsOwned,    spr_silverChest,  4, 2, 5,  "Silver"},
+    {&ShopFields::ActualGoldChestOwned, spr_goldChest,    4, 2, 10, "Gold"},
+    {&ShopFields::DiamondChestsOwned,   spr_diamondChest, 4, 2, 25, "Diamond"},
 };
 
 }  // namespace

@@ -11,9 +11,10 @@ enum class ChestKind { Gift = 1, Treasure, Silver, Gold, Diamond };
 struct ChestKindRow {
   double ShopFields::*owned;  // unopened chests of the kind
   int picture;
-  int cards;       // dealt without the gold credit card, which adds two
-  int extraCards;  // with the gold credit card: fixes the place of the skin card
-  double amounts;  // multiplier of the fragment and skin amounts
+  int cards;         // dealt without the gold credit card, which adds two
+  int extraCards;    // with the gold credit card: fixes the place of the skin card
+  double amounts;    // multiplier of the fragment and skin amounts
+  const char* name;  // as the kind travels in texts: "Gift" .. "Diamond"
 };
 
 const ChestKindRow& chestKindRow(ChestKind kind);
