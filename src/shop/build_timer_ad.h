@@ -3,7 +3,7 @@
 // under construction, the build-skip panel it opens and that panel's video button, whose
 // reward is grantBuildSkipAd.
 #include "shop/ad_button_parent.h"
-#include "shop/ad_tem_parent.h"
+#include "shop/time_skip_tem.h"
 
 class BuildTimerAd : public rt::Instance {
  public:
@@ -15,31 +15,22 @@ class BuildTimerAd : public rt::Instance {
   int idd = 0;  // the floor under construction
 };
 
-// Stand-in: the adverts work adds the panel's art with the skip it shows, the skip level
-// and the three-advert bar, and the skip result it opens after a reward; until then it
-// offers the video and hands the play screen back when it has gone.
-class BuildTimerAdTem : public AdTemParent {
+class BuildTimerAdTem : public TimeSkipAdTem {
  public:
-  static constexpr double closeDx = 230, closeDy = -170, videoDy = 110;
-  void onCreate() override;
-  void onDraw(rt::Draw& d) override;
-  void closePanel() override;
-  void onPanelLanded() override;
-  void onPanelGone() override;
-
+  static constexpr Offer offer{"Watch a video to build the floor faster!", -35, -37, SkipAdId::Build};
+  BuildTimerAdTem() : TimeSkipAdTem(offer) {}
   int idd = 0;
-  int RewardReceived = 0;  // 1 once the video's reward came
-  rt::InstanceId myVideoButton = rt::noInstance;
-};
-
-class BuildTimerAdButton : public AdButtonParent {
- public:
-  BuildTimerAdButton();
-  void grantReward() override { grantBuildSkipAd(); }
-  // The reward: counters and reports, the skip bonus grows a minute, saved, the panel
-  // closed with the reward marked, then the countdown loses the skip with the new bonus.
-  void grantBuildSkipAd();
 
  protected:
-  bool takesTap() override;  // its panel is Wait
+  void setOpenerState(Focus state) override { setMainScreenState(state); }
+  rt::Instance* makeVideoButton() override;
+};
+
+class builderTimerAdButton : public AdButtonParent {
+ public:
+  builderTimerAdButton();
+  void grantReward() override { grantBuildSkipAd(); }
+  // Counted and reported, the skip shown taken and the bonus grown, saved, the panel
+  // closed with the reward, then the countdown loses the skip the panel showed.
+  void grantBuildSkipAd();
 };

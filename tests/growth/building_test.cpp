@@ -316,15 +316,22 @@ TEST_F(Building, TheVideoSkipTakesTwentyMinutesAndTheGrownBonus) {
   EXPECT_EQ(count<BuildFloorWithGems>(), 1);
   const BuildTimerAd* ad = first<BuildTimerAd>();
   g().tap(ad->x, ad->y);
-  ASSERT_TRUE(t.stepUntil([&] { return first<BuildTimerAdButton>() != nullptr; }, 120));
+  ASSERT_TRUE(t.stepUntil([&] { return first<builderTimerAdButton>() != nullptr; }, 120));
   g().step(3);
-  const BuildTimerAdButton* video = first<BuildTimerAdButton>();
+  const builderTimerAdButton* video = first<builderTimerAdButton>();
   g().tap(video->x, video->y);
   EXPECT_EQ(Co().BuildTimerAdsBonusMin, 1);
-  // 35:00 less a second or so of ticking, less 21 minutes.
+  // 35:00 less a second or so of ticking, less the 20 minutes the panel showed: the grown
+  // bonus is for the next video.
   EXPECT_EQ(Co().BuildingHours[h], 0);
-  EXPECT_EQ(Co().BuildingMins[h], 13);
+  EXPECT_EQ(Co().BuildingMins[h], 14);
   EXPECT_TRUE(t.stepUntil([&] { return !first<BuildTimerAdTem>(); }, 200));
+  // The result takes the screen until its OK button hands it back.
+  EXPECT_EQ(t.screen().State, Focus::Busy);
+  ASSERT_TRUE(t.stepUntil([&] { return first<DurationAdResultButton>() != nullptr; }, 200));
+  g().step(3);
+  g().tap(DurationAdResultButton::buttonX, DurationAdResultButton::buttonY);
+  EXPECT_TRUE(t.stepUntil([&] { return !first<DurationAdResult>(); }, 60));
   EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 

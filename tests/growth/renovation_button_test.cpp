@@ -6,12 +6,13 @@
 
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
-#include "growth/renovation/prestige_build_ad.h"
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
 #include "journey/prestige_tutorial.h"
 #include "presentation/pointer_arrows.h"
+#include "shop/prestige_build_ad.h"
+#include "shop/time_skip.h"
 #include "tower/hud/red_update_tick.h"
 #include "tower/tower_game.h"
 
@@ -179,7 +180,7 @@ TEST_F(RenovationButton, SpansTakenOffEndAtOrPastZeroAndOtherwiseRestartTheTick)
     });
     t.g.step(30);
     if (r.away < 0) {
-      button().skipRenovationByAd();
+      button().skipRenovationByAd(timeSkipSeconds());
     } else {
       button().TotalSecsGone = r.away;
       button().catchUpRenovation();

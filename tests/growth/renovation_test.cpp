@@ -13,7 +13,6 @@
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "growth/renovation/buy_hotel_button.h"
 #include "growth/renovation/not_enough_achievements_msg.h"
-#include "growth/renovation/prestige_build_ad.h"
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_successful_msg.h"
@@ -23,6 +22,8 @@
 #include "growth/renovation/renovation_collect.h"
 #include "journey/epic_tutorial.h"
 #include "presentation/toasts.h"
+#include "shop/prestige_build_ad.h"
+#include "shop/time_skip.h"
 #include "state/amount_text.h"
 #include "tower/offline/idle_manager.h"
 
@@ -187,7 +188,7 @@ TEST_F(Renovation, TheVideoSkipTakesTwentyMinutesAndItsBonus) {
     s.PrestigeSecs[1] = 0;
     s.BuildTimerAdsBonusMin = 1;
   });
-  button().skipRenovationByAd();
+  button().skipRenovationByAd(timeSkipSeconds());
   EXPECT_EQ(c().PrestigeHours[1], 1);
   EXPECT_EQ(c().PrestigeMins[1], 9);
   EXPECT_EQ(c().PrestigeBuilding[1], 1);

@@ -29,11 +29,11 @@ TEST_P(OneVideoOneReward, PaysOnlyTheButtonThatShowedIt) {
   a.start([](Controller& c) { c.Total3xAdsWatched = 1; });  // the gem button moves the video button aside
   ASSERT_TRUE(a.openMultiplierPanel());
   a.g().world().create<BuildTimerAdTem>(0, 0, -40);
-  ASSERT_TRUE(a.t.stepUntil([&] { return a.first<BuildTimerAdButton>() != nullptr; }, 120));
+  ASSERT_TRUE(a.t.stepUntil([&] { return a.first<builderTimerAdButton>() != nullptr; }, 120));
   a.g().step(3);
   auto button = [&](Button b) -> const rt::Instance& {
     if (b == Button::multiplier) return *a.first<watchAdButton>();
-    return *a.first<BuildTimerAdButton>();
+    return *a.first<builderTimerAdButton>();
   };
   if (k.closedEarlier != Button::none) {
     a.showVideoOn(button(k.closedEarlier));

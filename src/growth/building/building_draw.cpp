@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr double adSkipSeconds = 1200;
 constexpr double textAbove = 129.5, barAbove = 63, barX = 117, barWidth = 483, barHeight = 18;
 // After completion the countdown fields read 0:10:00 again, the hours kept as they are.
 constexpr double restMins = 10;
@@ -75,11 +74,6 @@ void BuildingDraw::tickConstruction() {
     SafeSave = ticksBetweenSaves;
   }
   arm(tick, tickFrames);
-}
-
-void BuildingDraw::skipConstructionByAd() {
-  const Controller& c = Co();
-  takeTimeOff(adSkipSeconds + 60 * c.BuildTimerAdsBonusMin + 3600 * c.BuildTimerAdsBonusHours);
 }
 
 void BuildingDraw::catchUpConstruction() {

@@ -23,9 +23,9 @@ class BuildingDraw : public rt::Instance {
   int SafeSave = ticksBetweenSaves;
 
   void tickConstruction();
-  // Time off: the advert skip (1,200 s and the bonus) and the time away in TotalSecsGone.
+  // Time off: the advert skip as its panel showed it, and the time away in TotalSecsGone.
   // Each completes the construction when nothing is left, else saves and restarts the tick.
-  void skipConstructionByAd();
+  void skipConstructionByAd(double seconds) { takeTimeOff(seconds); }
   void catchUpConstruction();
   // The gem confirm button's hook: the construction ends at once.
   void finishConstructionNow() { completeConstruction(); }

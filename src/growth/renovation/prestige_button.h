@@ -14,7 +14,6 @@ class PrestigeButton : public BottomIcons {
   static constexpr int badgeFirstFrames = 100, badgeEveryFrames = 180, badgeIdleFrames = 600;
   static constexpr int tickFrames = 60, purchaseTickFrames = 2;
   static constexpr int ticksPerSave = 10;
-  static constexpr double videoSkipSeconds = 1200;
   static constexpr double bubbleAbove = 50;
 
   void onCreate() override;
@@ -23,13 +22,13 @@ class PrestigeButton : public BottomIcons {
   void onDraw(rt::Draw& d) override;
   void onDestroy() override;
 
-  void checkRenovationUnlock();   // reveals it once rich enough, the achievements claimed
-  void revealRenovationButton();  // shown, with a pointing arrow
-  void refreshRenovationBadge();  // the red tick while a renovation is affordable
-  void completeRenovation();      // the countdown's end: the collect button, saved
-  void finishRenovationNow();     // paid with gems
-  void skipRenovationByAd();      // a watched video takes its skip off
-  void catchUpRenovation();       // takes TotalSecsGone off
+  void checkRenovationUnlock();             // reveals it once rich enough, the achievements claimed
+  void revealRenovationButton();            // shown, with a pointing arrow
+  void refreshRenovationBadge();            // the red tick while a renovation is affordable
+  void completeRenovation();                // the countdown's end: the collect button, saved
+  void finishRenovationNow();               // paid with gems
+  void skipRenovationByAd(double seconds);  // a watched video takes the skip its panel showed
+  void catchUpRenovation();                 // takes TotalSecsGone off
   // The purchase starts the countdown: its first tick 2 frames later.
   void startRenovationCountdown();
   void renovationTick();  // one second of the countdown (frame timer 4)

@@ -5,7 +5,6 @@
 
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "growth/renovation/buy_hotel_button.h"
-#include "growth/renovation/prestige_build_ad.h"
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/renovation_rules.h"
 #include "presentation/art_suk.h"
@@ -15,6 +14,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/prestige_build_ad.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"

@@ -4,10 +4,10 @@
 
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
-#include "growth/renovation/prestige_build_ad.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
 #include "runtime/core/world.h"
+#include "shop/prestige_build_ad.h"
 #include "state/controller.h"
 #include "tower/common/second_countdown.h"
 #include "tower/play/tower_geometry.h"
@@ -58,10 +58,7 @@ void PrestigeButton::catchUpRenovation() {
   takeSpan(away);
 }
 
-void PrestigeButton::skipRenovationByAd() {
-  const Controller& c = Co();
-  takeSpan(videoSkipSeconds + 60 * c.BuildTimerAdsBonusMin + 3600 * c.BuildTimerAdsBonusHours);
-}
+void PrestigeButton::skipRenovationByAd(double seconds) { takeSpan(seconds); }
 
 void PrestigeButton::completeRenovation() {
   Controller& c = Co();
