@@ -401,6 +401,36 @@ TEST_F(PhoneOfflineReport, TheVideoButtonAsksForAVideoAndOneWatchedTriplesThePay
   EXPECT_EQ(Co().TotalAdsIHaveWatched, seen + 1);
 }
 
+// The report pays once: three times after a watched video, plainly when closed without
+// one; a second watched reply afterwards pays nothing more, and nothing is left pending.
+TEST_F(PhoneOfflineReport, PaysThreeTimesOnceAfterAVideoAndPlainlyWhenClosedWithoutOne) {
+  struct Case {
+    const char* name;
+    bool video;
+    double factor;
+  };
+  for (const Case& k : {Case{"watchedVideo", true, 3}, Case{"closedWithoutVideo", false, 1}}) {
+    SCOPED_TRACE(k.name);
+    IdleManager& r = open(3600);
+    const double pay = r.myPrice, before = Co().Money;
+    ASSERT_GT(pay, 0);
+    if (k.video) {
+      t.g.video().ready = true;
+      t.g.tap(IdleAdButton::homeX, IdleAdButton::homeY);
+      t.g.finishAdvert();
+    } else {
+      t.g.tap(closeX, closeY);
+    }
+    EXPECT_EQ(report(t.g), nullptr);
+    t.g.finishAdvert();  // a watched reply for no video shown since
+    t.g.step(60);
+    EXPECT_NEAR(Co().Money, before + k.factor * pay, 1e-6 * pay);
+    EXPECT_EQ(Co().IdleMoney, 0);
+    EXPECT_NE(t.g.saveFileText().find("IdleMoney=0\n"), std::string::npos);
+    t.start();
+  }
+}
+
 // Once a video is loaded the report's video button stays ready, whatever the network
 // says afterwards.
 TEST_F(PhoneOfflineReport, TheVideoButtonStaysReadyOnceAVideoLoaded) {
