@@ -542,11 +542,25 @@ void dailyRewardsPanel(GalleryGame& g) {
   g.step(2);
 }
 
+// The skip panel after a few skip videos, one of them toward the combo chest.
 void buildSkipOffer(GalleryGame& g) {
-  g.start(underConstruction);
+  g.start([](Controller& c) {
+    underConstruction(c);
+    c.BuildTimerAdsLv = 6;
+    c.BuildTimerAdsBonusMin = 5;
+    c.AdCombo = 1;
+  });
   BuildTimerAd& ad = g.need<BuildTimerAd>("the build skip offer");
   g.tap(ad.x, ad.y);
   g.step(30);
+}
+
+// The result of a skip video, its OK button standing.
+void buildSkipResult(GalleryGame& g) {
+  g.start(underConstruction);
+  DurationAdResult& r = g.create<DurationAdResult>(DurationAdResult::resultX, DurationAdResult::resultY);
+  r.Mins = 25;
+  g.step(40);
 }
 
 void instantShop(GalleryGame& g) {
@@ -892,6 +906,7 @@ const GalleryScreen screens[] = {
     {"construction", construction},
     {"construction_finish_confirm", constructionFinishConfirm},
     {"construction_skip_offer", buildSkipOffer},
+    {"construction_skip_result", buildSkipResult},
     {"construction_done", constructionDone},
     {"marketing_campaign", marketingCampaign},
     {"marketing_tutorial", marketingTutorial},
