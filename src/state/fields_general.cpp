@@ -74,6 +74,12 @@ void GeneralFields::describe(FieldTable& t) {
       num("Extra5BonusCoins", Extra5BonusCoins, 1),
       num("ExtraCustomersBonus", ExtraCustomersBonus, 1),
       num("ExtraServeBonus", ExtraServeBonus, 1),
+      num("Extra5BonusCoinsMins", Extra5BonusCoinsMins, 1),
+      num("Extra5BonusCoinsSecs", Extra5BonusCoinsSecs, 59),
+      num("ExtraCustomersBonusMins", ExtraCustomersBonusMins, 1),
+      num("ExtraCustomersBonusSecs", ExtraCustomersBonusSecs, 59),
+      num("ExtraServeBonusMins", ExtraServeBonusMins, 1),
+      num("ExtraServeBonusSecs", ExtraServeBonusSecs, 59),
       num("DisableGlobalTimers", DisableGlobalTimers, 0),
       num("JustPrestiged", JustPrestiged, 0),
   });

@@ -39,6 +39,8 @@ struct GeneralFields {
   double TheNotchY = 0;
   double MultiSale = 0;
   double Extra5BonusCoins = 0, ExtraCustomersBonus = 0, ExtraServeBonus = 0;
+  double Extra5BonusCoinsMins = 0, Extra5BonusCoinsSecs = 0, ExtraCustomersBonusMins = 0,
+         ExtraCustomersBonusSecs = 0, ExtraServeBonusMins = 0, ExtraServeBonusSecs = 0;
   double IdleManagerHold = 0, TotalSecsGoneHold = 0, DisableGlobalTimers = 0;
   double AttackIdleDisable = 0, IdlePrestigeBlock = 0;
   double StarFXCarry = 0, StarFXCarryDrawBugFix = 0;

@@ -50,6 +50,7 @@
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/build_timer_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
@@ -254,6 +255,23 @@ void marketingTutorial(GalleryGame& g) {
   g.tap(marketingX, bottomBarY);
   g.need<MarketingTutorial>("the marketing tutorial");
   g.step(200);
+}
+
+// A campaign running and a coins mini booster queued by a chest's end: two timers stacked
+// at the top left.
+void miniTimersStacked(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.PremiumCampaignOn = 1;
+    c.PremiumCampaignType = 3;
+    c.PremiumCampaignBonus = 1.8;
+    c.PremiumAdMins = 3;
+    c.PremiumAdSecs = 7;
+  });
+  miniBoostsControll& m = g.need<miniBoostsControll>("the timer object");
+  m.SpawnCoins = 1;
+  m.arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  g.step(70);
 }
 
 // Five battles fought, the first upgrades bought and money for the cheaper two.
@@ -910,6 +928,7 @@ const GalleryScreen screens[] = {
     {"construction_done", constructionDone},
     {"marketing_campaign", marketingCampaign},
     {"marketing_tutorial", marketingTutorial},
+    {"mini_timers_stacked", miniTimersStacked},
     {"electricity_hud", electricityHud},
     {"electricity_upgrades", electricUpgrades},
     {"offline_report", offlineReport},

@@ -18,9 +18,9 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
-#include "shop/campaign_ad_draw.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/mini_boosts/campaign_ad_draw.h"
 #include "state/amount_text.h"
 #include "tower/hud/red_update_tick.h"
 

@@ -14,7 +14,7 @@
 #include "shop/ad_manager.h"
 #include "shop/advert_game.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/mini_boosts_controll.h"
+#include "shop/mini_boosts/mini_boosts_controll.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 #include "tower/guests/income.h"

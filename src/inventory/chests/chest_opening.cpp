@@ -15,7 +15,7 @@
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
-#include "shop/mini_boosts_controll.h"
+#include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"

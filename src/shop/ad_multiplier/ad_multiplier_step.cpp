@@ -4,7 +4,7 @@
 
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_tem.h"
-#include "shop/mini_boosts_controll.h"
+#include "shop/mini_boosts/mini_boosts_controll.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -16,7 +16,7 @@
 #include "presentation/screen_shake.h"
 #include "runtime/core/world.h"
 #include "shop/ad_manager.h"
-#include "shop/mini_boosts_controll.h"
+#include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/piggy_bank.h"
 #include "shop/piggy_bank_tem.h"
 #include "shop/shop_buttons.h"
