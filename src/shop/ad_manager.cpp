@@ -46,6 +46,8 @@ void AdManager::resumeMultiplierTick() {
     m->arm(miniBoostsControll::tickAdMultiplier, firstMinuteFrames);
 }
 
+// Ended or not, the multiplier's time is saved: an end left unsaved would turn it on
+// again at the next start, the time away already stamped as counted.
 void AdManager::catchUpAdMultiplier() {
   Controller& c = Co();
   const double away = TotalSecsGone;
@@ -54,7 +56,6 @@ void AdManager::catchUpAdMultiplier() {
           {c.CurrentAdMultiplierHours, c.CurrentAdMultiplierMins, c.CurrentAdMultiplierSecs}, away)) {
     c.CurrentAdMultiplier = 1;
     rt::world().forEach<threeTimesAd>([](threeTimesAd& icon) { icon.refreshAdMultiplierIcon(); });
-  } else {
-    c.Saving();
   }
+  c.Saving();
 }

@@ -3,10 +3,6 @@
 // restart and caught up after time away, and the income it multiplies.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "presentation/sprite_table.h"
@@ -15,13 +11,12 @@
 #include "shop/advert_game.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
+#include "shop/reopened_game.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 #include "tower/guests/income.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/panel_game.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -304,30 +299,7 @@ TEST(AdMultiplier, TheCatchUpTakesTheTimeAwayToTheSecond) {
   }
 }
 
-// A phone game on its own folder, closed and opened again with the clock moved on.
-class MultiplierAcrossRestarts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = (fs::temp_directory_path() / ("ad_multiplier_test_" + std::to_string(getpid()))).string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(dir);
-  }
-  GameHarness& open(double secondsAway) {
-    game.reset();
-    GameHarness::Options o;
-    o.dataDir = dir;
-    game = std::make_unique<GameHarness>(o);
-    game->advanceClock(secondsAway);
-    game->bootToPlay();
-    return *game;
-  }
-  std::string dir;
-  std::unique_ptr<GameHarness> game;
-};
+class MultiplierAcrossRestarts : public ReopenedGame {};
 
 // Two hours from a video are saved at once; half an hour away takes half an hour off
 // through the offline report, once: opening again at the same time takes nothing more.
@@ -353,6 +325,30 @@ TEST_F(MultiplierAcrossRestarts, TheTimeIsKeptAndTheTimeAwayTakenOnce) {
   EXPECT_EQ(Co().CurrentAdMultiplier, 2);
   EXPECT_EQ(Co().CurrentAdMultiplierHours, 1);
   EXPECT_EQ(Co().CurrentAdMultiplierMins, 30);
+}
+
+// Run out while the game was closed, the multiplier is off in the save file at once;
+// a clock set back takes nothing off it.
+TEST_F(MultiplierAcrossRestarts, TheEndIsInTheSaveFileAndAClockSetBackTakesNothing) {
+  open(0);
+  Controller& c = Co();
+  c.CompletedFirstTutorial = 1;
+  c.CurrentAdMultiplier = 5;
+  c.CurrentAdMultiplierMins = 10;
+  c.Saving();
+
+  open(-3600);
+  game->step(30);  // before the minute tick's first run
+  EXPECT_EQ(game->world().first<IdleManager>(), nullptr);
+  EXPECT_EQ(Co().CurrentAdMultiplier, 5);
+  EXPECT_EQ(Co().CurrentAdMultiplierMins, 10);
+
+  open(3600);
+  ASSERT_TRUE(stepPastTimeAwayHandOut());
+  EXPECT_EQ(Co().CurrentAdMultiplier, 1);
+  auto saved = fileEntries(game->saveFileText());
+  EXPECT_EQ(saved["CurrentAdMultiplier"], "1");
+  EXPECT_EQ(saved["CurrentAdMultiplierMins"], "0");
 }
 
 }  // namespace
