@@ -1,0 +1,29 @@
+#pragma once
+// The VIP guest's icon at the right edge of the head-up display: it slides in, blinks
+// from its fifteenth second and goes at its nineteenth unless its offer takes it first.
+#include "shop/ad_parent.h"
+
+class VipCustomerAD : public AdParent {
+ public:
+  static constexpr double startX = 870, restX = 720, overshootX = 700, restY = 325, homeDepth = -27;
+  static constexpr int hiddenBlinkFrames = 2, shownBlinkFrames = 5;
+
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+
+  enum Timer { slideInVipIcon = 0, blinkVipIcon = 1, expireVipIcon = 2, burnFlames = 3, glow = 4, shine = 5 };
+  static constexpr rt::TimerSlots timers =
+      AdParent::timers.with({slideInVipIcon, blinkVipIcon, expireVipIcon, burnFlames, glow, shine});
+
+  enum SlidePhase { inward = 1, back = 2, resting = 3 };
+  int Phase = inward;
+  int On = 1;  // the blink: 0 for its hidden frames
+
+ private:
+  void stepSlide();
+  void blink();
+  // The middle of the picture, which hangs left and down from the icon's place.
+  double midX() const { return x - 55; }
+  double midY() const { return y + 55; }
+};
