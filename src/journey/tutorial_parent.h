@@ -36,6 +36,11 @@ class TutorialParent : public rt::Instance {
 
   bool isTextBox() const { return textBox_; }
 
+  // Where the box draws; a box moves or scales them in its own onCreate.
+  double boxY = 1010, boxScale = 1;
+  double pictureY = 1010;
+  double textX = 80, textY = 935;
+
  protected:
   void startTextBox(std::string page1, std::string page2 = {});
   void startPictureBox(int picture, double pictureScale, int tapDelay);
@@ -43,10 +48,6 @@ class TutorialParent : public rt::Instance {
   virtual void handOff() = 0;  // runs once, when presence first falls below 0
   virtual int boxPicture() const;
 
-  // Where the box draws; boxes move or scale them in their own onCreate.
-  double boxY = 1010, boxScale = 1;
-  double pictureY = 1010;
-  double textX = 80, textY = 935;
   // A box whose hand-off finishes later removes itself then; the others go at once.
   bool removesItself = false;
 

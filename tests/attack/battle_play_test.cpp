@@ -25,6 +25,7 @@ TEST(BattlePlay, FromTheLobbyToTheBookedResultByTaps) {
     c.AttackIsUnlocked = 3;
     c.TutorialAttack = 0;
     c.InAttackTutorialVar = 0;
+    c.ElectricAttackTutorialVar = 0;  // else the first strike's tutorial takes the screen at home
     c.ElectricityFeelShow = 1;
     c.ElectricLimit = 100;
     c.ElectricPower = 100;

@@ -11,6 +11,8 @@ namespace {
 TEST(HeadlessSoundLog, AQuarterHourOfPlayKeepsOnlyTheLatestSounds) {
   GameHarness g;
   g.bootToPlay();
+  Co().CompletedFirstTutorial = 1;  // guests come without the first-play boxes
+  g.world().restartScene();
   ASSERT_EQ(Co().Aud, 1);
   auto& audio = static_cast<rt::RecordingAudio&>(*g.platform().audio);
   size_t most = 0;

@@ -257,6 +257,9 @@ TEST_F(PackGrants, ANumberOutsideTheTableGrantsAndBooksNothing) {
 }
 
 TEST_F(PackGrants, TheThanksPopupShowsTwoFramesInAndSlidesOutWithoutTouchingTheFocus) {
+  Co().CompletedFirstTutorial = 1;  // the first-play boxes would take the screen meanwhile
+  g.world().restartScene();
+  g.step();
   Vegas& screen = *g.world().first<Vegas>();
   for (const Focus focus : {Focus::Wait, Focus::Busy}) {
     SCOPED_TRACE(focus == Focus::Wait ? "Wait" : "Busy");

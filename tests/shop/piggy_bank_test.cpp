@@ -196,6 +196,9 @@ TEST_F(PiggyBank, TheIconRestsAtTheEdgeAndShowsHowFullTheBankIs) {
 
 TEST_F(PiggyBank, TheIntroductionPutsTwoHundredFiftyGemsInAndShowsTheWindow) {
   g.bootToPlay();
+  Co().CompletedFirstTutorial = 1;  // the first-play boxes would hold the screen
+  g.world().restartScene();
+  g.step();
   Co().PiggyBankUnlocked = 1;
   Vegas& screen = *g.world().first<Vegas>();
   screen.State = Focus::Busy;

@@ -9,6 +9,7 @@
 #include "journey/epic_tutorial.h"
 #include "journey/left_side_icons.h"
 #include "journey/season_rewards_button.h"
+#include "journey/tutorial_controll.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/tutorial_dark.h"
 #include "shop/piggy_bank.h"
@@ -129,26 +130,29 @@ TEST(LeftSideIcons, ComeInSlotOrderAndTakeTheirPlaceInTheRow) {
   EXPECT_EQ(t.g.world().count<LeftSideIconsParent>(), 4);
 }
 
-// The pending tutorial check runs once per start of Play, from the scene start, and waits
-// while a battle's offline report is still deferred.
-TEST(PlayScreen, PendingTutorialCheckRunsOnlyFromTheSceneStart) {
+// The electricity chain, due after the first lightning strike, starts at the next start of
+// Play from the dispatcher's own creation, although the scene start after a battle skips its
+// check; raised again by a later scene start, it does not start twice.
+TEST(PlayScreen, TheElectricityChainStartsOnceAfterABattle) {
   TowerGame t;
   t.start([](Controller& c) {
     c.FirstLightningTutorial = 0;
     c.ElectricAttackTutorialVar = 1;
-    c.AttackIdleDisable = 1;
+    c.AttackIdleDisable = 1;  // back from a battle
   });
-  EXPECT_EQ(Co().ElectricAttackTutorialVar, 1);
-  EXPECT_EQ(t.screen().State, Focus::Wait);
-
-  t.start([](Controller& c) { c.AttackIdleDisable = 0; });
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
   EXPECT_EQ(Co().NameAskTutorial, 0);
   EXPECT_EQ(t.screen().State, Focus::Busy);
-  EnterYourNameTem* names = t.g.world().first<EnterYourNameTem>();
-  ASSERT_NE(names, nullptr) << "the name panel ends the electricity tutorial";
-  names->closePanel();
+  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 1) << "the name panel ends the electricity tutorial";
+  EXPECT_NE(t.g.saveFileText().find("ElectricAttackTutorialVar=0"), std::string::npos);
+  t.g.world().first<TutorialControll>()->checkPendingTutorials();
+  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 1);
+
+  t.g.world().first<EnterYourNameTem>()->closePanel();
   ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 120));
+  t.start();
+  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 0);
+  EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 
 // The guided walk to a free gem upgrade begins at the end of its tutorial box, and a walk
