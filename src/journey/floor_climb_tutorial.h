@@ -1,19 +1,35 @@
 #pragma once
-// The picture tutorial shown when the first floor above the ground opens: guests now climb.
-#include "runtime/core/instance.h"
+// The two pictures shown when the first floor above the ground opens: guests now climb, and
+// more floors earn more.
+#include "journey/main_screen_box.h"
 
-// Stand-in: the tutorials work adds the two pictures with their own art and pacing; until
-// then one picture holds the play screen until a tap, reports both pages and hands back.
-class FloorClimbTutorial1 : public rt::Instance {
+class FloorClimbBox : public MainScreenBox {
  public:
-  static constexpr int handBackFrames = 15, tapsFrom = 30;
-  enum Timer { allowTap = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({allowTap});
   void onCreate() override;
-  void onTimer(int slot) override;
-  void onGlobalTap() override;
-  void onDraw(rt::Draw& d) override;
+  static constexpr double boxDepth = -35, pictureScale = 0.975;
+  static constexpr int tapDelay = 45;
+
+ protected:
+  FloorClimbBox(int picture, const char* done) : picture_(picture), done_(done) {}
 
  private:
-  bool canTap_ = false;
+  int picture_;
+  const char* done_;  // the tutorials-completed mark it reports
+};
+
+class FloorClimbTutorial1 : public FloorClimbBox {
+ public:
+  FloorClimbTutorial1();
+
+ protected:
+  void handOff() override;  // the second picture
+};
+
+class FloorClimbTutorial2 : public FloorClimbBox {
+ public:
+  FloorClimbTutorial2();
+  static constexpr int handBackFrames = 15;
+
+ protected:
+  void handOff() override;
 };

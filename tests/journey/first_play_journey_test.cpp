@@ -1,0 +1,210 @@
+// A new player is guided from the first frame: the greeting, the first guest and its sale,
+// the first floor upgrade and the first floor built, each step taken where a box or an
+// arrow points; and first play waits for the offline report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "growth/building/build_window.h"
+#include "growth/building/floor_build_state.h"
+#include "growth/building/green_build_tab.h"
+#include "journey/first_play_tutorial.h"
+#include "journey/floor_climb_tutorial.h"
+#include "journey/tutorial_controll.h"
+#include "presentation/pointer_arrows.h"
+#include "presentation/x_button2.h"
+#include "state/controller.h"
+#include "state/state_test_support.h"
+#include "tower/floor_panel/solo_upgrade_tems.h"
+#include "tower/floor_panel/upgrade_button.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/guests/customer.h"
+#include "tower/guests/tutorial_arrow.h"
+#include "tower/offline/idle_manager.h"
+#include "tower/play/vegas.h"
+#include "tutorial_steps.h"
+
+namespace {
+
+constexpr double offlineCloseX = 650, offlineCloseY = 205;
+
+Focus mainScreen(GameHarness& g) { return g.world().first<Vegas>()->State; }
+
+// The arrow pointing at the instance, once it stands still over it.
+template <class Arrow>
+const Arrow* arrowOn(GameHarness& g, rt::InstanceId target) {
+  const Arrow* found = nullptr;
+  g.world().forEach<Arrow>([&](Arrow& a) {
+    if constexpr (requires { a.ButtonID; }) {
+      if (a.ButtonID == target && a.visible) found = &a;
+    } else {
+      if (a.specialID == target && a.Phase == TutorialSArrow::following) found = &a;
+    }
+  });
+  return found;
+}
+
+bool stepUntil(GameHarness& g, const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) g.step();
+  return done();
+}
+
+std::vector<std::string> tutorialMarks(GameHarness& g) {
+  std::vector<std::string> marks;
+  for (const std::string& call : g.telemetry().calls) {
+    const std::string key = "|Tutorials Completed|";
+    const size_t at = call.find(key);
+    if (call.rfind("cloud|", 0) == 0 && at != std::string::npos)
+      marks.push_back(call.substr(at + key.size()));
+  }
+  return marks;
+}
+
+bool sentWalkPath(GameHarness& g, const std::string& label) {
+  const auto& calls = g.telemetry().calls;
+  return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) {
+    return c.rfind("analytics|", 0) == 0 && c.find("Walk Path ") != std::string::npos &&
+           c.size() >= label.size() && c.compare(c.size() - label.size(), label.size(), label) == 0;
+  });
+}
+
+}  // namespace
+
+TEST(FirstPlayJourney, ANewDeviceGameIsGuidedToItsFirstFloor) {
+  GameHarness g;  // a phone, first start
+  g.bootToPlay();
+  rt::World& w = g.world();
+  ASSERT_EQ(Co().CompletedFirstTutorial, 0);
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+
+  ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial1>(g));
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+  ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial2>(g));
+  // The guest comes in at the left door with its pointer, the only guest of first play.
+  ASSERT_EQ(w.count<Customer>(), 1);
+  const Customer& guest = *w.first<Customer>();
+  EXPECT_EQ(guest.Tutorial3, 1);
+  EXPECT_EQ(guest.x, 87);
+  EXPECT_EQ(w.count<TutorialArrow>(), 1);
+
+  ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial3>(g));
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+  ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial5>(g));
+  EXPECT_EQ(Co().CompletedFirstTutorial, 1);
+  EXPECT_EQ(mainScreen(g), Focus::Wait);
+  EXPECT_NE(g.saveFileText().find("CompletedFirstTutorial=1"), std::string::npos);
+
+  // The falling pointer lands on the ground floor's button; tapping it opens the panel,
+  // whose level button carries the next pointer.
+  const upgradeButton* ground = nullptr;
+  w.forEach<upgradeButton>([&](upgradeButton& b) {
+    if (b.idd == 0) ground = &b;
+  });
+  ASSERT_NE(ground, nullptr);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200));
+  g.tap(ground->x, ground->y);
+  ASSERT_NE(w.first<UpgradeTem>(), nullptr);
+  const soloUpgradeTems* level = nullptr;
+  ASSERT_TRUE(stepUntil(
+      g,
+      [&] {
+        level = w.first<soloUpgradeTems>();
+        return level && arrowOn<TutorialSArrow>(g, level->id);
+      },
+      300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return level->canBuy == 1; }, 3600));
+  const double levelBefore = Co().FloorTotalLevel[1][0];
+  g.tap(level->x, level->y);
+  EXPECT_EQ(Co().FloorTotalLevel[1][0], levelBefore + 1);
+  EXPECT_TRUE(sentWalkPath(g, "Tutorial 6 (First Upgrade)"));
+  EXPECT_EQ(arrowOn<TutorialSArrow>(g, level->id), nullptr);
+
+  g.step(30);
+  const X_Button2* close = w.first<X_Button2>();
+  ASSERT_NE(close, nullptr);
+  g.tap(close->x, close->y);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
+
+  // Back after two hours away, the player collects the offline pay; a few minutes more pay
+  // for the first floor, and the build tab then carries an arrow.
+  g.advanceClock(2 * 3600);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<IdleManager>() != nullptr; }, 600));
+  g.step(20);
+  g.tap(offlineCloseX, offlineCloseY);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300));
+  const greenBuildTab* tab = nullptr;
+  ASSERT_TRUE(stepUntil(
+      g,
+      [&] {
+        tab = w.first<greenBuildTab>();
+        return tab && arrowOn<GeneralArrow>(g, tab->id);
+      },
+      60 * 60 * 15));
+  g.tap(tab->x, tab->y);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
+  g.step(BuildButton::firstAffordability);
+  g.tap(BuildButton::homeX, BuildButton::homeY);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15));
+  g.step(5);
+  g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
+  EXPECT_EQ(Co().curFloors[1], 1);
+
+  ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial1>(g));
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+  ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial2>(g));
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+  g.step(FloorClimbTutorial2::handBackFrames);
+  EXPECT_EQ(mainScreen(g), Focus::Wait);
+  EXPECT_EQ(w.count<TutorialParent>(), 0);
+  EXPECT_EQ(tutorialMarks(g), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  for (const char* path : {"Tutorial 1, (Hey Boss...)", "Tutorial 2, (Guest here soon...)",
+                           "Tutorial 3, (Guest getting served...)", "Tutorial 4, (Great Our First Sale)"})
+    EXPECT_TRUE(sentWalkPath(g, path)) << path;
+}
+
+// A phone back after hours away during first play: the offline report opens first, and the
+// first box waits for it in steps of 100 frames, each check saving, under a Busy screen.
+TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
+  GameHarness g;
+  g.bootToPlay();
+  rt::World& w = g.world();
+  g.advanceClock(5 * 3600);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<IdleManager>() != nullptr; }, 600));
+  TutorialControll& tc = *w.first<TutorialControll>();
+  ASSERT_EQ(tc.Tutorial1, 1);
+  Co().disarm(Controller::autoSave);
+  for (int check = 0; check < 3; ++check) {
+    SCOPED_TRACE(check);
+    Co().Diamonds = 600 + check;  // only a save writes it
+    ASSERT_GT(tc.framesLeft(TutorialControll::startFirstPlayTutorial), 0);
+    g.step(tc.framesLeft(TutorialControll::startFirstPlayTutorial));
+    EXPECT_EQ(fileEntries(g.saveFileText())["Diamonds"], std::to_string(600 + check));
+    EXPECT_EQ(tc.framesLeft(TutorialControll::startFirstPlayTutorial), TutorialControll::firstPlayEvery);
+    EXPECT_EQ(w.count<StartTutorial1>(), 0);
+    EXPECT_EQ(mainScreen(g), Focus::Busy);
+  }
+  g.tap(offlineCloseX, offlineCloseY);
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<IdleManager>(); }, 200));
+  const int next = tc.framesLeft(TutorialControll::startFirstPlayTutorial);
+  ASSERT_GT(next, 0);
+  g.step(next - 1);
+  EXPECT_EQ(mainScreen(g), Focus::Busy);
+  EXPECT_EQ(w.count<StartTutorial1>(), 0);
+  g.step();
+  EXPECT_EQ(w.count<StartTutorial1>(), 1);
+  EXPECT_EQ(tc.Tutorial1, 0);
+}
