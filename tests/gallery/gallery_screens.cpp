@@ -39,6 +39,7 @@
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
+#include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/left_side_icons.h"
 #include "journey/marketing_tutorial.h"
@@ -539,6 +540,13 @@ void floorClimbTutorial(GalleryGame& g) {
   g.step(20);
 }
 
+// The greeting of first play, half typed.
+void firstPlayGreeting(GalleryGame& g) {
+  g.start();
+  g.create<StartTutorial1>();
+  g.step(100);
+}
+
 void ratePrompt(GalleryGame& g) {
   g.start([](Controller& c) { openFloors(c, 3); });
   g.create<BuildTimerRateAdTem>();
@@ -949,7 +957,8 @@ const GalleryScreen screens[] = {
     {"popup_new_rank", rankShowcase},
     {"popup_star_messages", starMessages},
     {"banner_achievement", achievementBanner},
-    {"popup_guests_climb_up", floorClimbTutorial},
+    {"tutorial_floor_climb", floorClimbTutorial},
+    {"tutorial_greeting_typing", firstPlayGreeting},
     {"popup_rate_game", ratePrompt},
     {"popup_daily_rewards", dailyRewardsPanel},
     {"popup_instant_shop", instantShop},
