@@ -16,6 +16,7 @@
 #include "journey/tutorial_controll.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/x_button2.h"
+#include "shop/piggy_bank_tem.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"
@@ -25,6 +26,7 @@
 #include "tower/guests/tutorial_arrow.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"
+#include "tower/tower_game.h"
 #include "tutorial_steps.h"
 
 namespace {
@@ -207,4 +209,26 @@ TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
   g.step();
   EXPECT_EQ(w.count<StartTutorial1>(), 1);
   EXPECT_EQ(tc.Tutorial1, 0);
+}
+
+// The first floor's pictures hand the screen back through the hand-back, which reveals a
+// waiting unlock first: the screen stays Busy under the revealed window.
+TEST(FirstPlayJourney, TheFloorPicturesRevealAWaitingUnlockBeforeFreeingTheScreen) {
+  struct Case {
+    const char* name;
+    bool piggyBankWaits;
+  };
+  for (const Case& k : {Case{"nothing waits", false}, Case{"the piggy bank waits", true}}) {
+    SCOPED_TRACE(k.name);
+    TowerGame t;
+    t.start([&](Controller& c) { c.PiggyBankUnlocked = k.piggyBankWaits ? 1 : 0; });
+    t.g.world().create<FloorClimbTutorial1>(0, 0, 0);
+    EXPECT_EQ(t.screen().State, Focus::Busy);
+    ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial1>(t.g));
+    ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial2>(t.g));
+    EXPECT_EQ(t.screen().State, Focus::Busy);
+    t.g.step(FloorClimbTutorial2::handBackFrames);
+    EXPECT_EQ(t.screen().State, k.piggyBankWaits ? Focus::Busy : Focus::Wait);
+    EXPECT_EQ(t.g.world().count<PiggyBankTem>(), k.piggyBankWaits ? 1 : 0);
+  }
 }
