@@ -1,17 +1,44 @@
 #include "shop/super_sale.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/core/world.h"
+#include "shop/gem_price.h"
+#include "shop/sale_items.h"
 #include "state/controller.h"
+#include "tower/common/chance.h"
 #include "tower/hud/gold_draw.h"
+
+namespace {
+constexpr int saleMins = 29, saleSecs = 59;
+constexpr int lowestDiscount = 80, discounts = 6;  // 80..85 percent
+}  // namespace
 
 void scr_superSaleSet() {
   Controller& c = Co();
   if (c.SuperSaleUnlocked != 1) return;
   if (c.SuperSaleSet == 0) {
     c.SuperSaleSet = 1;
-    c.SuperSaleMins = 29;
-    c.SuperSaleSecs = 59;
+    c.SuperSaleMins = saleMins;
+    c.SuperSaleSecs = saleSecs;
+    c.TotalPackPrice = 0;
+    for (int slot = 1; slot <= 3; ++slot) {
+      const SaleItem& item = drawSaleItem();
+      c.SuperSaleItemID[slot] = std::string(item.id);
+      c.TotalPackPrice += item.superSalePrice;
+    }
+    c.TotalDiscount = lowestDiscount + std::min(int(tower::uniform(0, discounts)), discounts - 1);
+    c.TotalPackPrice = std::round(c.TotalPackPrice * (100 - c.TotalDiscount) / 100);
+    scr_roundSuperSale();
     c.Saving();
   }
   if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->arm(GoldDraw::tickSuperSale, 60);
+}
+
+void scr_roundSuperSale() { Co().TotalPackPrice = charmPrice(Co().TotalPackPrice); }
+
+std::array<std::string, 3> superSaleItems() {
+  const Controller& c = Co();
+  return {c.SuperSaleItemID[1], c.SuperSaleItemID[2], c.SuperSaleItemID[3]};
 }

@@ -1,5 +1,12 @@
 #pragma once
-// The super sale's draw: a new sale when none is set, and the sale clock restarted.
-// Stand-in: the shop work adds the three sale items and their price to the draw, and the
-// battle's own sale clock.
+// The super sale: three random sale items at 80 to 85 percent off for gems, one sale at a
+// time while it is unlocked, each lasting 30 minutes of play or until it is bought.
+#include <array>
+#include <string>
+
+// Draws a new sale when none is set, then restarts the sale clock of the play screen.
 void scr_superSaleSet();
+// The charm rounding of the sale's price.
+void scr_roundSuperSale();
+// The items of the sale as drawn, in slot order.
+std::array<std::string, 3> superSaleItems();

@@ -31,10 +31,6 @@ const MoneyStep* moneyStepFrom(double factor) {
 
 }  // namespace
 
-double goldCardGemPrice(double price) {
-  return Co().GoldCreditCardOn == 1 ? rt::roundNearest(price / 2) : price;
-}
-
 double epicPrice(EpicButtonKind kind, int f) {
   const Controller& c = Co();
   return goldCardGemPrice(kind == EpicButtonKind::money ? c.EpicUpgradesPrice[h][f] : c.EpicServePrice[h][f]);

@@ -3,6 +3,7 @@
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
 #include "presentation/shown_later.h"
+#include "shop/gem_price.h"
 #include "tower/common/press_bump.h"
 
 enum class EpicButtonKind { money = 1, serve = 2 };
@@ -14,7 +15,6 @@ constexpr int epicServeBarLength = 10;
 // The gem price a purchase of the kind would charge now: halved and rounded while the gold
 // credit card runs.
 double epicPrice(EpicButtonKind kind, int f);
-double goldCardGemPrice(double price);
 // Whether the kind's next step exists: below its maximum (and, for the income, at one of
 // the factors of the step table, so a damaged save is never charged for nothing).
 bool epicStepOpen(EpicButtonKind kind, int f);
