@@ -12,13 +12,12 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/inferno_offer_3x_ad.h"
-#include "shop/super_sale_ad.h"
+#include "runtime/services/random.h"
+#include "shop/offer_banner_host.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "state/tiered_amount.h"
-#include "tower/common/chance.h"
 
 namespace {
 
@@ -113,21 +112,7 @@ void EndingScreenResult::bookCounters() {
 
 // From the third battle, one of the offers that are on, drawn with equal chance.
 void EndingScreenResult::showResultOffer() {
-  const Controller& c = Co();
-  const bool inferno = c.InfernoOfferOn == 1, sale = c.SuperSaleUnlocked == 1;
-  if (!(inferno || sale) || c.TotalBattlesPlayed < 3) return;
-  rt::World& w = rt::world();
-  for (;;) {
-    const int pick = tower::roundedRandom(1) + 1;
-    if (pick == 1 && inferno) {
-      w.create<InfernoOffer_3xAD>(x, TargetY, 0)->depth = depth - 1;  // over the panel
-      return;
-    }
-    if (pick == 2 && sale) {
-      w.create<SuperSaleAd>(x, TargetY, depth - 1)->placeID = offerPlace;
-      return;
-    }
-  }
+  if (Co().TotalBattlesPlayed >= 3) showOfferBanner(offerPlace, x, TargetY, depth - 1);  // over the panel
 }
 
 void EndingScreenResult::onStep() {

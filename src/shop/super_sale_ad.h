@@ -1,14 +1,56 @@
 #pragma once
-// The super-sale banner shown inside other windows, named by their place.
+// The super-sale banner shown inside another panel, which it names by placeID: the sale's
+// three items, its discount and time left, and its buy button.
+#include <array>
 #include <string>
 
-#include "runtime/core/instance.h"
+#include "presentation/shown_later.h"
+#include "tower/common/press_bump.h"
 
-// Stand-in: the shop work adds the banner's sale items, its tap and its slide; until then
-// it stands in its window and goes when the window closes.
-class SuperSaleAd : public rt::Instance {
+class SuperSaleAd : public ShownLater {
  public:
-  void onDraw(rt::Draw&) override {}
-  void closePanel() { destroy(); }
-  std::string placeID;  // the window it stands in, written by the creator at once
+  static constexpr double bannerDepth = -41, bannerX = 360;
+  static constexpr double itemXs[3] = {130, 360, 590};
+
+  void onCreate() override;
+  void onDestroy() override;  // its buy button goes with it
+  void onDraw(rt::Draw& d) override;
+  void closePanel() { destroy(); }  // raised by its host's close and by the purchase
+
+  // Each item's picture, scale, title and booster mark, from the sale as it stands.
+  void refreshSuperSaleItems();
+  void showSuperSaleButton();
+
+  std::string placeID;  // OfferBannerPlace: written by the host at once
+  std::array<int, 3> ItemSpr{};
+  std::array<double, 3> ItemScale{};
+  std::array<std::string, 3> ItemTitle;
+  std::array<bool, 3> IsBooster{};
+  int SaleBought = 0;
+  rt::InstanceId myBuyButton = rt::noInstance;
+
+ private:
+  void onShow() override;  // stands where its place says, then fills in and shows
+};
+
+// The price is fixed when the button is made: the gold credit card's half while it runs.
+class SuperSaleBuyButton : public ShownLater {
+ public:
+  static constexpr double belowBanner = 122, buttonDepth = -42;
+
+  void onCreate() override;
+  void onStep() override { image_xscale = image_yscale = (bump.step(), bump.size); }
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+
+  // The three items given at once, the multipliers as one grant.
+  void grantSuperSaleItems();
+
+  std::string placeID;  // copied from the banner
+  rt::InstanceId banner = rt::noInstance;
+  double ActualPrice = 0;
+
+ private:
+  void onShow() override;
+  tower::PressBump bump;
 };

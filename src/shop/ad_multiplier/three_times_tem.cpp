@@ -14,6 +14,7 @@
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/ad_multiplier_step.h"
 #include "shop/congratulations_tem.h"
+#include "shop/offer_banner_host.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -72,6 +73,10 @@ void threeTimesTem::showAdMultiplierButtons() {
   showAdMultiplierOffer();
 }
 
+void threeTimesTem::showAdMultiplierOffer() {
+  if (Co().CanShow3xAdOffers == 1) showOfferBanner(offerPlace, x, infernoY, infernoDepth);
+}
+
 void threeTimesTem::refreshAdMultiplierBar() {
   const int points = adMultiplierStep(Co().CurrentAdMultiplier).barPoints;
   if (points != keepBar) GreenBarPoints = points;
@@ -97,6 +102,7 @@ void threeTimesTem::closePanel() {
   destroyById<goldAdMultiplierButton>(myGemButton);
   destroyById<watchAdButton>(myVideoButton);
   myGemButton = myVideoButton = rt::noInstance;
+  removeOfferBanners(offerPlace);
   AdTemParent::closePanel();
 }
 

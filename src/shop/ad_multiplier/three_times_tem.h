@@ -8,6 +8,8 @@ class threeTimesTem : public AdTemParent {
   static constexpr double homeDepth = -35, buttonDepth = -37;
   static constexpr double restY = 555, offersRise = 80;  // the offers make it sit higher
   static constexpr double watchBelowPlace = 38;
+  static constexpr double infernoY = 1195, infernoDepth = -36;
+  static constexpr const char* offerPlace = "3xAdTem";  // the banners' OfferBannerPlace
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
@@ -24,9 +26,8 @@ class threeTimesTem : public AdTemParent {
   // the offer.
   void showAdMultiplierButtons();
   void refreshAdMultiplierBar();
-  // Stand-in: the offers work shows one banner here (the inferno or the super-sale banner,
-  // "3xAdTem") once the offers are on; until then the panel only makes room for it.
-  void showAdMultiplierOffer() {}
+  // Once the offers are on, one banner: the inferno or the super-sale banner ("3xAdTem").
+  void showAdMultiplierOffer();
   // The third step ever: the panel and its buttons rise at once to where the panel sits
   // from then on.
   void riseForOffers();
