@@ -227,6 +227,37 @@ INSTANTIATE_TEST_SUITE_P(Result, ResultOffer,
                                          OfferCase{"neitherOnShowsNone", 0, 0, 9, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The super-sale banner stands at 1107 with its button 122 px lower; its buy charges the
+// shown gems and draws the next sale at once, in the battle too.
+TEST_F(BattleResult, TheSuperSaleBannerStandsBelowThePanelAndSellsThere) {
+  open(Outcome{}, [](Controller& c) {
+    c.InfernoOfferOn = 0;
+    c.SuperSaleUnlocked = 1;
+    c.SuperSaleSet = 1;
+    c.SuperSaleItemID = {"", "GoldChest", "GoldChest", "SilverChest"};
+    c.TotalPackPrice = 449;
+    c.TotalBattlesPlayed = 2;
+    c.Diamonds = 1000;
+  });
+  SuperSaleBuyButton* button = nullptr;
+  ASSERT_TRUE(g.t.stepUntil(
+      [&] { return (button = world().first<SuperSaleBuyButton>()) != nullptr && button->visible; }, 60));
+  const SuperSaleAd& banner = *world().first<SuperSaleAd>();
+  EXPECT_EQ(banner.y, 1107);
+  EXPECT_EQ(button->y, 1107 + 122);
+  const double gold = Co().ActualGoldChestOwned;
+  game().tap(button->x, button->y);
+  EXPECT_EQ(Co().Diamonds, 1000 - 449);
+  EXPECT_EQ(Co().ActualGoldChestOwned, gold + 2);
+  EXPECT_EQ(saved("Diamonds"), 1000 - 449);
+  EXPECT_EQ(Co().SuperSaleSet, 1);
+  EXPECT_EQ(Co().SuperSaleMins, 29);
+  EXPECT_EQ(Co().SuperSaleSecs, 59);
+  game().step();
+  EXPECT_EQ(world().count<SuperSaleAd>(), 0);
+  EXPECT_EQ(world().count<SuperSaleBuyButton>(), 0);
+}
+
 // The first tap fades out and goes home 25 frames later; a second tap changes nothing.
 TEST_F(BattleResult, TheReturnButtonGoesHomeOnce25FramesAfterTheFirstTap) {
   open(Outcome{});
