@@ -19,8 +19,8 @@
 #include "state/telemetry.h"
 
 namespace {
-constexpr double itemAbove = 15, titleBelow = 48, badgeDx = 42, badgeDy = 30;
-constexpr double timeAbove = 92, patchDx = -282, patchDy = -72, offBelow = 22;
+constexpr double itemAbove = 5, titleBelow = 55, badgeDx = 42, badgeDy = 30;
+constexpr double timeAbove = 88, patchDx = -285, patchDy = -98, offBelow = 22;
 constexpr double gemDx = -62, priceDx = 20, priceDy = -20, discountAbove = 60;
 
 // "12m 5s ": each part only while above 0.

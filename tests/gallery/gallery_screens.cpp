@@ -55,6 +55,7 @@
 #include "shop/packs/buy_pack.h"
 #include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
+#include "shop/super_sale_ad.h"
 #include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
@@ -618,6 +619,28 @@ void adMultiplierPanel(GalleryGame& g) {
   g.step(20);
 }
 
+// The multiplier panel with its offers on, showing the super sale: two chests and a booster
+// at 84 percent off with 17 minutes left.
+void superSaleBanner(GalleryGame& g) {
+  g.start([](Controller& c) {
+    runningMultiplier(c);
+    c.CanShow3xAdOffers = 1;
+    c.InfernoOfferOn = 0;
+    c.SuperSaleUnlocked = 1;
+    c.SuperSaleSet = 1;
+    c.SuperSaleMins = 17;
+    c.SuperSaleSecs = 24;
+    c.SuperSaleItemID = {"", "SilverChest", "GoldChest", "500xMulti"};
+    c.TotalDiscount = 84;
+    c.TotalPackPrice = 549;
+  });
+  g.step(30);
+  g.tap(50, 370);
+  g.stepUntil([&] { return g.first<SuperSaleBuyButton>() && g.first<SuperSaleBuyButton>()->visible; }, 120,
+              "the super-sale banner");
+  g.step(20);
+}
+
 // The desktop's pretend video, shown from the multiplier panel, a second into playing.
 void videoCountdown(GalleryGame& g) {
   adMultiplierPanel(g);
@@ -964,6 +987,7 @@ const GalleryScreen screens[] = {
     {"popup_instant_shop", instantShop},
     {"adverts_multiplier_icon", adMultiplierIcon},
     {"adverts_multiplier_panel", adMultiplierPanel},
+    {"shop_super_sale_in_multiplier_panel", superSaleBanner},
     {"adverts_video_countdown", videoCountdown},
     {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
     {"popup_purchase_thanks", purchaseThanks},

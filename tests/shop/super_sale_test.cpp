@@ -26,9 +26,9 @@ namespace {
 
 // The items as the player is told about them, with their super-sale base price.
 const std::map<std::string, double> basePrices = {
-    {"3xPMulti", 500},   {"9xPMulti", 1000},     {"27xPMulti", 2000},   {"TreasureChest", 200},
-    {"SilverChest", 500}, {"GoldChest", 1000},   {"DiamondChest", 2000}, {"100xMulti", 500},
-    {"200xMulti", 1000}, {"500xMulti", 2000},    {"1000xMulti", 3000},
+    {"3xPMulti", 500},    {"9xPMulti", 1000},  {"27xPMulti", 2000},    {"TreasureChest", 200},
+    {"SilverChest", 500}, {"GoldChest", 1000}, {"DiamondChest", 2000}, {"100xMulti", 500},
+    {"200xMulti", 1000},  {"500xMulti", 2000}, {"1000xMulti", 3000},
 };
 
 std::array<std::string, 3> saleItems() {
@@ -70,8 +70,8 @@ class SuperSaleOffer : public ::testing::Test {
   }
   // The banner and its button once they have placed and shown themselves.
   SuperSaleBuyButton* shownButton() {
-    EXPECT_TRUE(a.t.stepUntil([&] { return first<SuperSaleBuyButton>() && first<SuperSaleBuyButton>()->visible; },
-                              200));
+    EXPECT_TRUE(a.t.stepUntil(
+        [&] { return first<SuperSaleBuyButton>() && first<SuperSaleBuyButton>()->visible; }, 200));
     return first<SuperSaleBuyButton>();
   }
   void tapBuy() {
@@ -98,17 +98,14 @@ TEST_P(CharmRounding, EndsInNineWithTensOfFourOrMore) {
   EXPECT_EQ(charmPrice(GetParam().price), GetParam().charm);
 }
 
-INSTANTIATE_TEST_SUITE_P(SalePrices, CharmRounding,
-                         testing::Values(CharmCase{"ninetyIsTheLowestSale", 90, 99},
-                                         CharmCase{"aHundred", 100, 149}, CharmCase{"lastDigitOnly", 1536, 1549},
-                                         CharmCase{"theHighestSale", 1800, 1849},
-                                         CharmCase{"aCharmPriceStays", 149, 149},
-                                         CharmCase{"aNineWithLowTens", 129, 149},
-                                         CharmCase{"tensThreeRaisedByTen", 135, 149},
-                                         CharmCase{"tensFourKept", 142, 149},
-                                         CharmCase{"tensZeroInThousands", 1005, 1049},
-                                         CharmCase{"highTensKept", 977, 979}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SalePrices, CharmRounding,
+    testing::Values(CharmCase{"ninetyIsTheLowestSale", 90, 99}, CharmCase{"aHundred", 100, 149},
+                    CharmCase{"lastDigitOnly", 1536, 1549}, CharmCase{"theHighestSale", 1800, 1849},
+                    CharmCase{"aCharmPriceStays", 149, 149}, CharmCase{"aNineWithLowTens", 129, 149},
+                    CharmCase{"tensThreeRaisedByTen", 135, 149}, CharmCase{"tensFourKept", 142, 149},
+                    CharmCase{"tensZeroInThousands", 1005, 1049}, CharmCase{"highTensKept", 977, 979}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Over many seeds: every sale holds three known items, 80..85 percent off, and the price is
 // the rounded discounted sum, charm-rounded, between 99 and 1849; all six discounts occur.
@@ -150,7 +147,7 @@ TEST_F(SuperSaleOffer, ThirtyMinutesOfPlayEndTheSaleAndDrawTheNext) {
   ASSERT_TRUE(a.t.stepUntil([&] { return Co().SuperSaleSecs == 58; }, 120));
   const long tick = g().world().frame();  // 29m 58s left from this frame
   const double first = Co().TotalDiscount;
-  Co().TotalDiscount = 0;  // a mark that only a new draw replaces
+  Co().TotalDiscount = 0;                // a mark that only a new draw replaces
   ASSERT_TRUE(a.openMultiplierPanel());  // the sale counts under a panel too
   g().step(int(tick + (29 * 60 + 58) * 60 - g().world().frame()));
   EXPECT_EQ(Co().SuperSaleMins, 0);
@@ -323,19 +320,63 @@ TEST_P(SaleBuy, ChargesTheShownPriceAndGrantsEveryItem) {
   EXPECT_NE(first<threeTimesTem>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SuperSale, SaleBuy,
-    testing::Values(BuyCase{"threeTreasureChests", {"TreasureChest", "TreasureChest", "TreasureChest"},
-                            99, false, 99, 1, 1, 3, 0, 0, 0},
-                    BuyCase{"goldCardHalvesTheOddPrice", {"TreasureChest", "TreasureChest", "TreasureChest"},
-                            99, true, 50, 1, 1, 3, 0, 0, 0},
-                    BuyCase{"multipliersSummedOnce", {"9xPMulti", "9xPMulti", "3xPMulti"}, 449, false, 449, 1, 21,
-                            0, 0, 0, 0},
-                    BuyCase{"multiplierAddsToAnEarlierOne", {"27xPMulti", "DiamondChest", "1000xMulti"}, 1049,
-                            false, 1049, 4, 31, 0, 1, 0, 1},
-                    BuyCase{"repeatedBoosterCards", {"100xMulti", "100xMulti", "1000xMulti"}, 649, true, 325, 1, 1,
-                            0, 0, 2, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SuperSale, SaleBuy,
+                         testing::Values(BuyCase{"threeTreasureChests",
+                                                 {"TreasureChest", "TreasureChest", "TreasureChest"},
+                                                 99,
+                                                 false,
+                                                 99,
+                                                 1,
+                                                 1,
+                                                 3,
+                                                 0,
+                                                 0,
+                                                 0},
+                                         BuyCase{"goldCardHalvesTheOddPrice",
+                                                 {"TreasureChest", "TreasureChest", "TreasureChest"},
+                                                 99,
+                                                 true,
+                                                 50,
+                                                 1,
+                                                 1,
+                                                 3,
+                                                 0,
+                                                 0,
+                                                 0},
+                                         BuyCase{"multipliersSummedOnce",
+                                                 {"9xPMulti", "9xPMulti", "3xPMulti"},
+                                                 449,
+                                                 false,
+                                                 449,
+                                                 1,
+                                                 21,
+                                                 0,
+                                                 0,
+                                                 0,
+                                                 0},
+                                         BuyCase{"multiplierAddsToAnEarlierOne",
+                                                 {"27xPMulti", "DiamondChest", "1000xMulti"},
+                                                 1049,
+                                                 false,
+                                                 1049,
+                                                 4,
+                                                 31,
+                                                 0,
+                                                 1,
+                                                 0,
+                                                 1},
+                                         BuyCase{"repeatedBoosterCards",
+                                                 {"100xMulti", "100xMulti", "1000xMulti"},
+                                                 649,
+                                                 true,
+                                                 325,
+                                                 1,
+                                                 1,
+                                                 0,
+                                                 0,
+                                                 2,
+                                                 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Too few gems open the instant gem shop over the host, which it holds and hands back;
 // nothing is charged and the sale stays. A host that is not waiting ignores the button.
