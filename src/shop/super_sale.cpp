@@ -6,6 +6,7 @@
 #include "runtime/core/world.h"
 #include "shop/gem_price.h"
 #include "shop/sale_items.h"
+#include "shop/super_sale_ad.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/hud/gold_draw.h"
@@ -32,6 +33,7 @@ void scr_superSaleSet() {
     c.TotalPackPrice = std::round(c.TotalPackPrice * (100 - c.TotalDiscount) / 100);
     scr_roundSuperSale();
     c.Saving();
+    rt::world().forEach<SuperSaleAd>([](SuperSaleAd& b) { b.takeNewSale(); });
   }
   if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->arm(GoldDraw::tickSuperSale, 60);
 }

@@ -81,6 +81,11 @@ void SuperSaleAd::showSuperSaleButton() {
   myBuyButton = b->id;
 }
 
+void SuperSaleAd::takeNewSale() {
+  refreshSuperSaleItems();
+  if (auto* b = rt::world().find<SuperSaleBuyButton>(myBuyButton)) b->refreshPrice();
+}
+
 void SuperSaleAd::onDraw(rt::Draw& d) {
   if (!visible) return;
   drawSelf(d);
@@ -105,9 +110,11 @@ void SuperSaleBuyButton::onCreate() {
   sprite_index = spr_superSaleBuyButton;
   x = SuperSaleAd::bannerX;
   depth = buttonDepth;
-  ActualPrice = goldCardGemPrice(Co().TotalPackPrice);
+  refreshPrice();
   ShownLater::onCreate();
 }
+
+void SuperSaleBuyButton::refreshPrice() { ActualPrice = goldCardGemPrice(Co().TotalPackPrice); }
 
 void SuperSaleBuyButton::onShow() {
   if (const auto* b = rt::world().find<SuperSaleAd>(banner)) {

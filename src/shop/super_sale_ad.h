@@ -20,6 +20,8 @@ class SuperSaleAd : public ShownLater {
   // Each item's picture, scale, title and booster mark, from the sale as it stands.
   void refreshSuperSaleItems();
   void showSuperSaleButton();
+  // A new sale was drawn while the banner shows: its items, and its button's price.
+  void takeNewSale();
 
   std::string placeID;  // OfferBannerPlace: written by the host at once
   std::array<int, 3> ItemSpr{};
@@ -33,7 +35,8 @@ class SuperSaleAd : public ShownLater {
   void onShow() override;  // stands where its place says, then fills in and shows
 };
 
-// The price is fixed when the button is made: the gold credit card's half while it runs.
+// The price is taken when the button is made and again when a new sale is drawn under it,
+// so the price shown is always the one charged.
 class SuperSaleBuyButton : public ShownLater {
  public:
   static constexpr double belowBanner = 122, buttonDepth = -42;
@@ -45,6 +48,7 @@ class SuperSaleBuyButton : public ShownLater {
 
   // The three items given at once, the multipliers as one grant.
   void grantSuperSaleItems();
+  void refreshPrice();  // the sale's price, halved while the gold credit card runs
 
   std::string placeID;  // copied from the banner
   rt::InstanceId banner = rt::noInstance;

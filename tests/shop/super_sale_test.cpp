@@ -408,3 +408,37 @@ TEST_F(SuperSaleOffer, TooFewGemsOpenTheInstantShopOverTheHostAndABusyHostIgnore
   tapBuy();
   EXPECT_EQ(Co().Diamonds, 1000 - 449);
 }
+
+// A sale that ends under an open banner: the banner shows the next sale's items and its
+// button the next price, and a purchase charges that price for those items.
+TEST_F(SuperSaleOffer, ASaleEndingUnderTheBannerShowsAndSellsTheNextOne) {
+  start([](Controller& c) {
+    setSale(c, {"TreasureChest", "TreasureChest", "TreasureChest"}, 99);
+    c.Diamonds = 5000;
+  });
+  ASSERT_TRUE(a.openMultiplierPanel());
+  ASSERT_NE(shownButton(), nullptr);
+  Co().SuperSaleMins = 0;
+  Co().SuperSaleSecs = 0;
+  ASSERT_TRUE(a.t.stepUntil([&] { return Co().SuperSaleMins == 29; }, 70));
+  const SuperSaleAd& banner = *first<SuperSaleAd>();
+  std::array<std::string, 3> titles;
+  double treasures = 0;
+  const std::array<std::string, 3> ids = saleItems();
+  for (int i = 0; i < 3; ++i) {
+    const std::string& id = ids[i];
+    treasures += id == "TreasureChest";
+    titles[i] = id.find("PMulti") != std::string::npos  ? "Pernament"
+                : id.find("Multi") != std::string::npos ? "Booster"
+                                                        : id.substr(0, id.size() - 5);
+  }
+  EXPECT_EQ(banner.ItemTitle, titles);
+  const double price = Co().TotalPackPrice;
+  EXPECT_EQ(first<SuperSaleBuyButton>()->ActualPrice, price);
+  g().step();
+  EXPECT_TRUE(g().drewText(std::to_string(int(price))));
+  const double owned = Co().GoldChestsOwned;
+  tapBuy();
+  EXPECT_EQ(Co().Diamonds, 5000 - price);
+  EXPECT_EQ(Co().GoldChestsOwned - owned, treasures);
+}
