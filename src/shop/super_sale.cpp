@@ -14,12 +14,20 @@
 namespace {
 constexpr int saleMins = 29, saleSecs = 59;
 constexpr int lowestDiscount = 80, discounts = 6;  // 80..85 percent
+
+// A saved sale that could be sold as it stands: known items at a whole price of at least 1.
+bool saleIntact(const Controller& c) {
+  for (int slot = 1; slot <= 3; ++slot)
+    if (!saleItem(c.SuperSaleItemID[slot])) return false;
+  const double p = c.TotalPackPrice;
+  return p >= 1 && p == std::floor(p);
+}
 }  // namespace
 
 void scr_superSaleSet() {
   Controller& c = Co();
   if (c.SuperSaleUnlocked != 1) return;
-  if (c.SuperSaleSet == 0) {
+  if (c.SuperSaleSet == 0 || !saleIntact(c)) {  // a damaged save's sale is drawn anew
     c.SuperSaleSet = 1;
     c.SuperSaleMins = saleMins;
     c.SuperSaleSecs = saleSecs;

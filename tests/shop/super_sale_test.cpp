@@ -442,3 +442,34 @@ TEST_F(SuperSaleOffer, ASaleEndingUnderTheBannerShowsAndSellsTheNextOne) {
   EXPECT_EQ(Co().Diamonds, 5000 - price);
   EXPECT_EQ(Co().GoldChestsOwned - owned, treasures);
 }
+
+struct DamagedCase {
+  const char* name;
+  const char* item;
+  double price;
+};
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedSale : public SuperSaleOffer, public testing::WithParamInterface<DamagedCase> {};
+
+// A saved sale with an item no sale has or a price that cannot be charged is drawn anew at
+// the start of play, so a purchase never charges for nothing nor pays gems out.
+TEST_P(DamagedSale, IsDrawnAgainAtTheStartOfPlay) {
+  const DamagedCase& k = GetParam();
+  start([&](Controller& c) {
+    setSale(c, {"GoldChest", k.item, "GoldChest"}, k.price);
+    c.TotalDiscount = 0;
+  });
+  EXPECT_EQ(Co().SuperSaleSet, 1);
+  EXPECT_GE(Co().TotalDiscount, 80);
+  for (const std::string& id : saleItems()) EXPECT_EQ(basePrices.count(id), 1u) << id;
+  EXPECT_GE(Co().TotalPackPrice, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(SuperSale, DamagedSale,
+                         testing::Values(DamagedCase{"unknownItem", "Bogus", 449},
+                                         DamagedCase{"emptyItem", "", 449},
+                                         DamagedCase{"negativePrice", "GoldChest", -500},
+                                         DamagedCase{"priceNotANumber", "GoldChest", NAN},
+                                         DamagedCase{"fractionalPrice", "GoldChest", 449.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
