@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "attack/enemy_vegas.h"
 #include "runtime/core/world.h"
 #include "shop/gem_price.h"
 #include "shop/sale_items.h"
@@ -12,7 +13,7 @@
 #include "tower/hud/gold_draw.h"
 
 namespace {
-constexpr int saleMins = 29, saleSecs = 59;
+constexpr int saleMins = 29, saleSecs = 59, clockFrames = 60;
 constexpr int lowestDiscount = 80, discounts = 6;  // 80..85 percent
 
 // A saved sale that could be sold as it stands: known items at a whole price of at least 1.
@@ -43,7 +44,9 @@ void scr_superSaleSet() {
     c.Saving();
     rt::world().forEach<SuperSaleAd>([](SuperSaleAd& b) { b.takeNewSale(); });
   }
-  if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->arm(GoldDraw::tickSuperSale, 60);
+  rt::World& w = rt::world();
+  if (GoldDraw* gd = w.first<GoldDraw>()) gd->arm(GoldDraw::tickSuperSale, clockFrames);
+  if (EnemyVegas* battle = w.first<EnemyVegas>()) battle->arm(EnemyVegas::tickBattleSuperSale, clockFrames);
 }
 
 void scr_roundSuperSale() { Co().TotalPackPrice = charmPrice(Co().TotalPackPrice); }

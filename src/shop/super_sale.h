@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-// Draws a new sale when none is set, then restarts the sale clock of the play screen.
+// Draws a new sale when none is set (or the saved one is damaged), then restarts the sale
+// clock of the play screen or of the battle, whichever runs.
 void scr_superSaleSet();
 // The charm rounding of the sale's price.
 void scr_roundSuperSale();

@@ -256,6 +256,10 @@ TEST_F(BattleResult, TheSuperSaleBannerStandsBelowThePanelAndSellsThere) {
   game().step();
   EXPECT_EQ(world().count<SuperSaleAd>(), 0);
   EXPECT_EQ(world().count<SuperSaleBuyButton>(), 0);
+  game().step(57);  // the battle's sale clock starts again a full second after the draw
+  EXPECT_EQ(Co().SuperSaleSecs, 59);
+  game().step();
+  EXPECT_EQ(Co().SuperSaleSecs, 58);
 }
 
 // The first tap fades out and goes home 25 frames later; a second tap changes nothing.
