@@ -1,5 +1,6 @@
 #pragma once
-// The inferno-offer banner shown inside the marketing panel from marketing rank 2.
+// The inferno-offer banner shown inside the marketing panel from marketing rank 2, and in
+// the panels that pick one offer banner.
 #include "presentation/shown_later.h"
 
 // Stand-in: the shop work adds its tap, which grants the inferno pack and ends the offer;

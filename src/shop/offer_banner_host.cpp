@@ -19,9 +19,9 @@ FocusPanel* firstHost() {
 }
 
 constexpr SuperSalePlace places[] = {
-    {"3xAdTem", firstHost<threeTimesTem>, true, 600, -36, -37},
-    {"AttackTemAd", firstHost<EndingScreenResult>, false, 1107, -41, -42},
-    {"Build", firstHost<buildWindow>, false, 957, -41, -42},
+    {"3xAdTem", firstHost<threeTimesTem>, true, 600, -36},
+    {"AttackTemAd", firstHost<EndingScreenResult>, false, 1107, -41},
+    {"Build", firstHost<buildWindow>, false, 957, -41},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ struct SuperSalePlace {
   std::string_view placeID;
   FocusPanel* (*host)();  // the host panel, nullptr while there is none
   bool belowHost;         // y is below the host's y, else on the screen
-  double y, depth, buttonDepth;
+  double y, depth;        // its buy button stands one step over it
 };
 
 // nullptr for a placeID no super-sale banner is shown in.

@@ -30,8 +30,6 @@ constexpr std::array<SaleItem, saleItemCount> items{{
 
 }  // namespace
 
-const SaleItem& saleItemAt(int i) { return items[i]; }
-
 const SaleItem* saleItem(std::string_view id) {
   for (const SaleItem& s : items)
     if (s.id == id) return &s;

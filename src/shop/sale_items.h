@@ -22,7 +22,6 @@ struct SaleItem {
 
 inline constexpr int saleItemCount = 11;
 
-const SaleItem& saleItemAt(int i);              // 0..10
 const SaleItem* saleItem(std::string_view id);  // nullptr for a text no item has
 const SaleItem& drawSaleItem();                 // the ends come half as often
 // Every item given at once: chests and cards one each, the multipliers summed into one grant.
