@@ -8,6 +8,7 @@
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/super_sale_ad.h"
+#include "shop/vip_customer_tem.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 
@@ -20,6 +21,7 @@ FocusPanel* firstHost() {
 
 constexpr SuperSalePlace places[] = {
     {"3xAdTem", firstHost<threeTimesTem>, true, 600, -36},
+    {"GoldChestAd", firstHost<VipCustomerTem>, true, 565, -41},
     {"AttackTemAd", firstHost<EndingScreenResult>, false, 1107, -41},
     {"Build", firstHost<buildWindow>, false, 957, -41},
 };

@@ -12,6 +12,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/offer_banner_host.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
@@ -76,10 +77,17 @@ void VipCustomerTem::onPanelLanded() {
   auto* buy = rt::world().create<ChestBuyIAPButton>(ChestBuyIAPButton::placeX, ChestBuyIAPButton::placeY,
                                                     ChestBuyIAPButton::buttonDepth);
   buy->kind = ChestType;
+  showChestOfferDeal();
+}
+
+void VipCustomerTem::showChestOfferDeal() {
+  if (!rt::world().first<shopTem>() && Co().TotalAdsIHaveWatched >= 3)
+    showOfferBanner(offerPlace, x, infernoY, infernoDepth);
 }
 
 void VipCustomerTem::closePanel() {
   rt::world().forEach<ChestBuyIAPButton>([](ChestBuyIAPButton& b) { b.destroy(); });
+  removeOfferBanners(offerPlace);
   temParent::closePanel();
 }
 

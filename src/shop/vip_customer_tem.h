@@ -15,6 +15,8 @@ class VipCustomerTem : public temParent {
   void closePanel() override;
   void onPanelLanded() override;
   void onPanelGone() override;
+  // Outside the shop, from the third advert watched: one offer banner ("GoldChestAd").
+  void showChestOfferDeal();
 
   enum Timer { applyChestOfferKind = 0, flashComboChest = 1, shineChest = 2 };
   static constexpr rt::TimerSlots timers =
@@ -22,6 +24,8 @@ class VipCustomerTem : public temParent {
   static constexpr double startX = 360, startY = -500, panelDepth = -37;
   static constexpr double restY = 525, restInShopY = 575;
   static constexpr int handBackFrames = 15;
+  static constexpr double infernoY = 1223, infernoDepth = -38;
+  static constexpr const char* offerPlace = "GoldChestAd";  // the banners' OfferBannerPlace
 
   ChestKind ChestType = ChestKind::Treasure;  // written by the opener at once
   double myPrice = 0, myPriceMonada = 0;      // the chest's gold, written by the opener at once

@@ -19,6 +19,8 @@
 #include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/super_sale_ad.h"
+#include "shop/vip_customer_tem.h"
+#include "shop/window/shop_tem.h"
 #include "state/state_test_support.h"
 #include "tower/offline/idle_manager.h"
 
@@ -203,10 +205,12 @@ TEST_F(SuperSaleOffer, TimeAwayDoesNotShortenTheSale) {
   EXPECT_EQ(saleItems()[0], "SilverChest");
 }
 
+enum class Host { multiplierPanel, buildWindow, chestOffer };
+
 struct HostCase {
   const char* name;
   const char* place;
-  bool multiplierPanel;  // else the floor-build window
+  Host host;
 };
 void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
@@ -214,14 +218,23 @@ class SaleBannerHost : public SuperSaleOffer, public testing::WithParamInterface
  protected:
   // Opens the host; returns its y at rest.
   double openHost() {
-    if (GetParam().multiplierPanel) {
-      EXPECT_TRUE(a.openMultiplierPanel());
-      return first<threeTimesTem>()->y + 600;
+    switch (GetParam().host) {
+      case Host::multiplierPanel:
+        EXPECT_TRUE(a.openMultiplierPanel());
+        return first<threeTimesTem>()->y + 600;
+      case Host::buildWindow: {
+        greenBuildTab* tab = first<greenBuildTab>();
+        EXPECT_NE(tab, nullptr);
+        if (tab) g().tap(tab->x, tab->y);
+        return 957;
+      }
+      case Host::chestOffer:
+        g().world().create<VipCustomerTem>(VipCustomerTem::startX, VipCustomerTem::startY, 0)->ChestType =
+            ChestKind::Silver;
+        EXPECT_TRUE(a.t.stepUntil([&] { return first<ChestBuyIAPButton>() != nullptr; }, 200));
+        return VipCustomerTem::restY + 565;
     }
-    greenBuildTab* tab = first<greenBuildTab>();
-    EXPECT_NE(tab, nullptr);
-    if (tab) g().tap(tab->x, tab->y);
-    return 957;
+    return 0;
   }
   void closeHost() {
     const X_Button2* close = first<X_Button2>();
@@ -235,6 +248,7 @@ class SaleBannerHost : public SuperSaleOffer, public testing::WithParamInterface
 TEST_P(SaleBannerHost, ShowsTheBannerAtItsPlaceAndRemovesItOnClose) {
   start([](Controller& c) {
     c.Money = 1e9;
+    c.TotalAdsIHaveWatched = 3;
     setSale(c, {"DiamondChest", "9xPMulti", "500xMulti"}, 1049);
   });
   const double bannerY = openHost();
@@ -259,8 +273,9 @@ TEST_P(SaleBannerHost, ShowsTheBannerAtItsPlaceAndRemovesItOnClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SuperSale, SaleBannerHost,
-                         testing::Values(HostCase{"multiplierPanel", "3xAdTem", true},
-                                         HostCase{"buildWindow", "Build", false}),
+                         testing::Values(HostCase{"multiplierPanel", "3xAdTem", Host::multiplierPanel},
+                                         HostCase{"buildWindow", "Build", Host::buildWindow},
+                                         HostCase{"chestOffer", "GoldChestAd", Host::chestOffer}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BuyCase {
@@ -473,3 +488,24 @@ INSTANTIATE_TEST_SUITE_P(SuperSale, DamagedSale,
                                          DamagedCase{"priceNotANumber", "GoldChest", NAN},
                                          DamagedCase{"fractionalPrice", "GoldChest", 449.5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The chest offer shows a banner only outside the shop and from the third advert watched.
+TEST_F(SuperSaleOffer, TheChestOfferShowsNoBannerInTheShopOrBeforeTheThirdAdvert) {
+  struct Case {
+    const char* name;
+    double adverts;
+    bool inShop;
+  };
+  for (const Case& k : {Case{"twoAdverts", 2, false}, Case{"inTheShop", 5, true}}) {
+    SCOPED_TRACE(k.name);
+    start([&](Controller& c) {
+      c.TotalAdsIHaveWatched = k.adverts;
+      setSale(c, {"GoldChest", "GoldChest", "GoldChest"}, 449);
+    });
+    if (k.inShop) g().world().create<shopTem>(0, 0, 0);
+    g().world().create<VipCustomerTem>(VipCustomerTem::startX, VipCustomerTem::startY, 0);
+    ASSERT_TRUE(a.t.stepUntil([&] { return first<ChestBuyIAPButton>() != nullptr; }, 200));
+    g().step(5);
+    EXPECT_EQ(g().world().count<SuperSaleAd>(), 0);
+  }
+}
