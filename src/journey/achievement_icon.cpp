@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "journey/achievement_badge.h"
+#include "journey/achievements_tem.h"
 #include "journey/quest_anouncer_complete.h"
+#include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "shop/piggy_bank_reminder.h"
@@ -26,6 +28,13 @@ void AchievementIcon::onTimer(int slot) {
   if (slot != reopenBannerGate) return BottomIcons::onTimer(slot);
   CanShowAchievement = 1;
   showAchievementBadges();
+}
+
+void AchievementIcon::onTap() {
+  if (!mainScreenWaits()) return;
+  playEffectSound("snd_bottomButtons");
+  setMainScreenState(Focus::Busy);
+  rt::world().create<AchievementsTem>(x, y, AchievementsTem::panelDepth);
 }
 
 void AchievementIcon::recomputeAchievements() {

@@ -2,7 +2,7 @@
 // The achievements button of the bottom bar and the engine behind it: it recomputes every
 // kind's progress from its lifetime counter, announces each newly complete kind with a
 // banner, one at a time, keeps the completion sign up while a kind waits to be claimed and
-// puts gems into the piggy bank for each completed level.
+// puts gems into the piggy bank for each completed level. A tap opens the achievements panel.
 #include "presentation/bottom_icons.h"
 
 class AchievementIcon : public BottomIcons {
@@ -15,6 +15,7 @@ class AchievementIcon : public BottomIcons {
 
   void onCreate() override;
   void onTimer(int slot) override;
+  void onTap() override;
 
   void recomputeAchievements();
   void showAchievementBadges();
