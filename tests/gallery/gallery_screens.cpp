@@ -36,6 +36,7 @@
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/achievement_badge.h"
 #include "journey/achievement_icon.h"
+#include "journey/achievement_plate.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
@@ -535,6 +536,24 @@ void achievementBanner(GalleryGame& g) {
   g.step(15);
 }
 
+// The achievements panel opened from its button: the golden bird's kind claimable at the
+// top, the others under way, seven medals in the bar.
+void achievementsPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.BirdsTapped = 5;
+    c.TotalCustomersServed = 250;
+    c.AchFloorUpgradeAch[0] = 31;
+    c.AchievementMedals = 7;
+    c.AchievementLv[1] = 3;
+  });
+  g.step(30);
+  g.tap(bottomIconPlace(BottomIcon::achievements).x, BottomIcons::iconY);
+  g.stepUntil([&] { return g.first<AchievementPlate>() && g.first<AchievementPlate>()->visible; }, 10,
+              "the plates");
+  g.step(3);
+}
+
 void floorClimbTutorial(GalleryGame& g) {
   g.start([](Controller& c) { openFloors(c, 1); });
   g.create<FloorClimbTutorial1>();
@@ -980,6 +999,7 @@ const GalleryScreen screens[] = {
     {"popup_new_rank", rankShowcase},
     {"popup_star_messages", starMessages},
     {"banner_achievement", achievementBanner},
+    {"panel_achievements", achievementsPanel},
     {"tutorial_floor_climb", floorClimbTutorial},
     {"tutorial_greeting_typing", firstPlayGreeting},
     {"popup_rate_game", ratePrompt},
