@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "host/desktop_device.h"
 #include "host/desktop_dialogs.h"
 #include "runtime/services/adverts_simulated.h"
 #include "runtime/services/telemetry_log.h"
@@ -29,13 +30,15 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   p.notifications = std::make_unique<rt::LocalNotificationService>();
   p.dialogs = std::make_unique<DesktopDialogs>(o.headless ? DesktopDialogs::Answering::withDefault
                                                           : DesktopDialogs::Answering::typed);
-  auto device = std::make_unique<rt::SimpleDevice>();
+  auto device = std::make_unique<DesktopDevice>();
   device->online = !o.offline;
   device->echoLog = true;
   p.device = std::move(device);
   p.audio = std::move(audio);
   p.settings.timeServiceAddress = o.timeServiceAddress;
   p.settings.timeServiceKey = o.timeServiceKey;
+  p.settings.androidStorePage = o.androidStorePage;
+  p.settings.iosStorePage = o.iosStorePage;
   return p;
 }
 

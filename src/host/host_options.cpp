@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/data_folder.h"
+#include "host/desktop_device.h"
 #include "presentation/game_title.h"
 #include "runtime/services/settings.h"
 #include "state/time_service.h"
@@ -33,6 +34,13 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
                  "Web time service over https, e.g. https://host (plain http only to this machine)")
       ->check(timeServiceAddressProblem);
   app.add_option("--time-service-key", out.timeServiceKey, "Key of the web time service");
+  auto webPage = [](const std::string& url) {
+    return isWebPageAddress(url) ? std::string() : "not an http or https address: " + url;
+  };
+  app.add_option("--android-store-page", out.androidStorePage, "The game's store page on Android")
+      ->check(webPage);
+  app.add_option("--ios-store-page", out.iosStorePage, "The game's store page on every other system")
+      ->check(webPage);
   app.add_option("--scale", out.scale, "Window scale of the 720 x 1280 screen (default: fit the display)")
       ->check(CLI::Range(0.1, 4.0));
   try {

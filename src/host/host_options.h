@@ -15,6 +15,8 @@ struct HostOptions {
   bool seedGiven = false;
   bool offline = false;
   std::string timeServiceAddress, timeServiceKey;
+  // The game's store pages, opened by the settings and the rate prompt.
+  std::string androidStorePage, iosStorePage;
   double scale = 0;  // window scale; 0 fits the screen
 };
 
