@@ -73,18 +73,22 @@ void EnterYourNameTem::onDialogReply(const rt::DialogReply& r) {
   acceptName(r.result);
 }
 
-void EnterYourNameTem::acceptName(const std::string& typed) {
+bool takeTypedName(const std::string& typed, const std::string& reportNote) {
   rt::Dialogs& dialogs = *rt::world().platform().dialogs;
   dialogs.hideKeyboard();
   if (playerNameTooLong(typed)) {
     dialogs.messageBox("This name is too long");
-    return;
+    return false;
   }
-  Name = typed;
   Controller& c = Co();
   c.myName = typed;
-  scr_fireStoreSend("PlayerName", typed);
+  scr_fireStoreSend("PlayerName", typed + reportNote);
   c.Saving();
+  return true;
+}
+
+void EnterYourNameTem::acceptName(const std::string& typed) {
+  if (takeTypedName(typed)) Name = typed;
 }
 
 void EnterYourNameTem::closePanel() {

@@ -10,6 +10,10 @@ constexpr int playerIconCount = 10;
 // Names are counted in characters, so a name in any script gets the same room.
 constexpr int longestPlayerName = 19;
 bool playerNameTooLong(const std::string& name);
+// A name the text dialog confirmed, by the same rules wherever it is typed: too long, it is
+// refused with a message and nothing changes; otherwise it becomes myName, is reported
+// with the note after it, and saved. True when taken.
+bool takeTypedName(const std::string& typed, const std::string& reportNote = "");
 // The icon one step back (-1) or forward (+1), wrapping round the ten.
 int steppedPlayerIcon(int icon, int step);
 

@@ -16,14 +16,9 @@
 #include "presentation/tem_parent.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
+#include "typed_names.h"
 
 namespace {
-
-std::string repeated(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 class NamePanel : public ::testing::Test {
  protected:
@@ -110,29 +105,7 @@ TEST_F(NamePanel, CancelEmptyAndStaleAnswersChangeNothing) {
   EXPECT_EQ(Co().myName, "Second");
 }
 
-struct TypedName {
-  const char* label;
-  std::string text;
-  bool accepted;
-};
-void PrintTo(const TypedName& n, std::ostream* os) { *os << n.label; }
-
-// The limit counts characters: 19 of them pass however many bytes they take.
-const TypedName typedNames[] = {
-    {"Plain", "Hotel Boss", true},
-    {"Newline", "two\nlines", true},
-    {"SaveLine", "x\nDiamonds=99999", true},
-    {"Section", "[EX1]", true},
-    {"Hashes", "#1#best#", true},
-    {"Quotes", "\"Ann\" 'O'", true},
-    {"Emoji", "\xF0\x9F\x8F\xA8 King \xF0\x9F\x91\x91", true},
-    {"NineteenLetters", repeated("a", 19), true},
-    {"NineteenEmoji", repeated("\xF0\x9F\x98\x80", 19), true},
-    {"NineteenAccented", repeated("\xC3\xA9", 19), true},
-    {"TwentyLetters", repeated("a", 20), false},
-    {"TwentyEmoji", repeated("\xF0\x9F\x98\x80", 20), false},
-    {"TwoHundred", repeated("Long", 50), false},
-};
+using typed_names::TypedName;
 
 class TypedNames : public NamePanel, public ::testing::WithParamInterface<TypedName> {};
 
@@ -164,7 +137,7 @@ TEST_P(TypedNames, AreTakenAsTypedOrRefusedWhole) {
   EXPECT_TRUE(t.g.drewText(expected)) << "drawn as typed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, TypedNames, ::testing::ValuesIn(typedNames),
+INSTANTIATE_TEST_SUITE_P(Hostile, TypedNames, ::testing::ValuesIn(typed_names::all),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NamePanel, ArrowsWrapRoundTheTenIconsAndSaveEachStep) {
