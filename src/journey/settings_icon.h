@@ -1,16 +1,11 @@
 #pragma once
-// The settings button at the top right.
-#include "presentation/sprite_table.h"
+// The settings button at the top right: a tap while the main screen is free opens the
+// settings panel of the device's system.
 #include "runtime/core/instance.h"
-#include "state/controller.h"
 
-// Stand-in: the settings work adds the panel a tap opens.
 class SettingsIcon : public rt::Instance {
  public:
-  void onCreate() override {
-    sprite_index = spr_settingsIcon;
-    x = 672;
-    y = 140 + Co().TheNotchY;
-    depth = -29;
-  }
+  static constexpr double homeX = 668, homeY = 145, homeDepth = -29;
+  void onCreate() override;
+  void onTap() override;
 };

@@ -73,6 +73,7 @@ class Controller : public SoundSwitch,
   void scr_gameStartCanIGetUserID();
   void scr_gameStartLoginTimes();
   void scr_gameStartMusic();
+  void stopMusicLoops();   // every music loop, whichever of them plays
   bool isDesktop() const;  // the Windows and macOS developer builds
 
   // Sets the fields of one defaults routine (or holder step) to their defaults.

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* versionText = "12.1";
 constexpr const char* analyticsVersion = "1.0";
 constexpr int userIdLetters = 25;
+constexpr const char* musicLoops[] = {"snd_lobbySound", "snd_casualMusic1", "snd_casualMusic2"};
 
 uint64_t mixBits(uint64_t z) {
   z += 0x9e3779b97f4a7c15ULL;
@@ -63,4 +64,9 @@ void Controller::scr_gameStartMusic() {
   rt::Platform& p = rt::world().platform();
   p.audio->playSound("snd_lobbySound", true);
   p.audio->playSound(p.random->coin() == 1 ? "snd_casualMusic1" : "snd_casualMusic2", true);
+}
+
+void Controller::stopMusicLoops() {
+  rt::Audio& audio = *rt::world().platform().audio;
+  for (const char* loop : musicLoops) audio.stopSound(loop);
 }

@@ -45,6 +45,8 @@
 #include "journey/left_side_icons.h"
 #include "journey/marketing_tutorial.h"
 #include "journey/prestige_tutorial.h"
+#include "journey/settings_icon.h"
+#include "journey/settings_tem.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "runtime/services/adverts_simulated.h"
@@ -567,6 +569,28 @@ void firstPlayGreeting(GalleryGame& g) {
   g.step(100);
 }
 
+// Opened from its button: the panel of every system but Android, with the name button.
+void settingsPanel(GalleryGame& g) {
+  g.start(threeFloors);
+  SettingsIcon& icon = g.need<SettingsIcon>("the settings button");
+  g.tap(icon.x, icon.y);
+  g.stepUntil([&] { return g.need<SettingsTem>("the settings panel").Phase == temParent::atRest; }, 120,
+              "the settings panel at rest");
+  g.step(3);
+}
+
+// The Android panel, sound switched off.
+void settingsPanelAndroid(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.Aud = 0;
+  });
+  g.create<SettingsTem>();
+  g.stepUntil([&] { return g.need<SettingsTem>("the settings panel").Phase == temParent::atRest; }, 120,
+              "the settings panel at rest");
+  g.step(3);
+}
+
 void ratePrompt(GalleryGame& g) {
   g.start([](Controller& c) { openFloors(c, 3); });
   g.create<BuildTimerRateAdTem>();
@@ -1003,6 +1027,8 @@ const GalleryScreen screens[] = {
     {"tutorial_floor_climb", floorClimbTutorial},
     {"tutorial_greeting_typing", firstPlayGreeting},
     {"popup_rate_game", ratePrompt},
+    {"settings_panel", settingsPanel},
+    {"settings_panel_android", settingsPanelAndroid},
     {"popup_daily_rewards", dailyRewardsPanel},
     {"popup_instant_shop", instantShop},
     {"adverts_multiplier_icon", adMultiplierIcon},
