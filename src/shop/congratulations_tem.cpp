@@ -4,10 +4,17 @@
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
+#include "presentation/popup_veil.h"
+#include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "state/controller.h"
 #include "tower/floor_panel/upgrade_tem.h"
+
+namespace {
+constexpr double darkAlpha = 0.65, overshoot = 1.15, undershoot = 0.85;
+}
 
 void congratulationsTem::onCreate() {
   rt::World& w = rt::world();
@@ -22,16 +29,74 @@ void congratulationsTem::onCreate() {
   if (!held) setMainScreenState(Focus::Busy);
   countComboBonusGems();
   Co().Saving();
-  arm(openComboBonusChest, openFrames);
+  arm(popIn, popInFrom);
 }
 
 void congratulationsTem::countComboBonusGems() {
   countTowardAchievement(Co().DiamondEarnFromAds, comboBonusAdGems);
 }
 
-// A Treasure chest, not an advert's: it does not count toward the next combo.
 void congratulationsTem::onTimer(int slot) {
+  if (slot == popIn) {
+    stepPopIn();
+    return;
+  }
   if (slot != openComboBonusChest) return;
+  if (++chestRuns_ < 2) {
+    arm(openComboBonusChest, 1);
+    return;
+  }
+  // A Treasure chest, not an advert's: it does not count toward the next combo.
   openChestNow(ChestKind::Treasure, false);
+  destroy();
+}
+
+// Grows past full size, shrinks below it and settles at it; a phase that ends hands on to
+// the next within the same step.
+void congratulationsTem::stepPopIn() {
+  if (TemAnimationPhase < shown) TemAlpha = 1;
+  if (TemAnimationPhase == growing) {
+    TemSize += temSpeed;
+    if (TemSize > overshoot) TemAnimationPhase = shrinking;
+  }
+  if (TemAnimationPhase == shrinking) {
+    TemSize -= temSpeed;
+    if (TemSize < undershoot) TemAnimationPhase = settling;
+  }
+  if (TemAnimationPhase == settling) {
+    TemSize += temSpeed;
+    if (TemSize > 1) {
+      TemSize = 1;
+      TemAnimationPhase = shown;
+    }
+  }
+  if (TemAnimationPhase == shown)
+    showComboBonusButton();
+  else
+    arm(popIn, popInEvery);
+}
+
+void congratulationsTem::showComboBonusButton() {
+  rt::world().create<bonusAdButton>(bonusAdButton::placeX, bonusAdButton::placeY, bonusAdButton::buttonDepth);
+}
+
+void congratulationsTem::onDraw(rt::Draw& d) {
+  draw_Black(d, darkAlpha);
+  d.sprite(spr_congratulationsTem, 0, {x, y}, {.scale = rt::uniform(TemSize), .alpha = TemAlpha});
+}
+
+void bonusAdButton::onCreate() {
+  sprite_index = spr_bonusAdButton;
+  image_speed = 0;
+}
+
+void bonusAdButton::onStep() {
+  x = placeX;
+  y = placeY;
+}
+
+void bonusAdButton::onTap() {
+  if (congratulationsTem* popup = rt::world().first<congratulationsTem>())
+    popup->arm(congratulationsTem::openComboBonusChest, openFrames);
   destroy();
 }

@@ -12,7 +12,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/congratulations_tem.h"
+#include "shop/ad_combo_bonus.h"
 #include "shop/shop_buttons.h"
 #include "shop/time_skip.h"
 #include "state/controller.h"
@@ -89,12 +89,7 @@ void DurationAdResult::finishDurationAdResult() {
   } else if (PrestigeTem* panel = rt::world().first<PrestigeTem>()) {
     panel->State = Focus::Wait;
   }
-  Controller& c = Co();
-  if (c.AdCombo >= 3) {
-    c.AdCombo = 0;
-    rt::world().create<congratulationsTem>(0, 0, 0);
-    c.Saving();
-  }
+  AdComboBonus();
   destroy();
 }
 

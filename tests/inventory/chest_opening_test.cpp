@@ -16,6 +16,7 @@
 #include "inventory/chests/chest_price.h"
 #include "journey/achievements_tem.h"
 #include "presentation/toasts.h"
+#include "presentation/x_button2.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
@@ -362,13 +363,21 @@ TEST(ChestRouting, LeadsWhereTheScreenBelowAndTheAdvertsSay) {
       EXPECT_EQ(screen.State, Focus::Wait);
     }
     if (k.congratulations == 1) {
-      // The combo bonus is a Treasure chest of its own, not an advert's.
+      // The combo bonus is a Treasure chest of its own, not an advert's, opened by the
+      // popup's one button.
+      ASSERT_TRUE(g.stepUntil([&] { return g.first<bonusAdButton>() != nullptr; }, 30));
+      g.t.g.tap(bonusAdButton::placeX, bonusAdButton::placeY);
+      g.step(3);
       const SoloChestOpening* bonus = g.first<SoloChestOpening>();
       ASSERT_NE(bonus, nullptr);
       EXPECT_EQ(bonus->ChestType, ChestKind::Treasure);
       EXPECT_EQ(bonus->SendFromAd, 0);
     }
     if (k.results == 1) {
+      // Its close comes 47 frames in and hands play back 60 frames after the tap.
+      ASSERT_TRUE(g.stepUntil([&] { return g.first<X_Button2>() != nullptr; }, 50));
+      g.t.g.tap(g.first<X_Button2>()->x, g.first<X_Button2>()->y);
+      EXPECT_EQ(g.count<chestResultManage>(), 0);
       EXPECT_TRUE(g.stepUntil([&] { return screen.State == Focus::Wait; }, 70));
     }
   }

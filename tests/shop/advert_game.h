@@ -14,6 +14,7 @@ class AdvertGame {
   static constexpr int iconSlideFrames = 45;
 
   AdvertGame() : t(rt::osAndroid) {}
+  explicit AdvertGame(const GameHarness::Options& o) : t(o) {}  // a phone, on a folder of its own
 
   void start(const std::function<void(Controller&)>& setup = {}) {
     t.start([&](Controller& c) {

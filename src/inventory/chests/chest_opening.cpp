@@ -12,9 +12,9 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/ad_combo_bonus.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/chest_result_manage.h"
-#include "shop/congratulations_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
@@ -27,7 +27,7 @@ constexpr ChestBackdrop::Spots dealingSpots{{ChestOpening::cardX, ChestOpening::
                                             {ChestOpening::cardX, 325},
                                             &ArtSUK::SnameM45};
 constexpr int firstDealFrames = 5, bannerFrames = 2;
-constexpr int comboForBonus = 3, videosForResult = 2, handBackFrames = 20;
+constexpr int videosForResult = 2, handBackFrames = 20;
 constexpr rt::Point bannerAt{360, 1000}, cardsLeftCard{260, 880}, cardsLeftText{400, 860};
 constexpr double cardsLeftCardScale = 0.2;
 constexpr rt::Point miniCardAt{80, 998};
@@ -150,12 +150,7 @@ void ChestOpening::chestReturnRouting() {
     c.AdCombo += 1;
     c.writeKeysNow({c.AdCombo});
   }
-  if (c.AdCombo >= comboForBonus) {
-    c.AdCombo = 0;
-    w.create<congratulationsTem>(0, 0, 0);
-    c.Saving();
-    return;
-  }
+  if (AdComboBonus()) return;
   if (c.TotalAdsIHaveWatched >= videosForResult)
     w.create<chestResultManage>(0, 0, 0);
   else

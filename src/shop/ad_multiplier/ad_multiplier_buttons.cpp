@@ -8,10 +8,10 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/ad_combo_bonus.h"
 #include "shop/ad_multiplier/ad_multiplier_step.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
-#include "shop/congratulations_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -55,11 +55,7 @@ void watchAdButton::grantAdMultiplierStep() {
   takeAdMultiplierStep(AdStepPaidBy::video);
   refreshIcons();  // the next video is asked for by the video flow
   refreshAdButtonReady();
-  if (c.AdCombo >= 3) {
-    c.AdCombo = 0;
-    rt::world().create<congratulationsTem>(0, 0, 0);  // it holds the panel Busy
-  }
-  c.Saving();
+  if (!AdComboBonus()) c.Saving();  // the popup holds the panel Busy
 }
 
 void goldAdMultiplierButton::onCreate() {

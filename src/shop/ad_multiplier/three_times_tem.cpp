@@ -11,9 +11,9 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/ad_combo_bonus.h"
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/ad_multiplier_step.h"
-#include "shop/congratulations_tem.h"
 #include "shop/offer_banner_host.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
@@ -108,12 +108,7 @@ void threeTimesTem::closePanel() {
 
 void threeTimesTem::onPanelGone() {
   setMainScreenState(Focus::Wait);
-  Controller& c = Co();
-  if (c.AdCombo >= 3) {
-    c.AdCombo = 0;
-    rt::world().create<congratulationsTem>(0, 0, 0);
-    c.Saving();
-  }
+  AdComboBonus();
   destroy();
 }
 

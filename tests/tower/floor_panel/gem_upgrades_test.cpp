@@ -8,6 +8,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
+#include "shop/congratulations_tem.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/gem_upgrades.h"
@@ -422,6 +423,7 @@ TEST_F(PhoneMaxedFloor, AWatchedVideoAscendsTheFloorAndCountsTheAdvert) {
   t.g.step(AdButtonParent::refreshEvery);
   EXPECT_TRUE(t.g.world().first<ascesionAdButton>()->showsReady());
   const double gems = c.Diamonds, ads = c.TotalAdsWatched, vids = c.TotalAdsIHaveWatched;
+  c.AdCombo = 2;  // one more counted video would bring the combo bonus
   t.g.telemetry().calls.clear();
   tapVideo();
   EXPECT_EQ(t.g.video().shows, 1);
@@ -432,6 +434,8 @@ TEST_F(PhoneMaxedFloor, AWatchedVideoAscendsTheFloorAndCountsTheAdvert) {
   EXPECT_EQ(c.Diamonds, gems);
   EXPECT_EQ(c.TotalAdsWatched, ads + 1);
   EXPECT_EQ(c.TotalAdsIHaveWatched, vids + 1);
+  EXPECT_EQ(c.AdCombo, 2) << "the ascension video does not count toward the combo";
+  EXPECT_EQ(count<congratulationsTem>(), 0);
   const auto& calls = t.g.telemetry().calls;
   auto sent = [&](const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
