@@ -39,9 +39,9 @@ void chestResultManage::onTimer(int slot) {
   rt::World& w = rt::world();
   switch (slot) {
     case showRewatchButton:
-      myRewatchButton =
-          w.create<reWatchAdButton>(reWatchAdButton::placeX, reWatchAdButton::placeY, reWatchAdButton::buttonDepth)
-              ->id;
+      myRewatchButton = w.create<reWatchAdButton>(reWatchAdButton::placeX, reWatchAdButton::placeY,
+                                                  reWatchAdButton::buttonDepth)
+                            ->id;
       arm(enableResultClose, closeAfterRewatch);
       break;
     case enableResultClose: {

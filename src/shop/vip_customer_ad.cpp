@@ -1,15 +1,21 @@
 #include "shop/vip_customer_ad.h"
 
+#include "inventory/chests/chest_price.h"
 #include "presentation/art_suk.h"
+#include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_manager.h"
+#include "shop/vip_customer_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
+#include "tower/floor_panel/upgrade_tem.h"
+#include "tower/play/tower_geometry.h"
 
 namespace {
 constexpr double slideStep = 5;
@@ -23,8 +29,6 @@ int framesAt(double AdManager::*seconds, double otherwise) {
 }
 }  // namespace
 
-// Stand-in: the tap that opens the chest offer with its video, and the pointing arrow of
-// the first offers, come with the VIP chest advert.
 void VipCustomerAD::onCreate() {
   x = startX;
   y = restY;
@@ -40,6 +44,44 @@ void VipCustomerAD::onCreate() {
   arm(burnFlames, tower::framesBetween(200, 350));
   arm(glow, glowFirst);
   arm(shine, shineFirst);
+  priceVipChest();
+  const Controller& c = Co();
+  if (c.GoldChestAdTutorial == 1 && c.curFloors[tower::liveHotel] >= 2) {
+    auto* arrow = rt::world().create<GeneralArrow>(x, y, GeneralArrow::defaultDepth);
+    arrow->ButtonID = id;
+    arrow->ExtraX = arrowDx;
+    arrow->ExtraY = arrowDy;
+    arrow->image_xscale = arrow->image_yscale = arrowScale;
+    if (rt::world().first<UpgradeTem>()) arrow->canGetVisible = 0;
+    TutorialArrowHold = arrow->id;
+  }
+}
+
+void VipCustomerAD::priceVipChest() {
+  const TieredAmount gold = chestGold();
+  myPrice = gold.value;
+  myPriceMonada = gold.tier;
+}
+
+void VipCustomerAD::onTap() {
+  if (!mainScreenWaits()) return;
+  priceVipChest();
+  auto* panel = rt::world().create<VipCustomerTem>(VipCustomerTem::startX, VipCustomerTem::startY,
+                                                   VipCustomerTem::panelDepth);
+  panel->myPrice = myPrice;
+  panel->myPriceMonada = myPriceMonada;
+  panel->ChestType = ChestKind::Treasure;
+  Controller& c = Co();
+  if (c.GoldChestAdTutorial == 1) {
+    if (auto* arrow = rt::world().find<GeneralArrow>(TutorialArrowHold)) arrow->destroy();
+    TutorialArrowHold = rt::noInstance;
+    c.GoldChestAdTutorial = 0;
+    c.Saving();
+  }
+}
+
+void VipCustomerAD::onDestroy() {
+  if (auto* arrow = rt::world().find<GeneralArrow>(TutorialArrowHold)) arrow->destroy();
 }
 
 void VipCustomerAD::onTimer(int slot) {

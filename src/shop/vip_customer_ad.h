@@ -1,6 +1,7 @@
 #pragma once
 // The VIP guest's icon at the right edge of the head-up display: it slides in, blinks
 // from its fifteenth second and goes at its nineteenth unless its offer takes it first.
+// Its tap offers a Treasure chest for a video; until the first tap an arrow points at it.
 #include "shop/ad_parent.h"
 
 class VipCustomerAD : public AdParent {
@@ -11,6 +12,10 @@ class VipCustomerAD : public AdParent {
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
+  void onTap() override;
+  void onDestroy() override;
+  // The gold its chest would grant now, handed to the offer.
+  void priceVipChest();
 
   enum Timer { slideInVipIcon = 0, blinkVipIcon = 1, expireVipIcon = 2, burnFlames = 3, glow = 4, shine = 5 };
   static constexpr rt::TimerSlots timers =
@@ -19,6 +24,9 @@ class VipCustomerAD : public AdParent {
   enum SlidePhase { inward = 1, back = 2, resting = 3 };
   int Phase = inward;
   int On = 1;  // the blink: 0 for its hidden frames
+  double myPrice = 0, myPriceMonada = 0;
+  rt::InstanceId TutorialArrowHold = rt::noInstance;
+  static constexpr double arrowScale = 0.8, arrowDx = -55, arrowDy = 20;
 
  private:
   void stepSlide();

@@ -1,5 +1,6 @@
 #include "shop/vip_customer_tem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "inventory/chests/solo_chest_opening.h"
@@ -11,9 +12,12 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/ad_combo_bonus.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/offer_banner_host.h"
+#include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
+#include "shop/vip_customer_ad.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -26,6 +30,8 @@ constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
 constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = -97, titleX = 360,
                  titleDy = -222;
 constexpr double flashDx = 260, flashDy = 332, shineDx = 207, shineDy = 238, shineReach = 50;
+constexpr double comboWidth = 572, comboHigh = 28, comboLeft = 74, comboRowDy = 318;
+constexpr double comboRaysScale = 0.45, comboChestScale = 0.8;
 constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
 
 VipCustomerTem* offerPanel() { return rt::world().first<VipCustomerTem>(); }
@@ -35,6 +41,7 @@ VipCustomerTem* offerPanel() { return rt::world().first<VipCustomerTem>(); }
 void VipCustomerTem::onCreate() {
   temParent::onCreate();
   depth = panelDepth;
+  inShop_ = rt::world().first<shopTem>() != nullptr;
   if (shopTem* shop = rt::world().first<shopTem>()) {
     shop->State = Focus::Busy;
     TargetY = restInShopY;
@@ -74,9 +81,16 @@ void VipCustomerTem::buildChestRewardText() { rewardText = tieredText(myPrice, m
 
 void VipCustomerTem::onPanelLanded() {
   makeCloseButton(x + closeDx, y + closeDy)->depth = closeDepth;
-  auto* buy = rt::world().create<ChestBuyIAPButton>(ChestBuyIAPButton::placeX, ChestBuyIAPButton::placeY,
-                                                    ChestBuyIAPButton::buttonDepth);
-  buy->kind = ChestType;
+  rt::World& w = rt::world();
+  if (ChestType == ChestKind::Treasure && !w.first<shopTem>()) {
+    auto* video = w.create<VipCustomerButton>(VipCustomerButton::placeX, VipCustomerButton::placeY,
+                                              VipCustomerButton::buttonDepth);
+    video->image_xscale = video->image_yscale = VipCustomerButton::scale;
+  } else {
+    auto* buy = w.create<ChestBuyIAPButton>(ChestBuyIAPButton::placeX, ChestBuyIAPButton::placeY,
+                                            ChestBuyIAPButton::buttonDepth);
+    buy->kind = ChestType;
+  }
   showChestOfferDeal();
 }
 
@@ -86,7 +100,9 @@ void VipCustomerTem::showChestOfferDeal() {
 }
 
 void VipCustomerTem::closePanel() {
-  rt::world().forEach<ChestBuyIAPButton>([](ChestBuyIAPButton& b) { b.destroy(); });
+  rt::World& w = rt::world();
+  w.forEach<ChestBuyIAPButton>([](ChestBuyIAPButton& b) { b.destroy(); });
+  w.forEach<VipCustomerButton>([](VipCustomerButton& b) { b.destroy(); });
   removeOfferBanners(offerPlace);
   temParent::closePanel();
 }
@@ -108,8 +124,45 @@ void VipCustomerTem::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font27);
   draw_outline(d, rewardX, y + rewardDy, "+" + rewardText);
+  if (!inShop_) drawComboRow(d);
   d.setFont(Font::font35);
   draw_outline(d, titleX, y + titleDy, ChestTitle);
+}
+
+// The count toward the combo chest, under the chest it brings.
+void VipCustomerTem::drawComboRow(rt::Draw& d) {
+  const Controller& c = Co();
+  const ShopButton* gems = rt::world().first<ShopButton>();
+  const double combo = std::clamp(c.AdCombo, 0.0, adComboForBonus);
+  const double top = y + comboRowDy;
+  d.spritePart(spr_adsBarBack, 0, {0, 0, comboWidth, comboHigh}, {comboLeft, top});
+  if (combo > 0)
+    d.spritePart(spr_adsGreenBar, 0, {0, 0, combo * comboWidth / 3, comboHigh}, {comboLeft, top});
+  d.setFont(Font::font23);
+  draw_outline(d, x, top - 1, realText(c.AdCombo) + "/3");
+  const rt::Point chest{x + flashDx, y + flashDy};
+  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
+  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = rot, .alpha = 0.25});
+  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = rot2, .alpha = 0.5});
+  d.sprite(spr_comboChest, 0, chest, {.scale = rt::uniform(comboChestScale)});
+}
+
+VipCustomerButton::VipCustomerButton() : AdButtonParent(spr_watchAdButton, spr_watchAdButtonLoading) {}
+
+bool VipCustomerButton::takesTap() { return windowWaits<VipCustomerTem>(); }
+
+void VipCustomerButton::grantVipChestAd() {
+  Controller& c = Co();
+  countWatchedVideo();
+  c.GoldChestCompoundMulti += 1;
+  scr_Anal("AD Watched", "Ad Watch(VIP)");
+  if (VipCustomerTem* panel = offerPanel()) {
+    panel->CreateAChest = 1;
+    panel->closePanel();  // removes this button too
+  }
+  c.GoldChestAdsWatched += 1;
+  rt::world().forEach<VipCustomerAD>([](VipCustomerAD& icon) { icon.destroy(); });
+  openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
 }
 
 void ChestBuyIAPButton::onCreate() {

@@ -1,11 +1,14 @@
 #pragma once
 // The chest offer panel: a chest, the gold it holds and the button that buys it. Opened
-// from a chest card of the shop, it slides in over the shop; a chest bought from it opens
-// at once and the chest screen hands the focus back at its end.
+// from a chest card of the shop, it slides in over the shop; opened by the VIP guest, it
+// offers its Treasure chest for a video, with the count toward the combo chest and an offer
+// banner. A chest bought from it opens at once and the chest screen hands the focus back
+// at its end.
 #include <string>
 
 #include "inventory/chests/chest_kind.h"
 #include "presentation/tem_parent.h"
+#include "shop/ad_button_parent.h"
 
 class VipCustomerTem : public temParent {
  public:
@@ -36,6 +39,21 @@ class VipCustomerTem : public temParent {
 
  private:
   void buildChestRewardText();
+  void drawComboRow(rt::Draw& d);
+  bool inShop_ = false;
+};
+
+// The panel's video buy, offered by the VIP guest: a watched video raises the chest-gold
+// multiplier and opens the Treasure chest at once as an advert chest.
+class VipCustomerButton : public AdButtonParent {
+ public:
+  VipCustomerButton();
+  void grantReward() override { grantVipChestAd(); }
+  void grantVipChestAd();
+  static constexpr double placeX = 365, placeY = 676, buttonDepth = -38, scale = 0.9;
+
+ protected:
+  bool takesTap() override;
 };
 
 // The panel's gem buy: the chest's gem price, and with enough gems the chest opened at

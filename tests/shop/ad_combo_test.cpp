@@ -81,7 +81,8 @@ TEST(AdComboBonus, TheThirdCountedVideoOpensThePopupWithAFreeTreasureChest) {
 // The count is in the save: two videos in one run and the third in the next bring the
 // popup; a second reply for the same video counts nothing.
 TEST(AdComboBonus, TheCountSurvivesARestart) {
-  const std::string dir = (std::filesystem::temp_directory_path() / ("ad_combo_restart_" + std::to_string(getpid()))).string();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("ad_combo_restart_" + std::to_string(getpid()))).string();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   GameHarness::Options o;
