@@ -53,12 +53,15 @@
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/build_timer_ad.h"
+#include "shop/chest_result_manage.h"
+#include "shop/congratulations_tem.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/super_sale_ad.h"
+#include "shop/vip_customer_ad.h"
 #include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
@@ -814,6 +817,40 @@ void shopChestOffer(GalleryGame& g) {
   g.step(10);
 }
 
+// The VIP guest's offer: a Treasure chest for a video, with the count toward the combo.
+void vipChestOffer(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.CompletedFirstTutorial = 1;
+    c.GoldChestCompoundMulti = 3;
+    c.AdCombo = 2;
+  });
+  g.create<VipCustomerAD>();
+  g.step(60);
+  const VipCustomerAD& icon = g.need<VipCustomerAD>("the VIP guest");
+  g.tap(icon.x - 55, icon.y + 55);
+  g.stepUntil([&] { return g.first<VipCustomerButton>() != nullptr; }, 120, "the VIP offer");
+  g.step(10);
+}
+
+void compoundChestResult(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.GoldChestCompoundMulti = 4;
+    c.AdCombo = 2;
+  });
+  g.create<chestResultManage>();
+  g.step(60);
+}
+
+void comboBonusPopup(GalleryGame& g) {
+  g.start(threeFloors);
+  g.create<congratulationsTem>(congratulationsTem::placeX, congratulationsTem::placeY,
+                               congratulationsTem::popupDepth);
+  g.stepUntil([&] { return g.first<bonusAdButton>() != nullptr; }, 60, "the combo bonus button");
+  g.step(5);
+}
+
 template <class T>
 void toast(GalleryGame& g) {
   g.start(threeFloors);
@@ -1046,6 +1083,9 @@ const GalleryScreen screens[] = {
     {"shop_gems", shop<ShopTab::gems>},
     {"shop_chests", shop<ShopTab::chests>},
     {"shop_chest_offer", shopChestOffer},
+    {"vip_chest_offer", vipChestOffer},
+    {"chest_compound_result", compoundChestResult},
+    {"popup_combo_bonus", comboBonusPopup},
     {"shop_managers", shop<ShopTab::managers>},
     {"toast_not_enough_cash", toast<NotEnoughCashUI>},
     {"toast_booster_added", toast<BoosterAddedInvUI>},
