@@ -504,7 +504,8 @@ TEST_F(SuperSaleOffer, TheChestOfferShowsNoBannerInTheShopOrBeforeTheThirdAdvert
     });
     if (k.inShop) g().world().create<shopTem>(0, 0, 0);
     g().world().create<VipCustomerTem>(VipCustomerTem::startX, VipCustomerTem::startY, 0);
-    ASSERT_TRUE(a.t.stepUntil([&] { return first<ChestBuyIAPButton>() != nullptr; }, 200));
+    // Landed: a Treasure chest outside the shop is offered for a video, inside for gems.
+    ASSERT_TRUE(a.t.stepUntil([&] { return first<ChestBuyIAPButton>() || first<VipCustomerButton>(); }, 200));
     g().step(5);
     EXPECT_EQ(g().world().count<SuperSaleAd>(), 0);
   }
