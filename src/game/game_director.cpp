@@ -49,6 +49,8 @@ void GameDirector::startPlay(Controller& c) {
   c.AttackIdleDisable = 0;
   // A chest taken but not dealt in full when the game last stopped.
   if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);
+  // No launcher outlives a scene: stars it had still to throw are counted on the button now.
+  c.StarFXCarryDrawBugFix = 0;
   if (c.StarFXCarry >= 1) {
     c.StarFXCarryDrawBugFix = c.StarFXCarry;
     w.create<PvPStarStoreManager>(0, 0, 0)->TotalStarsToThrow = c.StarFXCarry;

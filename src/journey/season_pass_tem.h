@@ -1,13 +1,53 @@
 #pragma once
-// The season pass panel.
+// The season pass panel: the tier to reach next with its star bar, the season's time left,
+// and the scrolling rows of the fifteen tiers with their free and premium boxes. It owns
+// the screen while open and hands it back 25 frames after it closes.
+#include <string>
+
 #include "presentation/focus_panel.h"
 
-// Stand-in: the season pass work adds its rows, buttons and scrolling; until then a close
-// hands the main screen back and removes the panel as the real one does.
 class seasonPassTem : public FocusPanel {
  public:
-  void closePanel() override {
-    resumeMainScreenIn(25);
-    destroy();
-  }
+  static constexpr double panelDepth = -47;
+  static constexpr int handBackFrames = 25;
+  enum Timer { buildRows = 0 };
+  static constexpr rt::TimerSlots timers = FocusPanel::timers.with({buildRows});
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onStep() override;
+  void onDraw(rt::Draw& d) override;
+  void closePanel() override;
+
+  void buildSeasonRows();
+
+ private:
+  bool stamping_ = false;
+};
+
+// While the panel takes taps: the gold credit card offer over it, the panel Busy until the
+// offer hands it back.
+void openSeasonGoldCardOffer();
+
+// The season's time left as the panel shows it: "1d 5h ", "3h 20m ".
+std::string seasonTimeLeftText(double days, double hours, double mins);
+
+// The panel's two buttons: close, and the gold credit card offer.
+class BottomCloseButton : public rt::Instance {
+ public:
+  static constexpr double homeX = 360, homeY = 1225;
+  enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
+};
+
+class seasonGoldCardButton : public rt::Instance {
+ public:
+  static constexpr double homeX = 132, homeY = 211, buttonDepth = -48;
+  enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onTap() override;
 };

@@ -1,6 +1,7 @@
 #include "shop/credit_card_popup.h"
 
 #include "inventory/chests/chest_opening.h"
+#include "journey/season_pass_tem.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
@@ -36,6 +37,9 @@ void CreditCardPopUp::closePanel() {
     if (placeID == GoldCardPlace::ChestOpen) {
       if (ChestOpening* chest = rt::world().first<ChestOpening>())
         chest->arm(ChestOpening::resumeChestOpening, chestBackFrames);
+    } else if (placeID == GoldCardPlace::SeasonPass) {
+      if (seasonPassTem* season = rt::world().first<seasonPassTem>())
+        season->arm(FocusPanel::regainFocus, seasonBackFrames);
     } else if (shopTem* shop = rt::world().first<shopTem>()) {
       shop->arm(FocusPanel::regainFocus, handBackFrames);
     } else {

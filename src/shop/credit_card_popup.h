@@ -4,8 +4,9 @@
 
 // Who opened the offer, and so where the focus goes when it closes.
 enum class GoldCardPlace {
-  none,       // the shop, when open, or else the main screen takes taps again
-  ChestOpen,  // a dealt chest card's bonus-card banner: the chest screen takes taps again
+  none,        // the shop, when open, or else the main screen takes taps again
+  ChestOpen,   // a dealt chest card's bonus-card banner: the chest screen takes taps again
+  SeasonPass,  // a locked premium box or the season panel's card button: the panel takes taps again
 };
 
 // Stand-in: the shop work adds the offer's pictures, its purchase and the celebration after
@@ -15,7 +16,7 @@ class CreditCardPopUp : public FocusPanel {
  public:
   enum Timer { showGoldCardOfferButtons = 0 };
   static constexpr rt::TimerSlots timers = FocusPanel::timers.with({showGoldCardOfferButtons});
-  static constexpr int handBackFrames = 30, chestBackFrames = 25;
+  static constexpr int handBackFrames = 30, chestBackFrames = 25, seasonBackFrames = 25;
   void onCreate() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;

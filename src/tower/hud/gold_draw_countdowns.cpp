@@ -8,6 +8,7 @@
 #include "inventory/boosting_booth_icon.h"
 #include "journey/achievement_icon.h"
 #include "journey/left_side_icons.h"
+#include "journey/season_items.h"
 #include "journey/season_pass_tem.h"
 #include "journey/season_rewards_button.h"
 #include "presentation/art_suk.h"
@@ -130,9 +131,10 @@ void GoldDraw::catchUpSeasonTimer() {
     c.Saving();
 }
 
+// A new season opens with no tier: its tiers come from its own stars, and its premium items
+// are rolled and saved at once, so no box can show or grant the last season's rewards.
 void GoldDraw::startNewSeason() {
   Controller& c = Co();
-  c.CanSetSeasonRewards = 1;
   c.SeasonStars = 0;
   c.TotalSeasonStars = 0;
   const int tiers = int(std::clamp(c.TotalSeasonRewards, 0.0, double(seasonTiers)));
@@ -140,10 +142,12 @@ void GoldDraw::startNewSeason() {
     c.SeasonPassRewardGot[t] = 0;
     c.GoldSeasonPassRewardGot[t] = 0;
   }
-  c.RewardTiersUnlocked = 1;
+  c.RewardTiersUnlocked = seasonTiersUnlocked(c);
   setCountdown(season(c), 1, 23, 59);
+  rollSeasonPremiumRewards();
 
   rt::World& w = rt::world();
+  w.forEach<SeasonRewardsButton>([](SeasonRewardsButton& b) { b.refreshSeasonTiers(); });
   seasonPassTem* panel = w.first<seasonPassTem>();
   if (!panel) return;
   if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) {

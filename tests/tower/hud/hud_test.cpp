@@ -325,8 +325,8 @@ TEST(SeasonPass, NewSeasonClosesAnOpenSeasonPanel) {
   t.g.step(minute);
   EXPECT_EQ(seasonLeft(), (Dhm{1, 23, 59}));
   EXPECT_EQ(Co().TotalSeasonStars, 0);
-  EXPECT_EQ(Co().RewardTiersUnlocked, 1);
-  EXPECT_EQ(Co().CanSetSeasonRewards, 1);
+  EXPECT_EQ(Co().RewardTiersUnlocked, 0);
+  EXPECT_EQ(Co().CanSetSeasonRewards, 0);
   EXPECT_EQ(w.count<seasonPassTem>(), 0);
   EXPECT_EQ(w.count<CreditCardPopUp>(), 0);
   ASSERT_EQ(w.count<SeasonRewardsButton>(), 1);
