@@ -45,6 +45,8 @@
 #include "journey/left_side_icons.h"
 #include "journey/marketing_tutorial.h"
 #include "journey/prestige_tutorial.h"
+#include "journey/season_pass_tem.h"
+#include "journey/season_rewards_button.h"
 #include "journey/settings_icon.h"
 #include "journey/settings_tem.h"
 #include "presentation/sprite_table.h"
@@ -615,6 +617,27 @@ void dailyRewardsPanel(GalleryGame& g) {
   g.step(2);
 }
 
+// Three tiers unlocked in the second half of a season, the boxes of the first two claimed
+// with the gold credit card running, opened from its button.
+void seasonPassPanel(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.SeasonPassOn = 1;
+    c.GoldCreditCardOn = 1;
+    c.TotalSeasonStars = 67;
+    c.SeasonStars = 27;
+    for (int t : {1, 2}) c.SeasonPassRewardGot[t] = c.GoldSeasonPassRewardGot[t] = 1;
+    c.SeasonPassDays = 0;
+    c.SeasonPassHours = 14;
+    c.SeasonPassMins = 32;
+  });
+  SeasonRewardsButton& button = g.need<SeasonRewardsButton>("the season button");
+  g.tap(button.x, button.y);
+  g.stepUntil([&] { return g.first<BottomCloseButton>() && g.first<BottomCloseButton>()->visible; }, 10,
+              "the season panel");
+  g.step(2);
+}
+
 // The skip panel after a few skip videos, one of them toward the combo chest.
 void buildSkipOffer(GalleryGame& g) {
   g.start([](Controller& c) {
@@ -1067,6 +1090,7 @@ const GalleryScreen screens[] = {
     {"settings_panel", settingsPanel},
     {"settings_panel_android", settingsPanelAndroid},
     {"popup_daily_rewards", dailyRewardsPanel},
+    {"season_pass", seasonPassPanel},
     {"popup_instant_shop", instantShop},
     {"adverts_multiplier_icon", adMultiplierIcon},
     {"adverts_multiplier_panel", adMultiplierPanel},
