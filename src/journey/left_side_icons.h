@@ -43,10 +43,15 @@ class GoldCreditCardMiniAd : public LeftSideIconsParent {
   }
   void refreshGoldCardMiniAd() {}  // the offer's state shows nothing of its own yet
 };
+// The fun sales: placed, it draws the deals of every empty slot; a tap opens their window
+// while the tower stands still.
 class FunSalesButton : public LeftSideIconsParent {
  public:
   void onCreate() override {
     LeftSideIconsParent::onCreate();
     sprite_index = spr_funSalesIcon;
   }
+  void onTimer(int slot) override;
+  void onTap() override;
+  void refillFunSaleSlots();  // also raised when the deals' period restarts
 };

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "growth/marketing/campaign_kind.h"
+#include "journey/left_side_icons.h"
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_tem_parent.h"
+#include "shop/fun_sales_tem.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/rewarded_video.h"
@@ -121,7 +124,12 @@ void AdManager::refreshFunSales() {
   c.FunSalesHours = funSalesHours;
   c.FunSalesMins = funSalesMinutes;
   for (int slot = 1; slot <= funSaleSlots; ++slot) c.FunSaleSet[slot] = 0;
-  // Stand-in: the fun-sales work draws the new deals into the emptied slots on its button
-  // and puts a fresh window in place of an open one.
+  rt::World& w = rt::world();
+  if (FunSalesButton* button = w.first<FunSalesButton>()) button->refillFunSaleSlots();
+  if (funSalesTem* window = w.first<funSalesTem>()) {
+    w.forEach<InstantShopTem>([](InstantShopTem& shop) { shop.closePanel(); });
+    window->RefreshDealsState = 1;
+    window->closePanel();  // one fresh window with the new deals in its place
+  }
   c.Saving();
 }

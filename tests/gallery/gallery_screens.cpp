@@ -57,6 +57,7 @@
 #include "shop/build_timer_ad.h"
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
+#include "shop/fun_sales_tem.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/packs/buy_pack.h"
@@ -710,6 +711,35 @@ void superSaleBanner(GalleryGame& g) {
   g.step(20);
 }
 
+// The fun-sales window opened from its button: nine deals, two of them bought, with the gold
+// credit card halving the rest, 1 h 12 min left of the period.
+void funSalesWindow(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.FunSalesUnLocked = 1;
+    c.FunSalesHours = 1;
+    c.FunSalesMins = 12;
+    c.GoldCreditCardOn = 1;
+    const char* items[] = {"TreasureChest", "9xPMulti",  "500xMulti",   "DiamondChest", "100xMulti",
+                           "GoldChest",     "27xPMulti", "SilverChest", "1000xMulti"};
+    const double discounts[] = {45, 38, 41, 33, 35, 40, 44, 36, 39};
+    for (int s = 1; s <= funSaleSlots; ++s) {
+      c.FunSaleSet[s] = 1;
+      c.FunSaleItemID[s] = items[s - 1];
+      c.FunSaleDiscount[s] = discounts[s - 1];
+      c.ItemBought[s] = s == 2 || s == 6 ? 1 : 0;
+    }
+    const double prices[] = {149, 649, 599, 1349, 169, 649, 1149, 349, 1249};
+    for (int s = 1; s <= funSaleSlots; ++s) c.FunSaleFinalPrice[s] = prices[s - 1];
+  });
+  g.stepUntil([&] { return g.first<FunSalesButton>() && g.first<FunSalesButton>()->visible; }, 120,
+              "the fun-sales button");
+  const FunSalesButton* b = g.first<FunSalesButton>();
+  g.tap(b->x, b->y);
+  g.stepUntil([&] { return g.world().count<funSaleCard>() == funSaleSlots; }, 60, "the fun-sales window");
+  g.step(5);
+}
+
 // The desktop's pretend video, shown from the multiplier panel, a second into playing.
 void videoCountdown(GalleryGame& g) {
   adMultiplierPanel(g);
@@ -1095,6 +1125,7 @@ const GalleryScreen screens[] = {
     {"adverts_multiplier_icon", adMultiplierIcon},
     {"adverts_multiplier_panel", adMultiplierPanel},
     {"shop_super_sale_in_multiplier_panel", superSaleBanner},
+    {"shop_fun_sales", funSalesWindow},
     {"adverts_video_countdown", videoCountdown},
     {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
     {"popup_purchase_thanks", purchaseThanks},

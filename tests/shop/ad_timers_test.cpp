@@ -158,7 +158,7 @@ void PrintTo(const FunSalesCase& k, std::ostream* os) { *os << k.name; }
 class FunSalesCatchUp : public testing::TestWithParam<FunSalesCase> {};
 
 // Whole minutes away come off the period; run out, a new one of 1 h 59 min starts with
-// every deal to be drawn again, and either way the period is saved.
+// every deal drawn again by the fun-sales button, and either way the period is saved.
 TEST_P(FunSalesCatchUp, TheMinutesAwayComeOffThePeriod) {
   const FunSalesCase& k = GetParam();
   AdvertGame a;
@@ -169,16 +169,20 @@ TEST_P(FunSalesCatchUp, TheMinutesAwayComeOffThePeriod) {
   Controller& c = Co();
   c.FunSalesHours = k.hours;
   c.FunSalesMins = k.mins;
+  for (int s = 1; s <= funSaleSlots; ++s) c.FunSaleDiscount[s] = 7;  // no draw gives it
   AdManager& manager = *a.first<AdManager>();
   manager.TotalSecsGone_FunSales = k.away;
   manager.catchUpFunSales();
   EXPECT_EQ(manager.TotalSecsGone_FunSales, 0);
   EXPECT_EQ(c.FunSalesHours, k.hoursLeft);
   EXPECT_EQ(c.FunSalesMins, k.minsLeft);
-  for (int s = 1; s <= funSaleSlots; ++s) EXPECT_EQ(c.FunSaleSet[s], k.newPeriod ? 0 : 1) << s;
+  for (int s = 1; s <= funSaleSlots; ++s) {
+    EXPECT_EQ(c.FunSaleSet[s], 1) << s;
+    EXPECT_EQ(c.FunSaleDiscount[s] != 7, k.newPeriod) << s;
+  }
   auto saved = fileEntries(a.g().saveFileText());
   EXPECT_EQ(saved["FunSalesMins"], realText(k.minsLeft));
-  EXPECT_EQ(saved["FunSaleSet5"], k.newPeriod ? "0" : "1");
+  EXPECT_EQ(saved["FunSaleDiscount5"] != "7", k.newPeriod);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +203,9 @@ TEST(FunSales, TheRotationTicksEveryMinuteOfPlay) {
     c.FunSalesHours = 0;
     c.FunSalesMins = 1;
     c.FunSaleSet[2] = 1;
+    c.FunSaleItemID[2] = "GoldChest";
+    c.FunSaleFinalPrice[2] = 649;
+    c.FunSaleDiscount[2] = 7;  // no draw gives it
   });
   const AdManager& manager = *a.first<AdManager>();
   a.g().step(manager.framesLeft(AdManager::tickFunSales));
@@ -209,7 +216,8 @@ TEST(FunSales, TheRotationTicksEveryMinuteOfPlay) {
   a.g().step();
   EXPECT_EQ(Co().FunSalesHours, 1);
   EXPECT_EQ(Co().FunSalesMins, 59);
-  EXPECT_EQ(Co().FunSaleSet[2], 0);
+  EXPECT_EQ(Co().FunSaleSet[2], 1);
+  EXPECT_NE(Co().FunSaleDiscount[2], 7) << "the deals are drawn again";
   EXPECT_EQ(fileEntries(a.g().saveFileText())["FunSalesMins"], "59");
   EXPECT_EQ(manager.framesLeft(AdManager::tickFunSales), AdManager::minuteFrames);
 }

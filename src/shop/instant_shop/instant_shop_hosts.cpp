@@ -8,6 +8,7 @@
 #include "growth/manager/manager_tem.h"
 #include "growth/marketing/marketing_tem.h"
 #include "runtime/core/world.h"
+#include "shop/fun_sales_tem.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
@@ -45,10 +46,9 @@ struct PlaceHost {
   bool heldByShop;
 };
 constexpr PlaceHost byPlace[] = {
-    {"Idle", eachOf<IdleManager>, true},
-    {"Manager", eachOf<ManagerTem>, true},
-    {"ShieldBuyTem", eachOf<ArtifactsTem>, false},
-    {"GoldChestTem", eachOf<VipCustomerTem>, true},
+    {"Idle", eachOf<IdleManager>, true},           {"Manager", eachOf<ManagerTem>, true},
+    {"ShieldBuyTem", eachOf<ArtifactsTem>, false}, {"GoldChestTem", eachOf<VipCustomerTem>, true},
+    {"FunSales", eachOf<funSalesTem>, true},
 };
 
 }  // namespace

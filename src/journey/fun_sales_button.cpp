@@ -1,0 +1,18 @@
+#include "journey/left_side_icons.h"
+#include "runtime/core/world.h"
+#include "shop/fun_sales.h"
+#include "shop/fun_sales_tem.h"
+#include "tower/play/vegas.h"
+
+void FunSalesButton::onTimer(int slot) {
+  LeftSideIconsParent::onTimer(slot);
+  if (slot == takePlace) refillFunSaleSlots();
+}
+
+void FunSalesButton::onTap() {
+  const Vegas* screen = rt::world().first<Vegas>();
+  if (!visible || !screen || !mainScreenWaits() || screen->flickVelY != 0) return;
+  rt::world().create<funSalesTem>(0, 0, funSalesTem::panelDepth);
+}
+
+void FunSalesButton::refillFunSaleSlots() { scr_setFunSale(); }
