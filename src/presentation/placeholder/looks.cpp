@@ -425,6 +425,22 @@ void heart(const Art& t) {
 
 void goods(const Art& t) { goodsPart(t.p, t.all, t.part, t.c); }
 
+void corners(const Art& t) {
+  const float w = t.all.w(), h = t.all.h(), m = t.all.m();
+  const float e = std::max(4.0f, m * 0.05f), len = m * 0.22f, r = e * 0.5f;
+  for (const bool right : {false, true})
+    for (const bool bottom : {false, true}) {
+      const float x0 = right ? w - len : 0, x1 = right ? w : len;
+      const float y0 = bottom ? h - len : 0, y1 = bottom ? h : len;
+      const float ex0 = right ? w - e : 0, ey0 = bottom ? h - e : 0;
+      const Shape across = roundBox(x0, ey0, x1, ey0 + e, r), down = roundBox(ex0, y0, ex0 + e, y1, r);
+      for (const Shape& s : {across, down}) {
+        t.p.soft(s, e * 0.8f, withAlpha(darker(t.a, 0.5f), 0.5f));
+        t.p.fill(s, t.c);
+      }
+    }
+}
+
 constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
     {Look::panel, panel},         {Look::button, button},           {Look::icon, icon},
     {Look::coin, coin},           {Look::gem, tinted<drawGem>},     {Look::star, star},
@@ -437,9 +453,9 @@ constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
     {Look::bird, bird},           {Look::lock, tinted<drawLock>},   {Look::tick, tick},
     {Look::crown, tinted<drawCrown>}, {Look::heart, heart},         {Look::hammer, tinted<drawHammer>},
     {Look::cup, tinted<drawCup>}, {Look::medal, tinted<drawMedal>}, {Look::piggy, tinted<drawPiggy>},
-    {Look::goods, goods},
+    {Look::goods, goods},         {Look::corners, corners},
 };
-static_assert(std::size(painters) == size_t(Look::goods) + 1, "every look has its painter");
+static_assert(std::size(painters) == size_t(Look::corners) + 1, "every look has its painter");
 
 }  // namespace
 

@@ -46,6 +46,7 @@ enum class Look {
   medal,      // medal on a ribbon
   piggy,      // piggy bank
   goods,      // a thing a shop sells, named per frame: "cup/7A4A2A|pizza/E04848" (tint optional)
+  corners,    // four corner brackets framing what lies inside
 };
 
 // One painter per look, at the look's number: the table the sprite bank draws with.
