@@ -5,6 +5,7 @@
 
 #include "attack/attack_mode_tem.h"
 #include "attack/leaderboard_ranking.h"
+#include "journey/attack_tutorial_darkness.h"
 #include "journey/daily_master.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -12,7 +13,6 @@
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
-#include "presentation/tutorial_dark.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
@@ -39,13 +39,17 @@ void AttackModeButton::onCreate() {
 void AttackModeButton::refreshAttackButton() {
   const Controller& c = Co();
   sprite_index = c.AttackLocked == 1 ? spr_attackMainButtonLocked : spr_attackMainButton;
-  if ((c.AttackIsUnlocked == 1 || c.AttackIsUnlocked == 2) && !rt::world().find(tutorialArrow)) {
-    depth = TutotrialArrowStrongDepth ? strongDepth : homeDepth;
-    auto* arrow = rt::world().create<GeneralArrow>(x, y, 0);
-    arrow->depth = TutotrialArrowStrongDepth ? strongArrowDepth : arrowDepth;
-    arrow->ButtonID = id;
-    tutorialArrow = arrow->id;
+  if (c.AttackIsUnlocked != 1 && c.AttackIsUnlocked != 2) return;
+  rt::Instance* arrow = rt::world().find(tutorialArrow);
+  if (!arrow) {
+    auto* made = rt::world().create<GeneralArrow>(x, y, 0);
+    made->ButtonID = id;
+    tutorialArrow = made->id;
+    arrow = made;
   }
+  // The attack tutorial's darkness comes after the arrow: both are lifted above it then.
+  depth = TutotrialArrowStrongDepth ? strongDepth : homeDepth;
+  arrow->depth = TutotrialArrowStrongDepth ? strongArrowDepth : arrowDepth;
 }
 
 void AttackModeButton::showAttackReady() {
@@ -95,7 +99,7 @@ void AttackModeButton::onTap() {
     // The attack tutorial holds the screen: its darkness goes and the lobby opens.
     depth = homeDepth;
     if (rt::Instance* arrow = w.find(tutorialArrow)) arrow->depth = arrowDepth;
-    w.forEach<TutorialDark>([](TutorialDark& dark) { dark.destroy(); });
+    w.forEach<AttackTutorialDarkness>([](AttackTutorialDarkness& dark) { dark.destroy(); });
     open = true;
   }
   if (open && !w.first<AttackModeTem>())

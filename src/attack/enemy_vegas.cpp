@@ -12,6 +12,7 @@
 #include "attack/hammer.h"
 #include "attack/invis_enemy_floor_button.h"
 #include "attack/player_names.h"
+#include "journey/in_attack_tutorial.h"
 #include "presentation/screen_shake.h"
 #include "runtime/core/world.h"
 #include "shop/super_sale.h"
@@ -131,7 +132,8 @@ void EnemyVegas::openTutorialBox() {
   if (c.InAttackTutorialVar != 1) return;
   c.InAttackTutorialVar = 0;
   c.writeInAttackTutorial();
-  State = Focus::Wait;  // stand-in: the tutorial box, when it comes, hands Wait on its dismissal
+  // The battle stays held until the box has been read; its end hands the battle its taps.
+  rt::world().create<InAttackTutorial>(0, 0, InAttackTutorial::place.depth);
 }
 
 // The play screen's own sale clock does not run here.

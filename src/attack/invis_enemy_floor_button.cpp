@@ -11,6 +11,7 @@
 #include "attack/hammer.h"
 #include "attack/mini_customer.h"
 #include "attack/tap_to_attack_ui.h"
+#include "journey/attack_tutorial_corners.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
@@ -76,10 +77,11 @@ void InvisEnemyFloorButton::onTimer(int slot) {
   }
 }
 
-// The tutorial's floor frames come with the attack tutorials.
+// Every battle frames its floors until the first strike.
 void InvisEnemyFloorButton::setUp() {
   y = EnemyTowerControll::floorBaseLine(idd) + aboveBaseLine;
   arm(followFloor, 1);
+  rt::world().create<AttackTutorialCorners>(0, 0, AttackTutorialCorners::cornersDepth)->idd = idd;
   const EnemyTowerControll* h = hotel();
   const int guests = std::min((h ? h->FloorRank[idd] : 1) + 1, mostGuests);
   for (int i = 0; i < guests; ++i) rt::world().create<miniCustomer>(x, y, 0)->idd = idd;
@@ -113,6 +115,7 @@ void InvisEnemyFloorButton::strike() {
   if (b->BattleStarted == 0) {
     b->BattleStarted = 1;
     w.forEach<EndAttackButton>([](EndAttackButton& e) { e.destroy(); });
+    removeBattlePointers();
   }
   c.ElectricPower -= LightningStrikeCost;
   b->arm(EnemyVegas::drainElectricBar, drainFrames);

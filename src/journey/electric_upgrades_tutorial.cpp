@@ -1,16 +1,14 @@
 #include "journey/electric_upgrades_tutorial.h"
 
-#include "attack/electric/electric_upgrades_tem.h"
-#include "presentation/focus_panel.h"
-
 void ElectricUpgradesTutorial::onCreate() {
-  if (ElectricUpgradesTem* panel = electricUpgradesPanel()) panel->State = Focus::Busy;
-  arm(finish, finishFrames);
+  TutorialParent::onCreate();
+  startBox(place);
 }
 
-void ElectricUpgradesTutorial::onTimer(int slot) {
-  if (slot != finish) return;
-  if (ElectricUpgradesTem* panel = electricUpgradesPanel())
-    panel->arm(FocusPanel::regainFocus, handBackFrames);
-  destroy();
+void ElectricUpgradesTutorial::takeFocus() {
+  if (ElectricUpgradesTem* p = panel()) p->State = Focus::Busy;
+}
+
+void ElectricUpgradesTutorial::handOff() {
+  if (ElectricUpgradesTem* p = panel()) p->arm(FocusPanel::regainFocus, handBackFrames);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The electricity upgrades tutorial, started by the first opening of the upgrades panel:
-// it holds the panel while it explains the upgrades and hands it back at its end.
-#include "runtime/core/instance.h"
+// it holds the panel while it explains the upgrades and hands it back 20 frames after.
+#include "attack/electric/electric_upgrades_tem.h"
+#include "journey/panel_tutorial_box.h"
+#include "journey/picture_box.h"
+#include "presentation/sprite_table.h"
 
-// Stand-in: the journey work adds the box with its picture and its fade; until then the
-// tutorial ends two frames after it starts.
-class ElectricUpgradesTutorial : public rt::Instance {
+class ElectricUpgradesTutorial : public PictureBox<PanelTutorialBox<ElectricUpgradesTem>> {
  public:
+  static constexpr PictureBoxPlace place{spr_electricUpgradesTutorial, -35, 860, 1, 869, 0.97, 50};
+  static constexpr int handBackFrames = 20;
   void onCreate() override;
-  void onTimer(int slot) override;
 
-  enum Timer { finish = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({finish});
-  static constexpr int finishFrames = 2, handBackFrames = 20;
+ protected:
+  void takeFocus() override;
+  void handOff() override;
 };

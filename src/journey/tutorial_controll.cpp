@@ -1,6 +1,7 @@
 #include "journey/tutorial_controll.h"
 
-#include "attack/enter_your_name_tem.h"
+#include "journey/attack_tutorial.h"
+#include "journey/electric_attack_tutorial.h"
 #include "journey/first_play_tutorial.h"
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
@@ -31,9 +32,7 @@ void TutorialControll::onTimer(int slot) {
       }
       Co().Saving();
       break;
-    // Stand-in until the attack tutorial box exists: the main screen is handed back, so the
-    // next pending unlock follows.
-    case showAttackTutorial: resumeMainScreenIn(1); break;
+    case showAttackTutorial: rt::world().create<AttackTutorial>(0, 0, AttackTutorial::place.depth); break;
     case showFirstSaleTutorial:
       if (CanShowTutorial5 == 1) {
         CanShowTutorial5 = 0;
@@ -47,11 +46,8 @@ void TutorialControll::checkPendingTutorials() {
   Controller& c = Co();
   if (c.FirstLightningTutorial == 0 && c.ElectricAttackTutorialVar == 1) {
     setMainScreenState(Focus::Busy);
+    rt::world().create<ElectricAttackTutorial>(0, 0, ElectricAttackTutorial::place.depth);
     c.ElectricAttackTutorialVar = 0;
-    // Stand-in until the electricity boxes exist: the name panel that ends them opens at
-    // once; it gives the main screen back when it is gone.
-    c.NameAskTutorial = 0;
-    rt::world().create<EnterYourNameTem>(EnterYourNameTem::homeX, 0, EnterYourNameTem::homeDepth);
     c.Saving();
   } else if (SentByIdleMenu == 1) {
     resumeMainScreenIn(idleHandBack);

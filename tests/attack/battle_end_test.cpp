@@ -202,8 +202,8 @@ TEST(BattleTutorial, TheFirstBattleWaitsForItsBoxAndWritesItsKeyAtOnce) {
   g.enterWith(16, 100, [](Controller& c) { c.InAttackTutorialVar = 1; });
   const EnemyVegas& b = g.battle();
   EXPECT_EQ(b.State, Focus::Busy);
-  EXPECT_TRUE(g.t.stepUntil([&] { return b.State == Focus::Wait; }, 70));
-  EXPECT_EQ(Co().InAttackTutorialVar, 0);
+  EXPECT_TRUE(g.t.stepUntil([&] { return Co().InAttackTutorialVar == 0; }, 70));
+  EXPECT_EQ(b.State, Focus::Busy) << "the box holds the battle until it is read";
   EXPECT_EQ(fileEntries(g.t.g.saveFileText()).at("InAttackTutorial"), "0");
 }
 

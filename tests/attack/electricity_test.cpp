@@ -13,6 +13,8 @@
 #include "attack/electric/electric_upgrade_buttons.h"
 #include "attack/electric/electric_upgrades_tem.h"
 #include "harness/game_harness.h"
+#include "journey/electric_upgrades_tutorial.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -129,10 +131,11 @@ TEST_F(Electricity, TheIconShowsAfterFiveBattlesWithAPointerAndOpensThePanel) {
   EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_EQ(first<GeneralArrow>(), nullptr);
   EXPECT_EQ(savedNumber(t.g.saveFileText(), "ElectricUpgradesLock"), 2);
-  // The first opening's tutorial holds the panel a while, then hands it back.
+  // The first opening's tutorial holds the panel until it is read, then hands it back.
   t.g.step(3);
   EXPECT_EQ(panel()->State, Focus::Busy);
-  t.g.step(20);
+  ASSERT_TRUE(tutorial::readAndDismiss<ElectricUpgradesTutorial>(t.g));
+  t.g.step(ElectricUpgradesTutorial::handBackFrames);
   EXPECT_EQ(panel()->State, Focus::Wait);
   EXPECT_EQ(t.g.world().count<ElectricUpgradeButton>(), 3);
 

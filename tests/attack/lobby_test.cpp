@@ -11,6 +11,7 @@
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
 #include "attack/lobby_buttons.h"
+#include "journey/attack_tutorial.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -251,7 +252,9 @@ TEST(AttackUnlock, FiftyLevelsBoughtUnlockTheButtonWithItsReveal) {
   EXPECT_EQ(p.c().AttackIsUnlocked, 2);
   EXPECT_EQ(button->sprite_index, spr_attackMainButton);
   EXPECT_TRUE(p.t.g.world().find(button->tutorialArrow));
-  ASSERT_TRUE(p.t.stepUntil([&] { return p.t.screen().State == Focus::Wait; }, 200));
+  // Its tutorial holds the screen; the button alone acts.
+  ASSERT_TRUE(p.t.stepUntil([&] { return p.first<AttackTutorial>(); }, 200));
+  EXPECT_EQ(p.t.screen().State, Focus::Busy);
   p.t.g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
   EXPECT_EQ(p.t.g.world().count<AttackModeTem>(), 1);
 }

@@ -12,6 +12,8 @@
 
 #include "../tower/tower_game.h"
 #include "attack/enter_your_name_tem.h"
+#include "journey/electric_attack_tutorial.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tem_parent.h"
 #include "state/controller.h"
@@ -27,6 +29,8 @@ class NamePanel : public ::testing::Test {
       c.FirstLightningTutorial = 0;
       c.ElectricAttackTutorialVar = 1;
     });
+    EXPECT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial>(t.g));
+    EXPECT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial2>(t.g));
     EXPECT_TRUE(t.stepUntil([&] { return panel() && panel()->Phase == temParent::atRest; }, 120));
     t.g.step(3);  // its buttons show
   }

@@ -100,7 +100,7 @@ void ElectricIcon::onTap() {
   if (c.ElectricUpgradesLock == pointed) {
     destroyHeld(ArrowID);
     c.ElectricUpgradesLock = opened;
-    w.create<ElectricUpgradesTutorial>(0, 0, 0);
+    w.create<ElectricUpgradesTutorial>(0, 0, ElectricUpgradesTutorial::place.depth);
     c.Saving();
   }
 }

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "attack/artifact_icon.h"
+#include "attack/attack_mode_button.h"
+#include "attack/attack_mode_tem.h"
 #include "attack/enter_your_name_tem.h"
 #include "growth/building/green_build_tab.h"
 #include "inventory/boosting_booth_icon.h"
+#include "journey/attack_tutorial.h"
+#include "journey/electric_attack_tutorial.h"
 #include "journey/epic_tutorial.h"
 #include "journey/left_side_icons.h"
 #include "journey/season_rewards_button.h"
 #include "journey/tutorial_controll.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/pointer_arrows.h"
+#include "presentation/tem_parent.h"
 #include "presentation/tutorial_dark.h"
 #include "shop/piggy_bank.h"
 #include "shop/piggy_bank_tem.h"
@@ -71,6 +77,19 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   EXPECT_EQ(Co().AttackLocked, 0);
   EXPECT_EQ(Co().PiggyBankUnlocked, 1);
   EXPECT_EQ(v.State, Focus::Busy);
+  // Attack mode's tutorial holds the screen until the attack button opens the lobby, which
+  // frees the screen when it closes; the next hand-back reveals the next unlock.
+  ASSERT_TRUE(t.stepUntil([&] { return t.g.world().first<AttackTutorial>(); }, 100));
+  t.g.step(100);
+  EXPECT_EQ(Co().PiggyBankUnlocked, 1);
+  t.g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
+  ASSERT_TRUE(
+      t.stepUntil([&] { return t.g.world().first<AttackModeTem>()->Phase == temParent::atRest; }, 100));
+  t.g.world().first<AttackModeTem>()->closePanel();
+  ASSERT_TRUE(t.stepUntil([&] { return v.State == Focus::Wait; }, 100));
+  EXPECT_EQ(Co().PiggyBankUnlocked, 1);
+  v.State = Focus::Busy;
+  v.arm(Vegas::resumeMainScreen, 1);
 
   ASSERT_TRUE(t.stepUntil([] { return Co().PiggyBankUnlocked == 2; }, 100));
   EXPECT_EQ(Co().PiggyBankDiamonds, 250);
@@ -140,18 +159,21 @@ TEST(PlayScreen, TheElectricityChainStartsOnceAfterABattle) {
     c.ElectricAttackTutorialVar = 1;
     c.AttackIdleDisable = 1;  // back from a battle
   });
+  rt::World& w = t.g.world();
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
-  EXPECT_EQ(Co().NameAskTutorial, 0);
   EXPECT_EQ(t.screen().State, Focus::Busy);
-  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 1) << "the name panel ends the electricity tutorial";
+  EXPECT_EQ(w.count<ElectricAttackTutorial>(), 1);
   EXPECT_NE(t.g.saveFileText().find("ElectricAttackTutorialVar=0"), std::string::npos);
-  t.g.world().first<TutorialControll>()->checkPendingTutorials();
-  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 1);
+  w.first<TutorialControll>()->checkPendingTutorials();
+  EXPECT_EQ(w.count<ElectricAttackTutorial>(), 1);
 
-  t.g.world().first<EnterYourNameTem>()->closePanel();
+  ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial>(t.g));
+  ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial2>(t.g));
+  ASSERT_EQ(w.count<EnterYourNameTem>(), 1) << "the name panel ends the electricity tutorial";
+  w.first<EnterYourNameTem>()->closePanel();
   ASSERT_TRUE(t.stepUntil([&] { return t.screen().State == Focus::Wait; }, 120));
   t.start();
-  EXPECT_EQ(t.g.world().count<EnterYourNameTem>(), 0);
+  EXPECT_EQ(w.count<ElectricAttackTutorial>() + w.count<EnterYourNameTem>(), 0);
   EXPECT_EQ(t.screen().State, Focus::Wait);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Where a picture box and its picture stand, how large, and how long it ignores taps.
+#include "journey/tutorial_parent.h"
+
+struct PictureBoxPlace {
+  int picture;
+  double depth;
+  double boxY, boxScale;
+  double pictureY, pictureScale;
+  int tapDelay;
+};
+
+// A tutorial box that shows one explanatory picture over its own.
+template <class Base>
+class PictureBox : public Base {
+ protected:
+  void startBox(const PictureBoxPlace& p) {
+    this->depth = p.depth;
+    this->boxY = p.boxY;
+    this->boxScale = p.boxScale;
+    this->pictureY = p.pictureY;
+    this->startPictureBox(p.picture, p.pictureScale, p.tapDelay);
+  }
+};
