@@ -37,11 +37,14 @@
 #include "journey/achievement_badge.h"
 #include "journey/achievement_icon.h"
 #include "journey/achievement_plate.h"
+#include "journey/attack_tutorial.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
+#include "journey/electric_attack_tutorial.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
+#include "journey/in_attack_tutorial.h"
 #include "journey/left_side_icons.h"
 #include "journey/marketing_tutorial.h"
 #include "journey/prestige_tutorial.h"
@@ -396,6 +399,53 @@ void shieldShop(GalleryGame& g) {
   g.step(5);
 }
 
+// Waits out a picture box's tap delay, taps it and steps until it has gone.
+template <class Box>
+void readPictureBox(GalleryGame& g, const char* what) {
+  g.stepUntil([&] { return g.first<Box>() && g.first<Box>()->canExit == 1; }, 200, what);
+  g.tap(360, g.first<Box>()->boxY);
+  g.stepUntil([&] { return g.first<Box>() == nullptr; }, 100, what);
+}
+
+// Attack mode revealed: its box over the screen darkened all but the attack button.
+void attackTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.AttackIsUnlocked = 1;
+    c.TutorialAttack = 1;
+  });
+  Vegas& v = g.need<Vegas>("the play screen");
+  v.State = Focus::Busy;
+  v.arm(Vegas::resumeMainScreen, 1);
+  g.stepUntil([&] { return g.first<AttackTutorial>() != nullptr; }, 100, "the attack tutorial");
+  g.step(40);
+}
+
+// The first battle's box over the opponent hotel, its floors framed.
+void inAttackTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.TutorialAttack = 1;
+  });
+  g.world().changeScene("EnemyHotel");
+  g.stepUntil([&] { return g.first<InAttackTutorial>() != nullptr; }, 100, "the first battle's box");
+  g.step(40);
+}
+
+// The second electricity box: the arrow up at the meter over the darkened screen.
+void electricityArrow(GalleryGame& g) {
+  g.start([](Controller& c) {
+    attackOpen(c);
+    c.ShowTopUI = 1;
+    c.ElectricityFeelShow = 1;
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+  });
+  readPictureBox<ElectricAttackTutorial>(g, "the first electricity box");
+  g.need<ElectricAttackTutorial2>("the second electricity box");
+  g.step(40);
+}
+
 // The name panel at the end of the electricity tutorial, a typed name with an accent and
 // the icon stepped on once.
 void namePanel(GalleryGame& g) {
@@ -404,6 +454,8 @@ void namePanel(GalleryGame& g) {
     c.FirstLightningTutorial = 0;
     c.ElectricAttackTutorialVar = 1;
   });
+  readPictureBox<ElectricAttackTutorial>(g, "the first electricity box");
+  readPictureBox<ElectricAttackTutorial2>(g, "the second electricity box");
   g.stepUntil(
       [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
       120, "the name panel");
@@ -1010,6 +1062,7 @@ void enterOpponentHotel(GalleryGame& g) {
     c.hotelStars[h] = 3;
     c.PrestigeLevel[h] = 2;
     c.TutorialAttack = 0;
+    c.InAttackTutorialVar = 0;
     c.EnemyPowerMultiplier = 240;
     c.myActualCrowns = 420;
     c.GoldPerMin = 12.5;
@@ -1102,6 +1155,9 @@ const GalleryScreen screens[] = {
     {"attack_lobby_leaderboard", attackLobbyLeaderboard},
     {"attack_raids_panel", raidsPanel},
     {"attack_shield_shop", shieldShop},
+    {"attack_tutorial_darkness", attackTutorial},
+    {"attack_in_battle_tutorial", inAttackTutorial},
+    {"electricity_tutorial_arrow", electricityArrow},
     {"name_panel", namePanel},
     {"desktop_text_field", desktopTextField},
     {"renovation_idle", renovationIdle},
