@@ -300,6 +300,45 @@ TEST(ElectricAttackStep, TwoBoxesUnderADarkenedScreenThenTheNamePanelGivesTheScr
   EXPECT_EQ(w.count<ElectricAttackTutorial>(), 0) << "shown once";
 }
 
+// The arrow stands under the meter: right of the shield box while the compact head-up
+// display is on, and with the tower as it scrolls.
+struct ArrowPlace {
+  const char* name;
+  int shieldUi;
+  double scrolled;  // the tower's scroll offset from rest
+  double x;
+};
+const ArrowPlace arrowPlaces[] = {
+    {"AtRest", 0, 0, 155}, {"CompactHud", 1, 0, 262}, {"TowerScrolledUp", 0, 300, 155}};
+
+class ElectricityArrow : public ::testing::TestWithParam<ArrowPlace> {};
+
+TEST_P(ElectricityArrow, PointsUpAtTheMeter) {
+  TowerGame t(rt::osAndroid);
+  t.start([](Controller& c) {
+    c.CompletedFirstTutorial = 1;
+    TowerGame::openFloors(c, 3);
+    c.ShieldUIIsOn = GetParam().shieldUi;
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+  });
+  ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial>(t.g));
+  const double rest = t.screen().y;
+  t.screen().y = rest + GetParam().scrolled;
+  t.g.step(4);
+  const ElectricityShowArrow* arrow = t.g.world().first<ElectricityShowArrow>();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_DOUBLE_EQ(arrow->x, GetParam().x);
+  EXPECT_DOUBLE_EQ(arrow->y, 135 + GetParam().scrolled);
+  const auto& drawn = t.g.canvas().sprites;
+  const auto it = std::find_if(drawn.begin(), drawn.end(),
+                               [](const auto& c) { return c.spr == spr_electricityShowArrow; });
+  ASSERT_NE(it, drawn.end());
+  EXPECT_EQ(it->ys, -1) << "upside down";
+}
+INSTANTIATE_TEST_SUITE_P(Places, ElectricityArrow, ::testing::ValuesIn(arrowPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ElectricUpgradesStep, TheBoxHoldsThePanelAndHandsItBackTwentyFramesAfter) {
   TowerGame t(rt::osAndroid);
   t.start([](Controller& c) {
