@@ -107,7 +107,7 @@ TEST_P(AttackButtonTap, OpensTheLobbyAndRemovesTheDarkness) {
   EXPECT_EQ(w.count<AttackModeTem>(), 1);
   EXPECT_EQ(w.count<AttackTutorialDarkness>(), 0);
   EXPECT_EQ(w.first<AttackModeButton>()->depth, -28);
-  t.g.step(40);
+  t.g.step(60);  // past the box's own tap delay
   EXPECT_EQ(w.exists(box), !GetParam().boxFades);
   if (!GetParam().boxFades) {
     EXPECT_TRUE(tutorial::readAndDismiss<AttackTutorial>(t.g)) << "a later tap takes it";
