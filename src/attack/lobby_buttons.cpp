@@ -17,6 +17,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
+#include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -169,7 +170,7 @@ void FillElectricityButton::onCreate() {
 void FillElectricityButton::onTimer(int slot) {
   if (slot != refreshRefillPrice) return;
   const Controller& c = Co();
-  GemPrice = refillGemPrice(c.ElectricPower, c.ElectricLimit);
+  GemPrice = goldCardGemPrice(refillGemPrice(c.ElectricPower, c.ElectricLimit));
   arm(refreshRefillPrice, priceFrames);
 }
 

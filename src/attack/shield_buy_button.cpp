@@ -12,6 +12,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
+#include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -47,7 +48,7 @@ void ShieldBuyButton::onShow() {
   const auto* shop = rt::world().find<ArtifactsTem>(specialID);
   x = rowX;
   y = (shop ? shop->y : ArtifactsTem::restY) + firstDy + rowStep * (idd - 1);
-  Price = shieldKind(idd).price;
+  Price = goldCardGemPrice(shieldKind(idd).price);
   refreshShieldBuyButton();
 }
 

@@ -14,4 +14,6 @@ double charmPrice(double p) {
   return p;
 }
 
-double goldCardGemPrice(double p) { return Co().GoldCreditCardOn == 1 ? rt::roundNearest(p / 2) : p; }
+double goldCardGemPrice(double p, bool cardOn) { return rt::roundNearest(cardOn ? p / 2 : p); }
+
+double goldCardGemPrice(double p) { return goldCardGemPrice(p, Co().GoldCreditCardOn == 1); }

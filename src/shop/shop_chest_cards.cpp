@@ -7,6 +7,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/credit_card_popup.h"
+#include "shop/gem_price.h"
 #include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
@@ -41,7 +42,7 @@ const ChestSlot* slotOf(int idd) { return idd >= 1 && idd <= 4 ? &slots[idd - 1]
 
 double chestGemPrice(ChestKind kind) {
   for (const ChestSlot& s : slots)
-    if (s.kind == kind) return Co().GoldCreditCardOn == 1 ? s.gems / 2 : s.gems;
+    if (s.kind == kind) return goldCardGemPrice(s.gems);
   return 0;
 }
 

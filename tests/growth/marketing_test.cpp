@@ -444,7 +444,7 @@ TEST(Campaign, TheGemChargeIsThePriceShownHalvedWithTheGoldCard) {
     double card;
     double prices[4];
   };
-  for (const Case& k : {Case{0, {30, 45, 60, 75}}, Case{1, {15, 22, 30, 37}}}) {
+  for (const Case& k : {Case{0, {30, 45, 60, 75}}, Case{1, {15, 23, 30, 38}}}) {
     MarketingGame g([&](Controller& c) {
       c.GoldCreditCardOn = k.card;
       c.Diamonds = 500;

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "runtime/services/random.h"
+#include "shop/gem_price.h"
 
 double gemFinishPrice(double hours, double mins, double secs, double factor, bool goldCard) {
-  double p = (secs / 60 * 10 + mins * 10 + hours * 600) * factor;
-  if (goldCard) p *= 0.5;
-  p = rt::roundNearest(p);
+  const double p = goldCardGemPrice((secs / 60 * 10 + mins * 10 + hours * 600) * factor, goldCard);
   return std::isfinite(p) && p > 0 ? p : 1;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "presentation/sprite_table.h"
+#include "shop/gem_price.h"
 #include "state/controller.h"
 
 namespace {
@@ -30,11 +31,7 @@ const CampaignKind& campaignKind(double type) { return kinds[campaignIndex(type)
 
 double campaignPercent(double type) { return 20 + 20 * campaignIndex(type); }
 
-// With the gold card a campaign costs half its price rounded down (not by the one rounding rule).
-double campaignPrice(double type) {
-  const double price = campaignKind(type).gemPrice;
-  return Co().GoldCreditCardOn == 1 ? std::floor(price / 2) : price;
-}
+double campaignPrice(double type) { return goldCardGemPrice(campaignKind(type).gemPrice); }
 
 bool stepPremiumCampaign() {
   Controller& c = Co();

@@ -12,6 +12,7 @@
 #include "shop/ad_multiplier/ad_multiplier_step.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
+#include "shop/gem_price.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -64,7 +65,7 @@ void goldAdMultiplierButton::onCreate() {
   visible = false;
   x = homeX;
   y = panelY() + belowPanel + (goldCard() ? goldCardLower : 0);
-  Price = goldCard() ? price / 2 : price;
+  Price = goldCardGemPrice(price);
   arm(show, showFrames);
 }
 

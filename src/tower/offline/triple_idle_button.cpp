@@ -6,6 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -21,7 +22,7 @@ void TripleIdleButton::onCreate() {
   sprite_index = spr_tripleIdleButton;
   image_speed = 0;
   Discounted = Co().GoldCreditCardOn == 1 ? 1 : 0;
-  Price = Discounted == 1 ? cardPrice : fullPrice;
+  Price = goldCardGemPrice(fullPrice);
   image_index = Discounted;
 }
 

@@ -6,7 +6,7 @@
 class TripleIdleButton : public rt::Instance {
  public:
   static constexpr double homeX = 485, homeY = 570, homeDepth = -31;
-  static constexpr double fullPrice = 100, cardPrice = 50;
+  static constexpr double fullPrice = 100;
   void onCreate() override;
   void onStep() override { bump.step(); }
   void onTap() override;
