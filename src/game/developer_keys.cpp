@@ -11,6 +11,7 @@
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/credit_card_popup.h"
+#include "shop/i_just_bought_credit_card.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/offline/idle_manager.h"
@@ -115,7 +116,10 @@ constexpr ActionKey actionKeys[] = {
        c.CanShowArtifactIcon = 1;
        c.ShieldUIIsOn = 1;
      }},
-    // B, the gold-card celebration, comes with the shop's card purchase.
+    {'B',
+     [](Controller&) {
+       rt::world().create<IJustBoughtCreditCard>(0, 0, IJustBoughtCreditCard::screenDepth);
+     }},
     {'C',
      [](Controller& c) {
        for (int s = 1; s <= lastEventSkinKey; ++s) c.EventSkinUnlocked[size_t(s)] = 1;

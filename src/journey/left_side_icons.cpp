@@ -2,6 +2,8 @@
 
 #include "journey/daily_rewards_draw.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/draw.h"
+#include "state/controller.h"
 #include "tower/play/vegas.h"
 
 void LeftSideIconsParent::onCreate() {
@@ -27,4 +29,11 @@ void MasterDailysIcon::onTap() {
   const Vegas* screen = rt::world().first<Vegas>();
   if (!visible || !screen || !mainScreenWaits() || screen->flickVelY != 0) return;
   rt::world().create<DailyRewardsDraw>(0, 0, DailyRewardsDraw::panelDepth);
+}
+
+void GoldCreditCardMiniAd::refreshGoldCardMiniAd() { captionFrame = Co().GoldCreditCardOn == 1 ? 1 : 0; }
+
+void GoldCreditCardMiniAd::onDraw(rt::Draw& d) {
+  rt::Instance::onDraw(d);
+  if (visible) d.sprite(spr_goldCardMiniCaption, captionFrame, {x, y + captionBelow});
 }

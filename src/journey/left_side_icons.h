@@ -40,8 +40,13 @@ class GoldCreditCardMiniAd : public LeftSideIconsParent {
   void onCreate() override {
     LeftSideIconsParent::onCreate();
     sprite_index = spr_creditCardIcon;
+    refreshGoldCardMiniAd();
   }
-  void refreshGoldCardMiniAd() {}  // the offer's state shows nothing of its own yet
+  void onDraw(rt::Draw& d) override;
+  // The caption follows the card: advertising it, or saying it runs.
+  void refreshGoldCardMiniAd();
+  static constexpr double captionBelow = 35;
+  int captionFrame = 0;  // 0 offered, 1 running
 };
 // The fun sales: placed, it draws the deals of every empty slot; a tap opens their window
 // while the tower stands still.

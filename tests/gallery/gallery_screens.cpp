@@ -61,6 +61,7 @@
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
 #include "shop/fun_sales_tem.h"
+#include "shop/credit_card_popup.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/packs/buy_pack.h"
@@ -792,6 +793,22 @@ void funSalesWindow(GalleryGame& g) {
   g.step(5);
 }
 
+// The gold credit card offer over the main screen, settled, and the celebration after its
+// purchase.
+void goldCardOffer(GalleryGame& g) {
+  g.start([](Controller& c) { c.GoldCreditCardUnlocked = 1; });
+  g.step(20);
+  g.world().create<CreditCardPopUp>(360, 640, CreditCardPopUp::popupDepth);
+  g.step(60);
+}
+
+void goldCardBought(GalleryGame& g) {
+  goldCardOffer(g);
+  g.tap(CreditCardPopUpButton::buttonX, CreditCardPopUpButton::buttonY);
+  g.t.g.answerPurchase(rt::PurchaseOutcome::purchased, "gallery-gold");
+  g.step(30);
+}
+
 // The desktop's pretend video, shown from the multiplier panel, a second into playing.
 void videoCountdown(GalleryGame& g) {
   adMultiplierPanel(g);
@@ -1182,6 +1199,8 @@ const GalleryScreen screens[] = {
     {"adverts_multiplier_panel", adMultiplierPanel},
     {"shop_super_sale_in_multiplier_panel", superSaleBanner},
     {"shop_fun_sales", funSalesWindow},
+    {"shop_gold_card_offer", goldCardOffer},
+    {"shop_gold_card_bought", goldCardBought},
     {"adverts_video_countdown", videoCountdown},
     {"popup_instant_shop_no_fire_sale", instantShopAfterFireSale},
     {"popup_purchase_thanks", purchaseThanks},

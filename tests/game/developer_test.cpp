@@ -16,6 +16,7 @@
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"
 #include "shop/credit_card_popup.h"
+#include "shop/i_just_bought_credit_card.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/hud/gold_draw.h"
@@ -242,6 +243,7 @@ TEST(DeveloperKeys, PanelAndCountdownShortcutsOnThePlayScreen) {
          EXPECT_EQ(toast->HotelSkinID, 0);
          EXPECT_EQ(toast->BoosterSpr, towerTopSprite(2));
        }},
+      {'B', [](GameHarness& g) { EXPECT_EQ(g.world().count<IJustBoughtCreditCard>(), 1); }},
       {'D', [](GameHarness& g) { EXPECT_EQ(g.world().count<CreditCardPopUp>(), 1); }},
       {'E',
        [](GameHarness& g) {

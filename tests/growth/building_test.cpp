@@ -379,7 +379,7 @@ TEST_F(Building, OpeningTheSecondAndThirdFloorsUnlockTheirOffersOnce) {
 
   g().world().forEach<CreditCardPopUp>([](CreditCardPopUp& p) { p.closePanel(); });
   Co().BuildableFloor[h][3] = 1;
-  g().step(20);
+  g().step(CreditCardPopUp::handBackFrames + 1);  // the offer held the main screen until then
   scrollTo(3);
   tapTab();
   EXPECT_EQ(Co().RatedGame, 1);

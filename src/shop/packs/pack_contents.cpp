@@ -59,7 +59,10 @@ void startGoldCard() {
   if (shopTem* shop = w.first<shopTem>(); shop && shop->CurrentTab == ShopTab::chests) shop->buildShopTab();
   if (GoldDraw* gd = w.first<GoldDraw>()) gd->applyGoldCardState();
   w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
-  if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) offer->closePanel();
+  if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) {
+    offer->BoughtCreditCard = 1;
+    offer->closePanel();
+  }
 }
 
 void endFireSale() {

@@ -39,8 +39,18 @@ void setCountdown(tower::MinuteCountdown t, double days, double hours, double mi
 }
 
 template <class Kind>
-void giveGoldPicture(int picture) {
-  rt::world().forEach<Kind>([picture](Kind& k) { k.sprite_index = picture; });
+void givePicture(bool gold, int goldPicture, int plainPicture) {
+  rt::world().forEach<Kind>([&](Kind& k) { k.sprite_index = gold ? goldPicture : plainPicture; });
+}
+
+// Buttons made while the card ran keep their gold pictures until told: an end turns them back.
+void dressButtons(bool gold) {
+  givePicture<boostersButton>(gold, spr_shopIconGold, spr_shopIcon);
+  givePicture<BoostingBoothIcon>(gold, spr_boosthBoothIconGold, spr_boostingBoothIcon);
+  givePicture<marketingButton>(gold, spr_marketingIconGold, spr_marketingButton);
+  givePicture<ElectricIcon>(gold, spr_electricIconGold, spr_electricIcon);
+  givePicture<AchievementIcon>(gold, spr_achievementsIconGold, spr_achievementsIcon);
+  givePicture<PrestigeButton>(gold, spr_prestigeIconGold, spr_prestigeIcon);
 }
 
 void restyleBars(bool gold) {
@@ -76,12 +86,7 @@ void GoldDraw::applyGoldCardState() {
     // minute already running goes on.
     if (!armed(tickGoldCard)) arm(tickGoldCard, minuteFrames);
     restyleBars(true);
-    giveGoldPicture<boostersButton>(spr_shopIconGold);
-    giveGoldPicture<BoostingBoothIcon>(spr_boosthBoothIconGold);
-    giveGoldPicture<marketingButton>(spr_marketingIconGold);
-    giveGoldPicture<ElectricIcon>(spr_electricIconGold);
-    giveGoldPicture<AchievementIcon>(spr_achievementsIconGold);
-    giveGoldPicture<PrestigeButton>(spr_prestigeIconGold);
+    dressButtons(true);
     return;
   }
   c.CreditCardElectricRegen = 1;
@@ -90,6 +95,7 @@ void GoldDraw::applyGoldCardState() {
   setCountdown(goldCard(c), 29, 23, 59);
   rt::world().forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
   restyleBars(false);
+  dressButtons(false);
 }
 
 void GoldDraw::countGoldCard() {
