@@ -138,16 +138,7 @@ void EnemyVegas::openTutorialBox() {
 
 // The play screen's own sale clock does not run here.
 void EnemyVegas::countSuperSale() {
-  Controller& c = Co();
-  c.SuperSaleSecs -= 1;
-  if (c.SuperSaleSecs < 0) {
-    c.SuperSaleSecs = 59;
-    c.SuperSaleMins -= 1;
-    if (c.SuperSaleMins < 0) {
-      c.SuperSaleSet = 0;
-      scr_superSaleSet();
-    }
-  }
+  countSuperSaleSecond();
   arm(tickBattleSuperSale, secondFrames);
 }
 

@@ -57,19 +57,7 @@ void miniCustomer::onStep() {
 }
 
 void miniCustomer::walkStep() {
-  if (Phase == 1) {
-    x += sped / 2;
-    if (x > limit2) {
-      Phase = 2;
-      facing = -1;
-    }
-  } else if (Phase == 2) {
-    x -= sped / 2;
-    if (x < limit1) {
-      Phase = 1;
-      facing = 1;
-    }
-  }
+  strollBetween(limit1, limit2);
   if (Phase != 3) swingHands();
 }
 

@@ -15,16 +15,13 @@ class miniCustomer : public BreathingGuest {
   static constexpr double startX = 415, aboveBaseLine = 85, lookSize = 0.8, fadeInStep = 0.025;
   static constexpr double limit1 = 250, limit2 = 600;
 
-  int idd = 0;    // the floor, set by the creator
-  int Phase = 1;  // 1 walking right, 2 walking left, 3 standing
-  double sped = 0;
+  int idd = 0;  // the floor, set by the creator
   int Idle = 1;
   int JustEntered = 1;
   double angle1 = 0, angle2 = 0;
   int anglePhase = 1;  // 1 swinging angle2 up, 2 down
   int backHandSpr = -1, frontHandSpr = -1;
   int extraPos = 0;
-  int facing = 1;  // 1 right, -1 left (the pictures mirrored)
 
   void pickGuestLook();
   void pickWanderMove();

@@ -55,3 +55,14 @@ std::array<std::string, 3> superSaleItems() {
   const Controller& c = Co();
   return {c.SuperSaleItemID[1], c.SuperSaleItemID[2], c.SuperSaleItemID[3]};
 }
+
+void countSuperSaleSecond() {
+  Controller& c = Co();
+  c.SuperSaleSecs -= 1;
+  if (c.SuperSaleSecs >= 0) return;
+  c.SuperSaleSecs = 59;
+  c.SuperSaleMins -= 1;
+  if (c.SuperSaleMins >= 0) return;
+  c.SuperSaleSet = 0;
+  scr_superSaleSet();
+}

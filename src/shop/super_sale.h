@@ -7,6 +7,9 @@
 // Draws a new sale when none is set (or the saved one is damaged), then restarts the sale
 // clock of the play screen or of the battle, whichever runs.
 void scr_superSaleSet();
+// One second of the sale's clock, on the play screen or in a battle: the sale that runs out
+// draws the next.
+void countSuperSaleSecond();
 // The charm rounding of the sale's price.
 void scr_roundSuperSale();
 // The items of the sale as drawn, in slot order.

@@ -125,7 +125,7 @@ void Customer::chooseWander() {
   arm(wanderChoice, Phase == 3 ? tower::framesBetween(40, 65) : tower::framesBetween(50, 120));
 }
 
-void Customer::wanderStep() {
+void BreathingGuest::strollBetween(double limit1, double limit2) {
   if (Phase == 1) {
     x += sped / 2;
     if (x > limit2) {
@@ -139,6 +139,10 @@ void Customer::wanderStep() {
       facing = 1;
     }
   }
+}
+
+void Customer::wanderStep() {
+  strollBetween(limit1, limit2);
   if (Phase != 3) swingArms();
 }
 

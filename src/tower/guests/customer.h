@@ -8,10 +8,18 @@
 // Wait: queued on its floor; Walk: called to a free seat.
 enum class GuestState { Wait, Walk };
 
-// A guest that breathes on tml_customerSize, which writes its vertical scale.
+// A guest that breathes on tml_customerSize, which writes its vertical scale, and strolls
+// to and fro between two bounds.
 class BreathingGuest : public rt::Instance {
  public:
   double breath = 1;
+  double sped = 0;
+  int Phase = 1;   // 1 walking right, 2 walking left, 3 standing
+  int facing = 1;  // 1 right, -1 left (the pictures mirrored)
+
+ protected:
+  // Half a step in the walking direction, turning round beyond a bound.
+  void strollBetween(double limit1, double limit2);
 };
 
 class Customer : public BreathingGuest {
@@ -36,10 +44,8 @@ class Customer : public BreathingGuest {
   double TargetX = 0;
   int Bored = 0;
   rt::InstanceId BoredEmoteObject = rt::noInstance;
-  double sped = 0;
   static constexpr double spedMin = 3.5, spedMax = 5.5;
   static constexpr double limit1 = 147, limit2 = 425;
-  int Phase = 1;  // 1 walking right, 2 walking left, 3 standing
   int JustEntered = 1;
   int extraPos = 0;
   double angle1 = 0, angle2 = 0;
@@ -49,8 +55,7 @@ class Customer : public BreathingGuest {
   double MoneyDraw = 0, MoneyDrawMonada = 0;
   int Tutorial3 = 0;
 
-  int facing = 1;  // 1 right, -1 left (the pictures mirrored)
-  int look = 1;    // body and hands 1..6
+  int look = 1;  // body and hands 1..6
 
   // The door a new guest enters by: 0 left (x 87), 1 right (x 633, facing left).
   void enterAtDoor(int side);

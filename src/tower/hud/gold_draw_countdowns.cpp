@@ -65,16 +65,7 @@ void GoldDraw::startSuperSale() { scr_superSaleSet(); }
 
 // A sale lasts 1800 ticks of play-screen time; time away does not count.
 void GoldDraw::countSuperSale() {
-  Controller& c = Co();
-  c.SuperSaleSecs -= 1;
-  if (c.SuperSaleSecs < 0) {
-    c.SuperSaleSecs = 59;
-    c.SuperSaleMins -= 1;
-    if (c.SuperSaleMins < 0) {
-      c.SuperSaleSet = 0;
-      startSuperSale();
-    }
-  }
+  countSuperSaleSecond();
   arm(tickSuperSale, secondFrames);
 }
 
