@@ -26,20 +26,7 @@ void piggyBank::onCreate() {
 
 void piggyBank::onTimer(int slot) {
   if (slot != slide) return;
-  if (Phase == outward) {
-    x += slideStep;
-    if (x > overshootX) {
-      x = overshootX;
-      Phase = back;
-    }
-  } else if (Phase == back) {
-    x -= slideStep;
-    if (x < restX) {
-      x = restX;
-      Phase = resting;
-    }
-  }
-  if (Phase != resting) arm(slide, 1);
+  if (stepOvershootSlide(x, Phase, overshootX, restX, slideStep)) arm(slide, 1);
 }
 
 void piggyBank::onDraw(rt::Draw& d) {

@@ -1,6 +1,7 @@
 #pragma once
 // The piggy bank's left-side icon: it slides in, shows how full the bank is and opens the
 // bank's window.
+#include "presentation/overshoot_slide.h"
 #include "runtime/core/instance.h"
 
 class piggyBank : public rt::Instance {
@@ -15,6 +16,6 @@ class piggyBank : public rt::Instance {
   void onDraw(rt::Draw& d) override;
   void onTap() override;  // the window, while the play screen takes taps
 
-  enum SlidePhase { outward = 1, back = 2, resting = 3 };
+  enum SlidePhase { outward = slidingIn, back = slidingBack, resting = atRest };
   int Phase = outward;
 };

@@ -106,20 +106,7 @@ void VipCustomerAD::onTimer(int slot) {
 }
 
 void VipCustomerAD::stepSlide() {
-  if (Phase == inward) {
-    x -= slideStep;
-    if (x < overshootX) {
-      x = overshootX;
-      Phase = back;
-    }
-  } else if (Phase == back) {
-    x += slideStep;
-    if (x > restX) {
-      x = restX;
-      Phase = resting;
-    }
-  }
-  if (Phase != resting) arm(slideInVipIcon, 1);
+  if (stepOvershootSlide(x, Phase, overshootX, restX, slideStep)) arm(slideInVipIcon, 1);
 }
 
 void VipCustomerAD::blink() {

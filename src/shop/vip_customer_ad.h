@@ -2,6 +2,7 @@
 // The VIP guest's icon at the right edge of the head-up display: it slides in, blinks
 // from its fifteenth second and goes at its nineteenth unless its offer takes it first.
 // Its tap offers a Treasure chest for a video; until the first tap an arrow points at it.
+#include "presentation/overshoot_slide.h"
 #include "shop/ad_parent.h"
 
 class VipCustomerAD : public AdParent {
@@ -21,7 +22,7 @@ class VipCustomerAD : public AdParent {
   static constexpr rt::TimerSlots timers =
       AdParent::timers.with({slideInVipIcon, blinkVipIcon, expireVipIcon, burnFlames, glow, shine});
 
-  enum SlidePhase { inward = 1, back = 2, resting = 3 };
+  enum SlidePhase { inward = slidingIn, back = slidingBack, resting = atRest };
   int Phase = inward;
   int On = 1;  // the blink: 0 for its hidden frames
   double myPrice = 0, myPriceMonada = 0;

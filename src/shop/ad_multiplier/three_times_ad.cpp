@@ -74,20 +74,7 @@ void threeTimesAd::onTimer(int slot) {
 }
 
 void threeTimesAd::stepSlide() {
-  if (Phase == outward) {
-    x += slideStep;
-    if (x > overshootX) {
-      x = overshootX;
-      Phase = back;
-    }
-  } else if (Phase == back) {
-    x -= slideStep;
-    if (x < restX) {
-      x = restX;
-      Phase = resting;
-    }
-  }
-  if (Phase != resting) arm(slide, 1);
+  if (stepOvershootSlide(x, Phase, overshootX, restX, slideStep)) arm(slide, 1);
 }
 
 void threeTimesAd::onDraw(rt::Draw& d) {

@@ -1,6 +1,7 @@
 #pragma once
 // The head-up icon of the advert income multiplier, placed in the play scene: it slides
 // in from the left, shows the step and the time left, and opens the multiplier panel.
+#include "presentation/overshoot_slide.h"
 #include "shop/ad_parent.h"
 
 class threeTimesAd : public AdParent {
@@ -19,7 +20,7 @@ class threeTimesAd : public AdParent {
   void fitAdMultiplierIcon();      // smaller while a piggy-bank icon is on screen
   void refreshAdMultiplierDigits();
 
-  enum SlidePhase { outward = 1, back = 2, resting = 3 };
+  enum SlidePhase { outward = slidingIn, back = slidingBack, resting = atRest };
   int Phase = outward;
   int GoldNumbersImg = 0;
 
