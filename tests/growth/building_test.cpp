@@ -14,6 +14,7 @@
 #include "growth/building/floor_build_state.h"
 #include "growth/building/green_build_tab.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
+#include "harness/reopened_game.h"
 #include "host/last_frame_shot.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/floor_climb_tutorial.h"
@@ -394,28 +395,8 @@ TEST_F(Building, OpeningTheSecondAndThirdFloorsUnlockTheirOffersOnce) {
 }
 
 // Time away reaches a construction through the offline report, capped to its limit.
-class BuildingAway : public ::testing::Test {
+class BuildingAway : public ReopenedGame {
  protected:
-  void SetUp() override {
-    static int n = 0;
-    dir = (fs::temp_directory_path() /
-           ("building_test_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-              .string();
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    game.reset();
-    fs::remove_all(dir);
-  }
-  GameHarness& open(double secondsAway) {
-    game.reset();
-    GameHarness::Options o;
-    o.dataDir = dir;
-    game = std::make_unique<GameHarness>(o);
-    game->advanceClock(secondsAway);
-    game->bootToPlay();
-    return *game;
-  }
   // Leaves a saved game with a construction of hours:mins running on slot 1.
   void saveRunning(double hours, double mins) {
     open(0);
@@ -427,8 +408,6 @@ class BuildingAway : public ::testing::Test {
     c.BuildingSecs[h] = c.BuildingSecsMax[h] = 0;
     c.Saving();
   }
-  std::string dir;
-  std::unique_ptr<GameHarness> game;
 };
 
 TEST_F(BuildingAway, FiveHoursAwayTakeTheTwoHourLimitOffTheConstruction) {

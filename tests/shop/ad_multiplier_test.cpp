@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "harness/reopened_game.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
 #include "shop/ad_manager.h"
 #include "shop/advert_game.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
-#include "shop/reopened_game.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 #include "tower/guests/income.h"

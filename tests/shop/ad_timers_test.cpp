@@ -6,10 +6,10 @@
 #include <string>
 
 #include "growth/marketing/campaign_kind.h"
+#include "harness/reopened_game.h"
 #include "shop/ad_manager.h"
 #include "shop/advert_game.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
-#include "shop/reopened_game.h"
 #include "shop/vip_customer_ad.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"

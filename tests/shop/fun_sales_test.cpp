@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "harness/reopened_game.h"
 #include "inventory/booster_kinds.h"
 #include "journey/left_side_icons.h"
 #include "presentation/x_button2.h"
@@ -17,7 +18,6 @@
 #include "shop/fun_sales_tem.h"
 #include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/reopened_game.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 
