@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "harness/game_harness.h"
 #include "state/controller.h"
@@ -57,5 +58,9 @@ struct GalleryScreen {
   void (*stage)(GalleryGame&);
 };
 
-// Every screen, in the order they are written.
-const GalleryScreen* galleryScreens(int& count);
+// The screens of one file of the gallery, in the order they are written there.
+using GalleryShelf = std::vector<GalleryScreen>;
+GalleryShelf firstScreens();
+
+// Every screen of every shelf.
+GalleryShelf galleryScreens();

@@ -28,10 +28,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);
   const std::vector<std::string> filters(argv + 2, argv + argc);
-  int count = 0, failed = 0, written = 0;
-  const GalleryScreen* screens = galleryScreens(count);
-  for (int i = 0; i < count; ++i) {
-    const GalleryScreen& s = screens[i];
+  int failed = 0, written = 0;
+  for (const GalleryScreen& s : galleryScreens()) {
     if (!wanted(s.name, filters)) continue;
     const std::string file = (dir / (std::string(s.name) + ".png")).string();
     try {

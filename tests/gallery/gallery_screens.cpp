@@ -1,6 +1,6 @@
 // The gallery's screens: one row each, a name and the steps that bring a game there. A new
 // screen is one more function and one more row.
-#include "gallery/gallery_game.h"
+#include "gallery/gallery_steps.h"
 
 #include <cstring>
 #include <memory>
@@ -83,68 +83,7 @@
 
 namespace {
 
-constexpr int h = tower::liveHotel;
-constexpr double bottomBarY = 1210, marketingX = 250, renovationX = 569;
-
-// A floor's ladder at a level whose bar, limit and next star agree with the ladder.
-void placeFloor(Controller& c, int f, double level, double bar, double limit, double next, double stars,
-                double tier) {
-  c.FloorTotalLevel[h][f] = level;
-  c.StructuresFloorBar[h][f] = bar;
-  c.StructuresFloorBarLimit[h][f] = limit;
-  c.FloorTotalLevelNext[h][f] = next;
-  c.FloorStars[h][f] = stars;
-  c.BronzeTemLevel[h][f] = tier;
-}
-
-// Floors 0..top opened, the tower as tall as they are; the first floor's opening has shown
-// the top bar's extras.
-void openFloors(Controller& c, int top) {
-  c.curFloors[h] = top;
-  c.totalFloors[h] = top;
-  if (top >= 1) c.ShowTopUI = 1;
-  for (int f = 0; f <= top; ++f) c.BuildableFloor[h][f] = 1;
-}
-
-// Three floors: the coffee shop at silver with two stars, food at gold with four, the
-// clothing shop at bronze with one; serve speed and seats bought on the ground floor.
-void threeFloors(Controller& c) {
-  openFloors(c, 2);
-  placeFloor(c, 0, 310, 60, 100, 350, 2, 2);
-  placeFloor(c, 1, 1000, 50, 100, 1050, 4, 3);
-  placeFloor(c, 2, 30, 5, 25, 50, 2, 1);
-  c.UpgradeTemLock[h][0] = 0;
-  c.UpgradeTemLock[h][1] = 0;
-  c.TotalSpot[h][0] = 3;
-  c.EpicServeLevel[h][0] = 2;
-  c.EpicServeLevel[h][1] = 1;
-  c.UnlockedEpicUpgrades = 1;
-  c.Money = 250;
-  c.MoneyMonada = 3;
-}
-
-// Steps until a guest sits at its seat being served.
-void waitForAServedGuest(GalleryGame& g) {
-  g.stepUntil(
-      [&] {
-        bool served = false;
-        g.world().forEach<Customer>([&](Customer& k) { served |= k.GetingServed == 1 && k.LoadTimer > 1; });
-        return served;
-      },
-      4000, "a guest being served");
-}
-
-// The floor's button, scrolled to mid-screen and tapped; steps until the panel's buttons stand.
-void openFloorPanel(GalleryGame& g, int floor) {
-  g.screen().y = 700 - (tower::totalHeight - tower::BotHeight + 160) + floor * tower::floorH;
-  g.step(2);
-  GoldDraw& gd = g.need<GoldDraw>("head-up holder");
-  upgradeButton* b = g.world().find<upgradeButton>(gd.UpgradeButtonID[floor]);
-  if (!b) throw std::runtime_error("no floor button");
-  g.tap(b->x, b->y);
-  g.stepUntil([&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60, "the floor panel");
-  g.step(20);
-}
+using namespace gallery;
 
 void freshTower(GalleryGame& g) {
   g.start();
@@ -909,20 +848,6 @@ void skinsTab(GalleryGame& g) {
   g.step(2);
 }
 
-// The shop opened from the bottom bar on a tab, with every offer unlocked.
-void openShop(GalleryGame& g, ShopTab tab) {
-  g.start([](Controller& c) {
-    threeFloors(c);
-    c.ShopUnlocked = 1;
-    c.DailyRewardsUnlocked = 1;
-    c.GoldCreditCardUnlocked = 1;
-    c.TotalEURSpend = 25;
-  });
-  g.tap(boostersButton::homeX, boostersButton::homeY);
-  g.step(3);
-  if (tab != ShopTab::sales) g.tap(shopTabRow(tab)->buttonX, ShopTabRow::buttonY);
-  g.step(10);
-}
 template <ShopTab tab>
 void shop(GalleryGame& g) {
   openShop(g, tab);
@@ -1241,7 +1166,4 @@ const GalleryScreen screens[] = {
 
 }  // namespace
 
-const GalleryScreen* galleryScreens(int& count) {
-  count = int(std::size(screens));
-  return screens;
-}
+GalleryShelf firstScreens() { return {std::begin(screens), std::end(screens)}; }

@@ -1,0 +1,7 @@
+#include "gallery/gallery_game.h"
+
+GalleryShelf galleryScreens() {
+  GalleryShelf all;
+  for (const GalleryShelf& shelf : {firstScreens()}) all.insert(all.end(), shelf.begin(), shelf.end());
+  return all;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Steps the gallery's screens share: towers shaped through the state holder, and the taps
+// that open the panels most screens start from.
+#include "gallery/gallery_game.h"
+#include "shop/window/shop_tab.h"
+#include "tower/play/tower_geometry.h"
+
+namespace gallery {
+
+constexpr int h = tower::liveHotel;
+constexpr double bottomBarY = 1210, marketingX = 250, renovationX = 569;
+
+// A floor's ladder at a level whose bar, limit and next star agree with the ladder.
+void placeFloor(Controller& c, int f, double level, double bar, double limit, double next, double stars,
+                double tier);
+// Floors 0..top opened, the tower as tall as they are; the first floor's opening has shown
+// the top bar's extras.
+void openFloors(Controller& c, int top);
+// Three floors: the coffee shop at silver with two stars, food at gold with four, the
+// clothing shop at bronze with one; serve speed and seats bought on the ground floor.
+void threeFloors(Controller& c);
+// Steps until a guest sits at its seat being served.
+void waitForAServedGuest(GalleryGame& g);
+// The floor's button, scrolled to mid-screen and tapped; steps until the panel's buttons stand.
+void openFloorPanel(GalleryGame& g, int floor);
+// The shop opened from the bottom bar on a tab, with every offer unlocked.
+void openShop(GalleryGame& g, ShopTab tab);
+
+}  // namespace gallery
