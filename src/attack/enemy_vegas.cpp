@@ -40,7 +40,7 @@ void EnemyVegas::onCreate() {
   else
     State = Focus::Wait;
   rollCrownsAtStake();
-  placeholderHitPoints();
+  provisionalHitPoints();
   spawnBattleObjects();
   EnemyName = "Name";
   drawOpponentName();
@@ -69,8 +69,8 @@ void EnemyVegas::rollCrownsAtStake() {
   CrownsLose = int(rt::roundNearest(tower::uniform(6, 11) + power / 90));
 }
 
-// Stand-ins until the roll two frames in; the health of 1 keeps the damage at 0 meanwhile.
-void EnemyVegas::placeholderHitPoints() {
+// Provisional until the roll two frames in; the health of 1 keeps the damage at 0 meanwhile.
+void EnemyVegas::provisionalHitPoints() {
   for (int i = 0; i <= floors(); ++i) maxHp[i] = curHp[i] = tower::framesBetween(70, 110);
   TotalHealth = MaxHealth = 1;
   arm(rollFloorHitPoints, hitPointsFrames);

@@ -63,7 +63,7 @@ class EnemyVegas : public rt::Instance {
  private:
   int floors() const;
   void rollCrownsAtStake();
-  void placeholderHitPoints();
+  void provisionalHitPoints();
   void rollHitPoints();
   void bookResult();
   void openTutorialBox();

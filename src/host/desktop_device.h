@@ -14,7 +14,7 @@ bool isWebPageAddress(const std::string& url);
 
 class DesktopDevice : public rt::SimpleDevice {
  public:
-  // program: the opener looked up on PATH; tests point it at a stand-in that records.
+  // program: the opener looked up on PATH; tests point it at a script that records.
   explicit DesktopDevice(std::string program = "xdg-open") : program_(std::move(program)) {}
   ~DesktopDevice() override;
   // Refused and logged unless isWebPageAddress; never waits for the browser.

@@ -49,7 +49,7 @@ TEST_P(WebPageAddress, OnlyHttpAndHttpsReachTheOpener) {
 INSTANTIATE_TEST_SUITE_P(Addresses, WebPageAddress, ::testing::ValuesIn(addresses),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// A stand-in opener that writes down the arguments it was given.
+// An opener that writes down the arguments it was given.
 class DesktopDeviceOpener : public ::testing::Test {
  protected:
   void SetUp() override {

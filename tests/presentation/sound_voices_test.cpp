@@ -1,4 +1,4 @@
-// The game's stand-in voices: its coin streak climbs and its three music loops play chords.
+// The game's synthesised voices: its coin streak climbs and its three music loops play chords.
 #include "presentation/sound_voices.h"
 
 #include <gtest/gtest.h>

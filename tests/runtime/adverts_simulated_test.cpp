@@ -1,4 +1,4 @@
-// The desktop advert stand-in: frame-counted loading and playing, one completion per video.
+// The desktop's simulated adverts: frame-counted loading and playing, one completion per video.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

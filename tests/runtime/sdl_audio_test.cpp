@@ -1,4 +1,4 @@
-// Sounds: the stand-in tones and the mixer front, on SDL's dummy audio device.
+// Sounds: the synthesised tones and the mixer front, on SDL's dummy audio device.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sounds through SDL2_mixer: assets/sounds/NAME.ogg or NAME.wav when present, else a
-// stand-in synthesised with the game's voices. Each play takes its own channel, so repeats in a frame
+// sound synthesised in the game's voices. Each play takes its own channel, so repeats in a frame
 // overlap. Without an audio device (tests, CI, servers) it stays silent and does nothing.
 #include <SDL_mixer.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in sounds for names without a file: short tones for effects, soft chord loops
+// Sounds for names without a file: short tones for effects, soft chord loops
 // for the music, all made from the name so each sound keeps its own voice.
 #include <cstdint>
 #include <string>
