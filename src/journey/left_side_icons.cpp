@@ -1,28 +1,125 @@
 #include "journey/left_side_icons.h"
 
 #include "journey/daily_rewards_draw.h"
+#include "journey/starter_pack_countdown.h"
+#include "presentation/art_suk.h"
+#include "presentation/fonts.h"
+#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/credit_card_popup.h"
+#include "shop/shop_buttons.h"
+#include "shop/starter_pack.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
+#include "tower/common/chance.h"
 #include "tower/play/vegas.h"
 
+namespace {
+
+constexpr int secondFrames = 60, firstShineFrames = 5, shines = 5;
+constexpr double timeBelow = 32.5, raySize = 0.725;
+constexpr rt::Point cardOfferAt{360, 640};
+constexpr double cardOfferDepth = -57;
+
+bool screenTakesTaps() { return rt::world().first<Vegas>() && mainScreenWaits(); }
+
+}  // namespace
+
 void LeftSideIconsParent::onCreate() {
+  LeftSideID = 0;
   visible = false;
-  depth = -29;
+  depth = rowDepth;
+  image_xscale = image_yscale = size_;
   arm(takePlace, 2);
 }
 
 void LeftSideIconsParent::onTimer(int slot) {
   if (slot != takePlace) return;
   LeftSideID = rt::world().count<LeftSideIconsParent>();
-  x = 70 + 115 * (LeftSideID - 1);
-  y = 1080;
   visible = true;
+  placeLeftSideIcon();
 }
 
-void LeftSideIconsParent::onDestroy() {
+void LeftSideIconsParent::placeLeftSideIcon() {
+  x = rowX + rowStep * (LeftSideID - 1);
+  y = rowY;
+}
+
+// Each icon it takes along runs this again from inside; a destroyed icon is not destroyed
+// twice, so every icon goes once and the queue is armed for the same frame each time.
+void LeftSideIconsParent::clearLeftSideRow() {
   rt::world().forEach<LeftSideIconsParent>([](LeftSideIconsParent& i) { i.destroy(); });
   if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::popNextLeftSideIcon, 3);
+}
+
+std::string starterPackIconTime() {
+  const Controller& c = Co();
+  std::string text;
+  if (c.StartPackDays > 0) text += realText(c.StartPackDays) + "d ";
+  if (c.StartPackHours > 0) text += realText(c.StartPackHours) + "h ";
+  return text;
+}
+
+void StarterPackIcon::onCreate() {
+  LeftSideIconsParent::onCreate();
+  sprite_index = spr_starterPackIcon;
+  arm(shine, firstShineFrames);
+  arm(liveTick, secondFrames);
+}
+
+void StarterPackIcon::onTimer(int slot) {
+  switch (slot) {
+    case liveTick:
+      if (takeStarterPackSecond(Co())) {
+        endStarterPackOffer();
+        return;
+      }
+      arm(liveTick, secondFrames);
+      break;
+    case shine:
+      emitParticles(Art().SnameM25, x, y, Art().ChestShinesP, shines);
+      arm(shine, tower::framesBetween(30, 60));
+      break;
+    default: LeftSideIconsParent::onTimer(slot);
+  }
+}
+
+void StarterPackIcon::catchUpStarterPackTimer() {
+  disarm(liveTick);
+  const double away = TotalSecsGone;
+  TotalSecsGone = 0;
+  Controller& c = Co();
+  if (takeStarterPackTimeAway(c, away)) {
+    endStarterPackOffer();
+    return;
+  }
+  c.Saving();
+  arm(liveTick, secondFrames);
+}
+
+void StarterPackIcon::endStarterPackOffer() {
+  Controller& c = Co();
+  c.StarterPackOn = 2;
+  c.Saving();
+  destroy();
+}
+
+void StarterPackIcon::onTap() {
+  if (!visible || !screenTakesTaps()) return;
+  rt::world().create<StarterPack>(x, y, StarterPack::panelDepth);
+}
+
+void StarterPackIcon::onDraw(rt::Draw& d) {
+  if (!visible) return;
+  const ShopButton* shop = rt::world().first<ShopButton>();
+  const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot, .alpha = 0.25});
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot2, .alpha = 0.5});
+  drawSelf(d);
+  d.setFont(Font::font23);
+  d.setHalign(rt::HAlign::center);
+  draw_outline(d, x, y + timeBelow, starterPackIconTime());
 }
 
 void MasterDailysIcon::onTap() {
@@ -33,7 +130,13 @@ void MasterDailysIcon::onTap() {
 
 void GoldCreditCardMiniAd::refreshGoldCardMiniAd() { captionFrame = Co().GoldCreditCardOn == 1 ? 1 : 0; }
 
+void GoldCreditCardMiniAd::onTap() {
+  if (!visible || !screenTakesTaps()) return;
+  rt::world().create<CreditCardPopUp>(cardOfferAt.x, cardOfferAt.y, cardOfferDepth);
+}
+
 void GoldCreditCardMiniAd::onDraw(rt::Draw& d) {
-  rt::Instance::onDraw(d);
-  if (visible) d.sprite(spr_goldCardMiniCaption, captionFrame, {x, y + captionBelow});
+  if (!visible) return;
+  drawSelf(d);
+  d.sprite(spr_goldCardMiniCaption, captionFrame, {x, y + captionBelow});
 }

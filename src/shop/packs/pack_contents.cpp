@@ -12,6 +12,7 @@
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/piggy_bank_result.h"
 #include "shop/piggy_bank_tem.h"
+#include "shop/starter_pack.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
@@ -26,6 +27,7 @@ void destroyAll() {
 void endStarterPack() {
   Co().StarterPackOn = 2;
   destroyAll<StarterPackIcon>();
+  if (StarterPack* offer = rt::world().first<StarterPack>()) offer->closePanel();
 }
 
 void endInfernoOffer() {

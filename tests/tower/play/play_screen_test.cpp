@@ -105,6 +105,11 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   ASSERT_TRUE(t.stepUntil([] { return Co().StarterPackOn == 2; }, 100));
   EXPECT_EQ(t.g.world().count<StarterPackIcon>(), 1);
   EXPECT_EQ(v.State, Focus::Busy);
+  StarterPack* offer = t.g.world().first<StarterPack>();
+  ASSERT_NE(offer, nullptr);
+  t.g.step(30);
+  EXPECT_EQ(v.State, Focus::Busy);  // the offer's window stays until it is closed
+  offer->closePanel();
 
   ASSERT_TRUE(t.stepUntil([&] { return v.State == Focus::Wait; }, 100));
   EXPECT_NE(t.g.saveFileText().find("StarterPackOn=2"), std::string::npos);
