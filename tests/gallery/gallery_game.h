@@ -61,6 +61,7 @@ struct GalleryScreen {
 // The screens of one file of the gallery, in the order they are written there.
 using GalleryShelf = std::vector<GalleryScreen>;
 GalleryShelf firstScreens();
+GalleryShelf leftRowScreens();
 
 // Every screen of every shelf.
 GalleryShelf galleryScreens();

@@ -2,6 +2,7 @@
 
 GalleryShelf galleryScreens() {
   GalleryShelf all;
-  for (const GalleryShelf& shelf : {firstScreens()}) all.insert(all.end(), shelf.begin(), shelf.end());
+  for (const GalleryShelf& shelf : {firstScreens(), leftRowScreens()})
+    all.insert(all.end(), shelf.begin(), shelf.end());
   return all;
 }
