@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/tutorial_controll.h"
+#include "play_steps.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/x_button2.h"
 #include "shop/piggy_bank_tem.h"
@@ -33,26 +33,9 @@ namespace {
 
 constexpr double offlineCloseX = 650, offlineCloseY = 205;
 
-Focus mainScreen(GameHarness& g) { return g.world().first<Vegas>()->State; }
-
-// The arrow pointing at the instance, once it stands still over it.
-template <class Arrow>
-const Arrow* arrowOn(GameHarness& g, rt::InstanceId target) {
-  const Arrow* found = nullptr;
-  g.world().forEach<Arrow>([&](Arrow& a) {
-    if constexpr (requires { a.ButtonID; }) {
-      if (a.ButtonID == target && a.visible) found = &a;
-    } else {
-      if (a.specialID == target && a.Phase == TutorialSArrow::following) found = &a;
-    }
-  });
-  return found;
-}
-
-bool stepUntil(GameHarness& g, const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) g.step();
-  return done();
-}
+using play::arrowOn;
+using play::mainScreen;
+using play::stepUntil;
 
 std::vector<std::string> tutorialMarks(GameHarness& g) {
   std::vector<std::string> marks;
