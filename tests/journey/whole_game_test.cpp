@@ -34,6 +34,9 @@
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
+#include "journey/achievement_chest.h"
+#include "journey/achievement_plate.h"
+#include "journey/achievements_tem.h"
 #include "journey/attack_tutorial.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
@@ -89,11 +92,13 @@ std::string webNow(GameHarness& g) {
 ::testing::AssertionResult awayAndBack(GameHarness& g, double seconds) {
   rt::World& w = g.world();
   g.advanceClock(seconds);
-  if (!stepUntil(g, [&] { return w.first<IdleManager>() != nullptr; }, 600))
+  if (!stepUntil(
+          g, [&] { return w.first<IdleManager>() != nullptr; }, 600))
     return ::testing::AssertionFailure() << "no offline report";
   g.step(20);
   g.tap(offlineCloseX, offlineCloseY);
-  if (!stepUntil(g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
+  if (!stepUntil(
+          g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
     return ::testing::AssertionFailure() << "the report stayed";
   return ::testing::AssertionSuccess();
 }
@@ -113,7 +118,8 @@ void firstPlay(GameHarness& g) {
     if (b.idd == 0) ground = &b;
   });
   ASSERT_NE(ground, nullptr);
-  ASSERT_TRUE(stepUntil(g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200));
   g.tap(ground->x, ground->y);
   const soloUpgradeTems* level = nullptr;
   ASSERT_TRUE(stepUntil(
@@ -123,13 +129,15 @@ void firstPlay(GameHarness& g) {
         return level && arrowOn<TutorialSArrow>(g, level->id);
       },
       300));
-  ASSERT_TRUE(stepUntil(g, [&] { return level->canBuy == 1; }, 3600));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return level->canBuy == 1; }, 3600));
   g.tap(level->x, level->y);
   g.step(30);
   const X_Button2* close = w.first<X_Button2>();
   ASSERT_NE(close, nullptr);
   g.tap(close->x, close->y);
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
 
   ASSERT_TRUE(awayAndBack(g, 2 * 3600));
   const greenBuildTab* tab = nullptr;
@@ -141,11 +149,14 @@ void firstPlay(GameHarness& g) {
       },
       60 * 60 * 15));
   g.tap(tab->x, tab->y);
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
   g.step(BuildButton::firstAffordability);
   g.tap(BuildButton::homeX, BuildButton::homeY);
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
-  ASSERT_TRUE(stepUntil(g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15));
   g.step(5);
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
   ASSERT_EQ(Co().curFloors[1], 1);
@@ -155,23 +166,15 @@ void firstPlay(GameHarness& g) {
   ASSERT_EQ(mainScreen(g), Focus::Wait);
 }
 
-// Cash a player earns over days of play, added where the guests would have paid it.
-void grantCash(GameHarness& g, double value, double tier) {
-  Controller& c = Co();
-  if (!tieredCanBuy(c.Money, c.MoneyMonada, value, tier)) {
-    c.Money = value;
-    c.MoneyMonada = tier;
-  }
-  g.step();
-}
-
 // Opens the floor's panel with a tap on its button and waits until it takes taps.
 UpgradeTem* openFloorPanel(GameHarness& g, int floor) {
   rt::World& w = g.world();
   const upgradeButton* b = w.find<upgradeButton>(w.first<GoldDraw>()->UpgradeButtonID[floor]);
   if (!b) return nullptr;
   g.tap(b->x, b->y);
-  if (!stepUntil(g, [&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60)) return nullptr;
+  if (!stepUntil(
+          g, [&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60))
+    return nullptr;
   g.step(16);
   return floorPanel();
 }
@@ -186,30 +189,25 @@ void closePanel(GameHarness& g) {
   g.tap(close->x, close->y);
 }
 
-// Levels bought on the ground floor, each with its own tap, earning offline between.
-void buyGroundLevels(GameHarness& g, int levels) {
-  for (int bought = 0; bought < levels;) {
-    UpgradeTem* panel = openFloorPanel(g, 0);
-    ASSERT_NE(panel, nullptr);
-    for (; bought < levels; ++bought) {
-      const soloUpgradeTems& level = *g.world().first<soloUpgradeTems>();
-      if (level.canBuy != 1) break;
-      g.tap(level.x, level.y);
-      g.step();
-    }
-    closePanel(g);
-    ASSERT_TRUE(stepUntil(g, [&] { return !floorPanel(); }, 200));
-    if (bought < levels) {
-      g.step(120);
-      ASSERT_TRUE(awayAndBack(g, 8 * 3600));
-    }
+// The floor's panel opened, its level button tapped while the cash covers it, up to
+// `levels` times, and closed; adds the levels bought to `bought`.
+void buyLevels(GameHarness& g, int floor, int levels, int& bought) {
+  ASSERT_NE(openFloorPanel(g, floor), nullptr);
+  for (int n = 0; n < levels && g.world().first<soloUpgradeTems>()->canBuy == 1; ++n, ++bought) {
+    const soloUpgradeTems& level = *g.world().first<soloUpgradeTems>();
+    g.tap(level.x, level.y);
+    g.step();
   }
+  ASSERT_NO_FATAL_FAILURE(closePanel(g));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !floorPanel(); }, 200));
 }
 
 // Steps until a pointer arrow stands over the control and taps it there.
 void tapWhereTheArrowPoints(GameHarness& g, rt::InstanceId target) {
   const GeneralArrow* arrow = nullptr;
-  ASSERT_TRUE(stepUntil(g, [&] { return (arrow = arrowOn<GeneralArrow>(g, target)) != nullptr; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return (arrow = arrowOn<GeneralArrow>(g, target)) != nullptr; }, 300));
   g.tap(arrow->x, arrow->y + 50);
 }
 
@@ -218,7 +216,8 @@ void tapWhereTheArrowPoints(GameHarness& g, rt::InstanceId target) {
 void battle(GameHarness& g, int strikes, bool guided = true) {
   rt::World& w = g.world();
   ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; }, 120));
+      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; },
+      120));
   g.step(3);
   if (guided) tapWhereTheArrowPoints(g, w.first<FinalAttackButton>()->id);
   ASSERT_TRUE(g.stepUntilScene("EnemyHotel", 300));
@@ -227,7 +226,8 @@ void battle(GameHarness& g, int strikes, bool guided = true) {
   }
   const EnemyVegas& b = *w.first<EnemyVegas>();
   for (int n = 0; n < strikes && b.BattleEnded == 0; ++n) {
-    ASSERT_TRUE(stepUntil(g, [&] { return w.first<Hammer>()->canAttack == 1 || b.State != Focus::Wait; }, 300));
+    ASSERT_TRUE(stepUntil(
+        g, [&] { return w.first<Hammer>()->canAttack == 1 || b.State != Focus::Wait; }, 300));
     if (b.State != Focus::Wait) break;
     const InvisEnemyFloorButton* target = nullptr;
     w.forEach<InvisEnemyFloorButton>([&](InvisEnemyFloorButton& f) {
@@ -237,8 +237,8 @@ void battle(GameHarness& g, int strikes, bool guided = true) {
     g.tap(360, target->y);
     g.step(InvisEnemyFloorButton::strikeDelay + 1);
   }
-  ASSERT_TRUE(
-      stepUntil(g, [&] { return w.first<ReturnHomeButton>() && w.first<ReturnHomeButton>()->visible; }, 900));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<ReturnHomeButton>() && w.first<ReturnHomeButton>()->visible; }, 900));
   g.tap(w.first<ReturnHomeButton>()->x, w.first<ReturnHomeButton>()->y);
   ASSERT_TRUE(g.stepUntilScene("Play", 120));
 }
@@ -247,16 +247,25 @@ void battle(GameHarness& g, int strikes, bool guided = true) {
 // the first battle, a win, and the boxes that follow it home.
 void firstBattle(GameHarness& g) {
   rt::World& w = g.world();
-  ASSERT_NO_FATAL_FAILURE(buyGroundLevels(g, 55));
+  for (int bought = 0, trips = 0; bought < 55; ++trips) {
+    ASSERT_LT(trips, 10);
+    if (trips > 0) {
+      g.step(120);
+      ASSERT_TRUE(awayAndBack(g, 8 * 3600));
+    }
+    ASSERT_NO_FATAL_FAILURE(buyLevels(g, 0, 55 - bought, bought));
+  }
   ASSERT_TRUE(tutorial::readAndDismiss<AttackTutorial>(g));
   tapWhereTheArrowPoints(g, w.first<AttackModeButton>()->id);
   ASSERT_NO_FATAL_FAILURE(battle(g, 10));
   ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial>(g));
   ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial2>(g));
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<EnterNameOkButton>(); }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<EnterNameOkButton>(); }, 120));
   g.step(3);
   g.tap(w.first<EnterNameOkButton>()->x, w.first<EnterNameOkButton>()->y);
-  ASSERT_TRUE(stepUntil(g, [&] { return mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The marketing button's first opening with its box and grant, a brand level bought where
@@ -273,7 +282,8 @@ void marketing(GameHarness& g) {
   ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(g));
   const brandLvButton* buy = w.first<brandLvButton>();
   ASSERT_NE(buy, nullptr);
-  ASSERT_TRUE(stepUntil(g, [&] { return arrowOn<TutorialSArrow>(g, buy->id) != nullptr; }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return arrowOn<TutorialSArrow>(g, buy->id) != nullptr; }, 120));
   g.tap(brandLvButton::placeX, brandLvButton::placeY);
   g.step();
   ASSERT_EQ(Co().BrandLv[1], 1);
@@ -284,23 +294,33 @@ void marketing(GameHarness& g) {
   ASSERT_EQ(Co().PremiumCampaignOn, 1);
   g.step(30);
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<MarketingTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<MarketingTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The next floor bought from the build tab once offline pay covers it, built while the
 // player is away, and opened; the gold card's offer that the second floor brings is closed.
 void buildFloor(GameHarness& g, int f) {
   rt::World& w = g.world();
-  Controller& c = Co();
-  // Days of play between floors, most of them away: one trip's pay, the rest given.
-  ASSERT_TRUE(awayAndBack(g, 8 * 3600));
-  grantCash(g, c.BuyFloorPrice[1], c.BuyFloorPriceMonada[1]);
+  const Controller& c = Co();
+  // Trips away, each back with levels bought on the newest floor, until the next is in reach.
+  for (int trips = 0;; ++trips) {
+    ASSERT_LT(trips, 10) << "the floor stayed out of reach";
+    ASSERT_TRUE(awayAndBack(g, 8 * 3600));
+    if (tieredCanBuy(c.Money, c.MoneyMonada, c.BuyFloorPrice[1], c.BuyFloorPriceMonada[1])) break;
+    int bought = 0;
+    ASSERT_NO_FATAL_FAILURE(buyLevels(g, f - 1, 1000, bought));
+    ASSERT_TRUE(stepUntil(
+        g, [&] { return mainScreen(g) == Focus::Wait; }, 200));
+  }
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
   g.step(BuildButton::firstAffordability);
   g.tap(BuildButton::homeX, BuildButton::homeY);
   ASSERT_EQ(floorBuildState(f), FloorBuildState::underConstruction);
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
   for (int trips = 0; floorBuildState(f) != FloorBuildState::builtWaiting; ++trips) {
     ASSERT_LT(trips, 10) << "the floor stayed under construction";
     ASSERT_TRUE(awayAndBack(g, 3600));
@@ -309,16 +329,19 @@ void buildFloor(GameHarness& g, int f) {
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
   ASSERT_EQ(c.curFloors[1], f);
   if (f == 2) {
-    ASSERT_TRUE(stepUntil(g, [&] { return w.first<CreditCardPopUp>() != nullptr; }, 60));
+    ASSERT_TRUE(stepUntil(
+        g, [&] { return w.first<CreditCardPopUp>() != nullptr; }, 60));
     g.step(60);
     ASSERT_NO_FATAL_FAILURE(closePanel(g));
   }
-  ASSERT_TRUE(stepUntil(g, [&] { return w.count<CreditCardPopUp>() == 0 && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.count<CreditCardPopUp>() == 0 && mainScreen(g) == Focus::Wait; }, 300));
 }
 
 // The web clock's request answered with the device's own time.
 void answerWebClock(GameHarness& g) {
-  ASSERT_TRUE(stepUntil(g, [&] { return !g.web().requests.empty(); }, 700));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !g.web().requests.empty(); }, 700));
   g.answerWeb(0, webNow(g));
 }
 
@@ -327,14 +350,17 @@ void answerWebClock(GameHarness& g) {
 void dailyReward(GameHarness& g) {
   rt::World& w = g.world();
   ASSERT_NO_FATAL_FAILURE(answerWebClock(g));
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<MasterDailysIcon>() != nullptr; }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<MasterDailysIcon>() != nullptr; }, 120));
   g.step(60);  // the row has slid in
   // The first answer also counts the raids suffered while away; their report is read.
   if (w.first<GotAttackedTem>()) {
-    ASSERT_TRUE(stepUntil(g, [&] { return w.first<GotAttackedTemButton>() && w.first<GotAttackedTemButton>()->visible; }, 120));
+    ASSERT_TRUE(stepUntil(
+        g, [&] { return w.first<GotAttackedTemButton>() && w.first<GotAttackedTemButton>()->visible; }, 120));
     g.step(10);
     g.tap(w.first<GotAttackedTemButton>()->x, w.first<GotAttackedTemButton>()->y);
-    ASSERT_TRUE(stepUntil(g, [&] { return !w.first<GotAttackedTem>() && mainScreen(g) == Focus::Wait; }, 200));
+    ASSERT_TRUE(stepUntil(
+        g, [&] { return !w.first<GotAttackedTem>() && mainScreen(g) == Focus::Wait; }, 200));
   }
   ASSERT_EQ(mainScreen(g), Focus::Wait);
   const MasterDailysIcon& icon = *w.first<MasterDailysIcon>();
@@ -347,7 +373,8 @@ void dailyReward(GameHarness& g) {
   ASSERT_EQ(Co().DailyRewardsReceived, 1);
   g.step(30);
   g.tap(DailyRewardsDraw::closeX, DailyRewardsDraw::closeY);
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<DailyRewardsDraw>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<DailyRewardsDraw>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The shop's free treasure chest, dealt to its end, each card tapped away once open.
@@ -371,24 +398,53 @@ void freeChest(GameHarness& g) {
       g.step();
   }
   ASSERT_EQ(w.first<SoloChestOpening>(), nullptr);
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<shopTem>()->State == Focus::Wait; }, 120));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<shopTem>()->State == Focus::Wait; }, 120));
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<shopTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<shopTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // A second battle with what electricity came back while away: a strike or two against a
 // stronger hotel that stands, and the way home.
 void lostBattle(GameHarness& g) {
-  ASSERT_TRUE(stepUntil(g, [&] { return Co().ElectricPower >= 25; }, 60 * 3600));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return Co().ElectricPower >= 25; }, 60 * 3600));
   g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
   rt::World& w = g.world();
   ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; }, 120));
+      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; },
+      120));
   g.step(3);
   const FinalAttackButton& go = *w.first<FinalAttackButton>();
   g.tap(go.x, go.y);
   ASSERT_NO_FATAL_FAILURE(battle(g, 100, false));
-  ASSERT_TRUE(stepUntil(g, [&] { return mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return mainScreen(g) == Focus::Wait; }, 300));
+}
+
+// Every complete achievement claimed in the panel, top row first, as complete plates lead
+// each page.
+void claimAchievements(GameHarness& g) {
+  rt::World& w = g.world();
+  constexpr double iconX = 667, iconY = 1210, claimX = 595, firstRowY = 565;
+  g.step(60);
+  g.tap(iconX, iconY);
+  g.step(6);
+  ASSERT_NE(w.first<AchievementsTem>(), nullptr);
+  for (int claims = 0; claims < 100; ++claims) {
+    const AchievementPlate* top = nullptr;
+    w.forEach<AchievementPlate>([&](AchievementPlate& p) {
+      if (p.placeId == 1) top = &p;
+    });
+    if (!top || top->Unlocked != 1) break;
+    g.tap(claimX, firstRowY);
+    g.step(6);
+  }
+  ASSERT_GT(Co().AchievementsUnlocked, 0);
+  ASSERT_NO_FATAL_FAILURE(closePanel(g));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<AchievementsTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // Rich enough after a day's offline pay at the new floor's rate, and with the achievements
@@ -401,25 +457,31 @@ void renovation(GameHarness& g) {
     ASSERT_LT(trips, 10);
     ASSERT_TRUE(awayAndBack(g, 8 * 3600));
   }
-  // The achievements a renovation asks for come with weeks of play; they are counted here.
+  // What is complete is claimed; the rest that a renovation asks for come with weeks of
+  // play, and are counted here.
+  ASSERT_NO_FATAL_FAILURE(claimAchievements(g));
   c.AchievementsUnlocked = c.PrestigeAchievements[1];
   const PrestigeButton& button = *w.first<PrestigeButton>();
-  ASSERT_TRUE(stepUntil(g, [&] { return arrowOn<GeneralArrow>(g, button.id) != nullptr; }, 600));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return arrowOn<GeneralArrow>(g, button.id) != nullptr; }, 600));
   g.tap(button.x, button.y);
   ASSERT_NE(w.first<PrestigeTem>(), nullptr);
   ASSERT_TRUE(tutorial::readAndDismiss<PrestigeTutorial>(g));
   g.step(buyHotelButton::enableFrames + 1);
   g.tap(buyHotelButton::homeX, buyHotelButton::homeY);
   ASSERT_EQ(c.PrestigeBuilding[1], 1);
-  ASSERT_TRUE(stepUntil(g, [&] { return c.PrestigeBuilding[1] == 2; }, 60 * 600));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return c.PrestigeBuilding[1] == 2; }, 60 * 600));
   g.step(5);
   const double collectX = 360, collectY = 1032;
   g.tap(collectX, collectY);
   ASSERT_EQ(c.PrestigeBuilding[1], 0);
-  ASSERT_TRUE(stepUntil(g, [&] { return w.first<PrestigeSuccessfulMsg>() != nullptr; }, 400));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return w.first<PrestigeSuccessfulMsg>() != nullptr; }, 400));
   g.step(30);
   g.tap(prestigeSuccessOkButton::buttonX, prestigeSuccessOkButton::buttonY);
-  ASSERT_TRUE(stepUntil(g, [&] { return !w.first<PrestigeSuccessfulMsg>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(stepUntil(
+      g, [&] { return !w.first<PrestigeSuccessfulMsg>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // One whole play on the folder, to its close; the save file as it leaves it.
@@ -445,9 +507,9 @@ class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int run = 0; run < 2; ++run) {
-      dirs[run] = (fs::temp_directory_path() / ("whole_game_" + std::to_string(getpid()) + "_" +
-                                                std::to_string(run)))
-                      .string();
+      dirs[run] =
+          (fs::temp_directory_path() / ("whole_game_" + std::to_string(getpid()) + "_" + std::to_string(run)))
+              .string();
       fs::remove_all(dirs[run]);
       fs::create_directories(dirs[run]);
     }
@@ -492,12 +554,18 @@ TEST_F(WholeGame, ANewDeviceGameIsPlayedThroughAndReopensAsSaved) {
   EXPECT_EQ(c.DailyRewardsReceived, 1);
   EXPECT_EQ(c.CanReceiveDailyReward, 0);
   EXPECT_EQ(c.CanReceiveTreasureChest, 0) << "the free chest was taken";
+  EXPECT_EQ(c.GiftChestsOwned, 1) << "the renovation's chest, kept";
+  EXPECT_GT(c.AchievementMedals, 0);
+  EXPECT_GT(c.FloorTotalLevel[1][1], 100) << "the levels bought between trips";
   EXPECT_GE(c.MoneyMonada, 3) << "the second floor's rate, less the renovation";
   EXPECT_GT(c.Diamonds, 0);
   const auto file = fileEntries(saved[0]);
-  for (const auto& [key, value] : std::map<std::string, std::string>{
-           {"curFloors1", "2"}, {"TotalBattlesWon", "1"}, {"TotalBattlesLost", "1"}, {"hotelStars1", "1"},
-           {"DailyRewardsReceived", "1"}, {"CompletedFirstTutorial", "1"}}) {
+  for (const auto& [key, value] : std::map<std::string, std::string>{{"curFloors1", "2"},
+                                                                     {"TotalBattlesWon", "1"},
+                                                                     {"TotalBattlesLost", "1"},
+                                                                     {"hotelStars1", "1"},
+                                                                     {"DailyRewardsReceived", "1"},
+                                                                     {"CompletedFirstTutorial", "1"}}) {
     ASSERT_TRUE(file.count(key)) << key;
     EXPECT_EQ(file.at(key), value) << key;
   }
