@@ -1,5 +1,6 @@
 #pragma once
-// The cards of the shop's sales tab: one pack offer each, in a column that scrolls as one.
+// The cards of the shop's sales tab: one pack offer each, in a column that scrolls as one,
+// each with a buy button that follows it. The gold card's button opens the card's offer.
 #include "shop/window/shop_move.h"
 
 enum class SalesCardId : int {
@@ -17,13 +18,41 @@ inline constexpr SalesCardId salesBuildOrder[] = {SalesCardId::megaPack,       S
                                                   SalesCardId::multiplierPack, SalesCardId::infernoOffer};
 bool salesCardBuilt(SalesCardId card);
 
-// Stand-in: the sales work adds its buy button, its shine and the next-purchase tag; the
-// card already takes its slot in the column and scrolls with the others.
 class MostPopularSale : public ShopMove {
  public:
   static constexpr double cardDepth = -31;
+  enum Timer { shine = 1 };
+  static constexpr rt::TimerSlots timers = ShopMove::timers.with({shine});
+  static constexpr double firstShineMin = 5, firstShineMax = 30, shineMin = 35, shineMax = 65;
+  static constexpr double shineReach = 150;
+
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
+  void onDestroy() override;  // its button goes with it
+
   SalesCardId idd = SalesCardId::multiplierPack;  // written by the shop at once
+  rt::InstanceId buyButton = rt::noInstance;
 
  private:
   void onShow() override;
+};
+
+class MostPopularSaleButton : public rt::Instance {
+ public:
+  static constexpr double buttonDepth = -32, fromCardX = 168, fromCardY = 123;
+  static constexpr double tapTop = 330, tapBottom = 1130;  // finger y the buttons answer within
+  enum Timer { show = 0 };
+  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
+
+  void onCreate() override;
+  void onTimer(int slot) override;
+  void onStep() override;  // stands on its card
+  void onTap() override;
+  void onDraw(rt::Draw& d) override;
+  // The gold card's button shows whether the card runs.
+  void refreshGoldCardBuyButton();
+
+  SalesCardId idd = SalesCardId::multiplierPack;  // written by its card at once
+  rt::InstanceId card = rt::noInstance;
 };

@@ -10,6 +10,7 @@
 #include "shop/credit_card_popup.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/most_popular_sale.h"
 #include "shop/piggy_bank_result.h"
 #include "shop/piggy_bank_tem.h"
 #include "shop/starter_pack.h"
@@ -59,6 +60,9 @@ void startGoldCard() {
   }
   // The chests tab loses its gold-card banner.
   if (shopTem* shop = w.first<shopTem>(); shop && shop->CurrentTab == ShopTab::chests) shop->buildShopTab();
+  w.forEach<MostPopularSaleButton>([](MostPopularSaleButton& b) {
+    if (b.idd == SalesCardId::goldCreditCard) b.refreshGoldCardBuyButton();
+  });
   if (GoldDraw* gd = w.first<GoldDraw>()) gd->applyGoldCardState();
   w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
   if (CreditCardPopUp* offer = w.first<CreditCardPopUp>()) {
