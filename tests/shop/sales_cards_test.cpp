@@ -208,4 +208,19 @@ TEST(SalesCards, TheGoldCardBoughtTurnsItsSalesButtonToTheTimeLeft) {
   EXPECT_EQ(b->sprite_index, spr_goldCreditCardSaleOn);
 }
 
+// A card that runs out while the tab shows it turns its button back to the offer's picture,
+// which draws the price in place of the time.
+TEST(SalesCards, TheGoldCardRunOutTurnsItsSalesButtonBack) {
+  ShopWindowGame s([](Controller& c) {
+    allSalesCards(c);
+    c.GoldCreditCardOn = 1;  // in its last minute
+    c.GoldCreditCardDays = c.GoldCreditCardHours = c.GoldCreditCardMins = 0;
+  });
+  openForTaps(s);
+  const MostPopularSaleButton* b = button(s, SalesCardId::goldCreditCard);
+  ASSERT_EQ(b->sprite_index, spr_goldCreditCardSaleOn);
+  ASSERT_TRUE(s.t.stepUntil([] { return Co().GoldCreditCardOn == 0; }, 2 * 3600));
+  EXPECT_EQ(b->sprite_index, spr_goldCreditCardSaleBuy);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "shop/credit_card_popup.h"
+#include "shop/most_popular_sale.h"
 #include "shop/shop_buttons.h"
 #include "shop/super_sale.h"
 #include "state/controller.h"
@@ -85,6 +86,10 @@ void GoldDraw::applyGoldCardState() {
   disarm(tickGoldCard);
   setCountdown(goldCard(c), 29, 23, 59);
   rt::world().forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.refreshGoldCardMiniAd(); });
+  // A card run out under the open sales tab: its button offers the card again.
+  rt::world().forEach<MostPopularSaleButton>([](MostPopularSaleButton& b) {
+    if (b.idd == SalesCardId::goldCreditCard) b.refreshGoldCardBuyButton();
+  });
   restyleBars(false);
   dressButtons(false);
 }
