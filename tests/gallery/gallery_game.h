@@ -62,6 +62,7 @@ struct GalleryScreen {
 using GalleryShelf = std::vector<GalleryScreen>;
 GalleryShelf firstScreens();
 GalleryShelf leftRowScreens();
+GalleryShelf salesTabScreens();
 
 // Every screen of every shelf.
 GalleryShelf galleryScreens();

@@ -2,7 +2,7 @@
 
 GalleryShelf galleryScreens() {
   GalleryShelf all;
-  for (const GalleryShelf& shelf : {firstScreens(), leftRowScreens()})
+  for (const GalleryShelf& shelf : {firstScreens(), leftRowScreens(), salesTabScreens()})
     all.insert(all.end(), shelf.begin(), shelf.end());
   return all;
 }
