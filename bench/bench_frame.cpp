@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "harness/game_harness.h"
-#include "presentation/placeholder/looks.h"
+#include "presentation/painted/looks.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/sprite_bank.h"
@@ -37,8 +37,8 @@ void BM_FrameWith500InstancesAnd2000Particles(benchmark::State& state) {
   rt::NullCanvas canvas;
   rt::World w(platform, canvas);
   registerGameSprites();  // the game's sprites keep their numbers ahead of this one
-  const int spr = rt::sprites().add(
-      {"bench_dot", 16, 16, 8, 8, 1, int(placeholder::Look::coin), 0xFFFFD700, 0xFF000000, ""});
+  const int spr =
+      rt::sprites().add({"bench_dot", 16, 16, 8, 8, 1, int(painted::Look::coin), 0xFFFFD700, 0xFF000000, ""});
   auto& ps = w.particles();
   const int sys = ps.createSystem(-10);
   const int type = ps.createType();

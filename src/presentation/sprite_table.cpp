@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "presentation/placeholder/looks.h"
+#include "presentation/painted/looks.h"
 #include "runtime/draw/sprite_bank.h"
 
 namespace {
 
 const rt::SpriteInfo rows[] = {
 #define SPRITE(name, width, height, xorig, yorig, frames, look, colour, accent, label) \
-  {#name, width, height, xorig, yorig, frames, int(placeholder::Look::look), colour, accent, label},
+  {#name, width, height, xorig, yorig, frames, int(painted::Look::look), colour, accent, label},
 #include "presentation/effect_sprites.def"
 #include "presentation/named_sprites.def"
 #undef SPRITE
@@ -23,7 +23,7 @@ void registerGameSprites() {
   static bool done = false;
   if (done) return;
   done = true;
-  rt::sprites().setLooks(placeholder::looks());
+  rt::sprites().setLooks(painted::looks());
   for (int i = 0; i < sprCount; ++i) {
     const int n = rt::sprites().add(rows[i]);
     if (n != i) {

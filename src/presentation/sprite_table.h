@@ -1,9 +1,9 @@
 #pragma once
 // Every picture the game names, numbered as the sprite bank numbers them.
 // Rows: SPRITE(spr_name, width, height, xorig, yorig, frames, look, colour, accent, "label"),
-// colours 0xAARRGGBB, look a placeholder::Look name. A label "a|b" gives one part per frame
+// colours 0xAARRGGBB, look a painted::Look name. A label "a|b" gives one part per frame
 // and "{n}" the frame number from 1. A label may end in "#emblem", naming a shape the
-// picture carries (placeholder::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug
+// picture carries (painted::Emblem: "COFFEE#mug" is a floor reading COFFEE with a mug
 // above; badges show the emblem in place of the text).
 
 enum Spr : int {
@@ -14,7 +14,7 @@ enum Spr : int {
   sprCount
 };
 
-// Hands rt::sprites() the placeholder looks and adds every row so that each Spr value is
+// Hands rt::sprites() the painted looks and adds every row so that each Spr value is
 // its bank number; the first call does it, later calls do nothing. Must run before
 // anything else adds sprites.
 void registerGameSprites();

@@ -94,14 +94,14 @@ ConnectionErrorUI::ConnectionErrorUI() : ToastPop(connectionError) {}
 NotEnoughGemsElectricity::NotEnoughGemsElectricity() : ToastPop(noElectricity) {}
 PurchaseFailedUI::PurchaseFailedUI() : ToastPop(purchaseFailed) {}
 
-BoosterAddedInvUI::BoosterAddedInvUI() : ToastPop(boosterAdded), BoosterSpr(spr_badgePlaceholder) {}
+BoosterAddedInvUI::BoosterAddedInvUI() : ToastPop(boosterAdded), BoosterSpr(spr_badgeUnknown) {}
 
 void BoosterAddedInvUI::drawExtra(rt::Draw& d) {
   const double s = 0.65 * BadgeSize * Size;
   d.sprite(BoosterSpr, 0, {x - 204, y}, {.scale = rt::uniform(s)});
 }
 
-hotelUnlockedUI::hotelUnlockedUI() : ToastPop(hotelUnlocked), BoosterSpr(spr_badgePlaceholder) {}
+hotelUnlockedUI::hotelUnlockedUI() : ToastPop(hotelUnlocked), BoosterSpr(spr_badgeUnknown) {}
 
 void hotelUnlockedUI::onCreate() {
   ToastPop::onCreate();

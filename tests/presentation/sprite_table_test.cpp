@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "presentation/placeholder/looks.h"
+#include "presentation/painted/looks.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 
@@ -89,20 +89,19 @@ TEST(SpriteTable, EmblemsAreKnownAndEveryBusinessHasItsOwn) {
     const rt::SpriteInfo& s = table().info(i);
     SCOPED_TRACE(s.name);
     for (int f = 0; f < s.frames; ++f) {
-      const std::string_view part = placeholder::framePart(s.label, f);
-      if (s.look == int(placeholder::Look::goods))
-        EXPECT_TRUE(placeholder::knownGoods(part.substr(0, part.find('/'))))
+      const std::string_view part = painted::framePart(s.label, f);
+      if (s.look == int(painted::Look::goods))
+        EXPECT_TRUE(painted::knownGoods(part.substr(0, part.find('/'))))
             << "frame " << f << " sells " << part;
       else
-        EXPECT_NE(placeholder::labelEmblem(part), placeholder::Emblem::unknown)
-            << "misspelt emblem in frame " << f;
+        EXPECT_NE(painted::labelEmblem(part), painted::Emblem::unknown) << "misspelt emblem in frame " << f;
     }
   }
-  std::set<placeholder::Emblem> seen;
+  std::set<painted::Emblem> seen;
   for (int spr = spr_floorInterior0; spr <= spr_floorInterior7; ++spr) {
-    const placeholder::Emblem e = placeholder::labelEmblem(table().info(spr).label);
+    const painted::Emblem e = painted::labelEmblem(table().info(spr).label);
     SCOPED_TRACE(table().info(spr).name);
-    EXPECT_NE(e, placeholder::Emblem::none);
+    EXPECT_NE(e, painted::Emblem::none);
     EXPECT_TRUE(seen.insert(e).second) << "two businesses share an emblem";
   }
 }

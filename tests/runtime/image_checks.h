@@ -1,5 +1,5 @@
 #pragma once
-// Pixel checks on drawn pictures, shared by the sprite bank's and the placeholder looks' tests.
+// Pixel checks on drawn pictures, shared by the sprite bank's and the painted looks' tests.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

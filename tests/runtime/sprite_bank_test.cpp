@@ -115,7 +115,7 @@ TEST(SpriteBank, PngOverrideReplacesTheArtFrameByFrame) {
   EXPECT_GT(difference(bank.frameImage(plain, 0), red), 0.5);
 }
 
-TEST(SpriteBank, UnreadableOverrideFallsBackToPlaceholder) {
+TEST(SpriteBank, UnreadableOverrideFallsBackToPaintedLook) {
   TempDir dir;
   std::FILE* f = std::fopen((dir.path() + "/spr_broken.png").c_str(), "wb");
   ASSERT_NE(f, nullptr);
@@ -134,11 +134,11 @@ TEST(SpriteBank, LookPaintersDrawTheWrappedFrameAndUnknownLooksStayClear) {
   bank.setAssetDir("/nonexistent");
   const int counted = bank.add(sprite("spr_counted", frameCount, 8, 2, 4));
   EXPECT_EQ(opaquePixels(bank.frameImage(counted, 3)), 3);
-  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), 6)), 2);   // 6 mod 4
-  EXPECT_EQ(opaquePixels(bank.placeholder(bank.info(counted), -1)), 3);  // -1 mod 4
+  EXPECT_EQ(opaquePixels(bank.painted(bank.info(counted), 6)), 2);   // 6 mod 4
+  EXPECT_EQ(opaquePixels(bank.painted(bank.info(counted), -1)), 3);  // -1 mod 4
   for (const int look : {noLook, 2, -7}) {
     SCOPED_TRACE(look);
-    const Image img = bank.placeholder(sprite("spr_clear", look, 12, 6), 0);
+    const Image img = bank.painted(sprite("spr_clear", look, 12, 6), 0);
     EXPECT_EQ(img.width, 12);
     EXPECT_EQ(img.height, 6);
     EXPECT_EQ(opaquePixels(img), 0);

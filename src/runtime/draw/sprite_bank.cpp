@@ -54,11 +54,11 @@ const Image& SpriteBank::frameImage(int spr, int frame) {
     }
   }
   Image& img = frames[size_t(frame)];
-  if (img.width == 0) img = placeholder(s, frame);
+  if (img.width == 0) img = painted(s, frame);
   return img;
 }
 
-Image SpriteBank::placeholder(const SpriteInfo& info, int frame) const {
+Image SpriteBank::painted(const SpriteInfo& info, int frame) const {
   Image img(std::max(info.width, 1), std::max(info.height, 1));
   const int frames = std::max(info.frames, 1);
   frame = ((frame % frames) + frames) % frames;

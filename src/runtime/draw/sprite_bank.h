@@ -40,7 +40,7 @@ class SpriteBank {
   // The painters of the game's looks, by look number; set before the first picture is made.
   void setLooks(std::vector<LookPainter> looks) { looks_ = std::move(looks); }
   // The generated picture of one frame (frames wrap): clear where the look has no painter.
-  Image placeholder(const SpriteInfo& info, int frame) const;
+  Image painted(const SpriteInfo& info, int frame) const;
 
   // The picture of one frame: assets/sprites/NAME.png when present (its frames side by
   // side), else generated. Made on first use and kept.

@@ -1,11 +1,11 @@
 #pragma once
-// Pieces the generated placeholders are built from: symbols drawn into a box, and labels.
+// Pieces the painted pictures are built from: symbols drawn into a box, and labels.
 #include <string>
 
-#include "presentation/placeholder/looks.h"
+#include "presentation/painted/looks.h"
 #include "runtime/draw/painter.h"
 
-namespace placeholder {
+namespace painted {
 
 using rt::paint::Box;
 using rt::paint::Colour;
@@ -56,4 +56,4 @@ void drawPerson(Painter& p, Area a, Colour shirt, Colour skin, Colour hair);
 bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint);
 void drawArm(Painter& p, Area a, Colour sleeve, Colour skin);
 
-}  // namespace placeholder
+}  // namespace painted

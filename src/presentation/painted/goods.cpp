@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
-#include "presentation/placeholder/parts.h"
+#include "presentation/painted/parts.h"
 
-namespace placeholder {
+namespace painted {
 
 using namespace rt::paint;
 
@@ -387,4 +387,4 @@ bool drawGoods(Painter& p, Area a, std::string_view name, Colour tint) {
   return false;
 }
 
-}  // namespace placeholder
+}  // namespace painted

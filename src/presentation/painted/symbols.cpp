@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/placeholder/parts.h"
+#include "presentation/painted/parts.h"
 
-namespace placeholder {
+namespace painted {
 
 using namespace rt::paint;
 
@@ -336,4 +336,4 @@ void drawArm(Painter& p, Area a, Colour sleeve, Colour skin) {
   p.stroke(hand, outline(a), darker(skin, 0.5f));
 }
 
-}  // namespace placeholder
+}  // namespace painted

@@ -1,13 +1,13 @@
-// Emblems: small signs a placeholder carries, chosen by name in its label ("TEXT#name").
+// Emblems: small signs a painted picture carries, chosen by name in its label ("TEXT#name").
 // Hand-laid tables: kept as they are laid out.
 // clang-format off
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "presentation/placeholder/parts.h"
+#include "presentation/painted/parts.h"
 
-namespace placeholder {
+namespace painted {
 
 namespace {
 
@@ -214,4 +214,4 @@ void drawEmblem(Painter& p, Area a, Emblem e, Colour disc) {
   }
 }
 
-}  // namespace placeholder
+}  // namespace painted

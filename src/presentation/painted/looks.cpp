@@ -1,16 +1,16 @@
 // Generated pictures for sprites without art: every look drawn from shapes and colours.
 // Hand-laid tables: kept as they are laid out.
 // clang-format off
-#include "presentation/placeholder/looks.h"
+#include "presentation/painted/looks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 
-#include "presentation/placeholder/parts.h"
+#include "presentation/painted/parts.h"
 
-namespace placeholder {
+namespace painted {
 
 using namespace rt::paint;
 using rt::Image;
@@ -470,4 +470,4 @@ std::vector<rt::LookPainter> looks() {
   return table;
 }
 
-}  // namespace placeholder
+}  // namespace painted

@@ -1,5 +1,5 @@
 #pragma once
-// The game's placeholder pictures: the looks its sprite rows name, the emblems a label may
+// The game's painted pictures: the looks its sprite rows name, the emblems a label may
 // carry, and the painters the sprite bank draws pictures without art with.
 // Hand-laid tables: kept as they are laid out.
 // clang-format off
@@ -8,9 +8,9 @@
 
 #include "runtime/draw/sprite_bank.h"
 
-namespace placeholder {
+namespace painted {
 
-// The kind of shape a placeholder is drawn as; each reads as what it is.
+// The kind of shape a picture is painted as; each reads as what it is.
 enum class Look {
   panel,      // rounded plate with a darker border
   button,     // glossy rounded button
@@ -52,7 +52,7 @@ enum class Look {
 // One painter per look, at the look's number: the table the sprite bank draws with.
 std::vector<rt::LookPainter> looks();
 
-// Shapes a placeholder can carry as its emblem, named after a '#' at the end of its label:
+// Shapes a painted picture can carry as its emblem, named after a '#' at the end of its label:
 // "COFFEE#mug" is the label "COFFEE" with a mug. Floors show theirs above the counter.
 enum class Emblem {
   none,      // no '#' in the label
@@ -66,7 +66,7 @@ enum class Emblem {
 Emblem labelEmblem(std::string_view label);
 std::string_view labelText(std::string_view label);
 std::string_view framePart(std::string_view label, int frame);
-// Whether a goods picture's part names a thing the placeholders can draw.
+// Whether a goods picture's part names a thing the painted looks can draw.
 bool knownGoods(std::string_view name);
 
-}  // namespace placeholder
+}  // namespace painted

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/placeholder/parts.h"
+#include "presentation/painted/parts.h"
 #include "runtime/draw/pixel_font.h"
 
-namespace placeholder {
+namespace painted {
 
 using namespace rt::paint;
 using rt::drawPixelText;
@@ -59,4 +59,4 @@ void drawLabel(Painter& p, const std::string& text, Area a, Colour background) {
   }
 }
 
-}  // namespace placeholder
+}  // namespace painted

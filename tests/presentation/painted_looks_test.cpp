@@ -1,5 +1,5 @@
-// The game's placeholder looks: what the sprite bank draws for pictures without art.
-#include "presentation/placeholder/looks.h"
+// The game's painted looks: what the sprite bank draws for pictures without art.
+#include "presentation/painted/looks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "runtime/draw/sprite_bank.h"
 #include "runtime/image_checks.h"
 
-using namespace placeholder;
+using namespace painted;
 using rt::Image;
 using rt::SpriteInfo;
 
@@ -29,13 +29,13 @@ SpriteInfo sprite(std::string name, Look look, int w = 96, int h = 96, int frame
           frames,          int(look), 0xFF3A8EE6, 0xFFF2B62B, std::move(label)};
 }
 
-Image renderPlaceholder(const SpriteInfo& info, int frame) {
+Image renderPainted(const SpriteInfo& info, int frame) {
   static const rt::SpriteBank bank = [] {
     rt::SpriteBank b;
     b.setLooks(looks());
     return b;
   }();
-  return bank.placeholder(info, frame);
+  return bank.painted(info, frame);
 }
 
 using image_checks::difference;
@@ -43,10 +43,10 @@ using image_checks::opaquePixels;
 
 }  // namespace
 
-TEST(Placeholder, EveryLookDrawsSomethingOfItsOwn) {
+TEST(PaintedLooks, EveryLookDrawsSomethingOfItsOwn) {
   std::vector<Image> pictures;
   for (Look look : allLooks) {
-    const Image img = renderPlaceholder(sprite("spr_look", look, 96, 96, 1, "AB"), 0);
+    const Image img = renderPainted(sprite("spr_look", look, 96, 96, 1, "AB"), 0);
     SCOPED_TRACE(int(look));
     ASSERT_EQ(img.width, 96);
     ASSERT_EQ(img.height, 96);
@@ -60,30 +60,30 @@ TEST(Placeholder, EveryLookDrawsSomethingOfItsOwn) {
       EXPECT_GT(difference(pictures[i], pictures[j]), 0.03) << "looks " << i << " and " << j << " are alike";
 }
 
-TEST(Placeholder, FramesOfOneSpriteDiffer) {
+TEST(PaintedLooks, FramesOfOneSpriteDiffer) {
   // Guests change colour, effects pulse or turn, tier plates change metal, floors their emblem.
   for (Look look :
        {Look::person, Look::flash, Look::ray, Look::plate, Look::floor, Look::bolt, Look::coin, Look::bird}) {
     const SpriteInfo info = sprite("spr_anim", look, 120, 120, 6, "");
     SCOPED_TRACE(int(look));
-    EXPECT_GT(difference(renderPlaceholder(info, 0), renderPlaceholder(info, 1)), 0.01);
+    EXPECT_GT(difference(renderPainted(info, 0), renderPainted(info, 1)), 0.01);
   }
 }
 
-TEST(Placeholder, LabelsShowAndFollowTheFrame) {
+TEST(PaintedLooks, LabelsShowAndFollowTheFrame) {
   const SpriteInfo plain = sprite("spr_p", Look::button, 160, 60);
   const SpriteInfo labelled = sprite("spr_p", Look::button, 160, 60, 3, "GO|STOP|{n}");
-  EXPECT_GT(difference(renderPlaceholder(plain, 0), renderPlaceholder(labelled, 0)), 0.02);
+  EXPECT_GT(difference(renderPainted(plain, 0), renderPainted(labelled, 0)), 0.02);
   // A label list gives frame 0 its first part.
   const SpriteInfo cycling = sprite("spr_q", Look::plate, 160, 60, 1, "A|B");
-  EXPECT_EQ(renderPlaceholder(cycling, 0).pixels,
-            renderPlaceholder(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
+  EXPECT_EQ(renderPainted(cycling, 0).pixels,
+            renderPainted(sprite("spr_q", Look::plate, 160, 60, 1, "A"), 0).pixels);
   // A label far too long for its picture is shrunk and clipped, never drawn outside.
-  const Image tiny = renderPlaceholder(sprite("spr_t", Look::text, 8, 6, 1, "A VERY LONG LABEL INDEED"), 0);
+  const Image tiny = renderPainted(sprite("spr_t", Look::text, 8, 6, 1, "A VERY LONG LABEL INDEED"), 0);
   EXPECT_EQ(tiny.pixels.size(), 48u);
 }
 
-TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
+TEST(PaintedLooks, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
   struct Case {
     const char* label;
     Emblem emblem;
@@ -95,13 +95,13 @@ TEST(Placeholder, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
     EXPECT_EQ(labelEmblem(c.label), c.emblem);
   }
   // The name after '#' never shows as text, even on looks that carry no emblem.
-  EXPECT_EQ(renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO#mug"), 0).pixels,
-            renderPlaceholder(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
+  EXPECT_EQ(renderPainted(sprite("spr_b", Look::button, 160, 60, 1, "GO#mug"), 0).pixels,
+            renderPainted(sprite("spr_b", Look::button, 160, 60, 1, "GO"), 0).pixels);
   // Floors alike but for their emblem look different: each business shows its own sign.
   std::vector<Image> floors;
   for (const char* label : {"SHOP#mug", "SHOP#burger", "SHOP#shirt", "SHOP#dumbbell", "SHOP#screen",
                             "SHOP#gem", "SHOP#note", "SHOP#dice"})
-    floors.push_back(renderPlaceholder(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
+    floors.push_back(renderPainted(sprite("spr_floor", Look::floor, 590, 214, 1, label), 0));
   for (size_t i = 0; i < floors.size(); ++i)
     for (size_t j = i + 1; j < floors.size(); ++j)
       EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
