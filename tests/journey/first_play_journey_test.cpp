@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "growth/building/build_window.h"
-#include "growth/building/floor_build_state.h"
-#include "growth/building/green_build_tab.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/tutorial_controll.h"
@@ -30,8 +27,6 @@
 #include "tutorial_steps.h"
 
 namespace {
-
-constexpr double offlineCloseX = 650, offlineCloseY = 205;
 
 using play::arrowOn;
 using play::mainScreen;
@@ -118,33 +113,8 @@ TEST(FirstPlayJourney, ANewDeviceGameIsGuidedToItsFirstFloor) {
 
   // Back after two hours away, the player collects the offline pay; a few minutes more pay
   // for the first floor, and the build tab then carries an arrow.
-  g.advanceClock(2 * 3600);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<IdleManager>() != nullptr; }, 600));
-  g.step(20);
-  g.tap(offlineCloseX, offlineCloseY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300));
-  const greenBuildTab* tab = nullptr;
-  ASSERT_TRUE(stepUntil(
-      g,
-      [&] {
-        tab = w.first<greenBuildTab>();
-        return tab && arrowOn<GeneralArrow>(g, tab->id);
-      },
-      60 * 60 * 15));
-  g.tap(tab->x, tab->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
-  g.step(BuildButton::firstAffordability);
-  g.tap(BuildButton::homeX, BuildButton::homeY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15));
-  g.step(5);
-  g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
-  EXPECT_EQ(Co().curFloors[1], 1);
+  ASSERT_TRUE(play::awayAndBack(g, 2 * 3600));
+  ASSERT_TRUE(play::buildFirstFloorAtTheArrow(g));
 
   ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial1>(g));
   EXPECT_EQ(mainScreen(g), Focus::Busy);
@@ -181,7 +151,7 @@ TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
     EXPECT_EQ(w.count<StartTutorial1>(), 0);
     EXPECT_EQ(mainScreen(g), Focus::Busy);
   }
-  g.tap(offlineCloseX, offlineCloseY);
+  g.tap(play::offlineCloseX, play::offlineCloseY);
   ASSERT_TRUE(stepUntil(
       g, [&] { return !w.first<IdleManager>(); }, 200));
   const int next = tc.framesLeft(TutorialControll::startFirstPlayTutorial);

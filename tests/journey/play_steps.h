@@ -1,11 +1,18 @@
 #pragma once
-// A player's small moves on the play screen: waiting for a state, and finding the pointer
-// arrow that stands over a control.
+// A player's small moves on the play screen: waiting for a state, finding the pointer
+// arrow that stands over a control, a trip away, and the first floor built at its arrow.
+#include <gtest/gtest.h>
+
 #include <functional>
 
+#include "growth/building/build_window.h"
+#include "growth/building/floor_build_state.h"
+#include "growth/building/green_build_tab.h"
 #include "harness/game_harness.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
+#include "state/controller.h"
+#include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"
 
 namespace play {
@@ -30,6 +37,53 @@ const Arrow* arrowOn(GameHarness& g, rt::InstanceId target) {
     }
   });
   return found;
+}
+
+constexpr double offlineCloseX = 650, offlineCloseY = 205;
+
+// Away for the given time; back, the offline report is read and closed.
+inline ::testing::AssertionResult awayAndBack(GameHarness& g, double seconds) {
+  rt::World& w = g.world();
+  g.advanceClock(seconds);
+  if (!stepUntil(
+          g, [&] { return w.first<IdleManager>() != nullptr; }, 600))
+    return ::testing::AssertionFailure() << "no offline report";
+  g.step(20);
+  g.tap(offlineCloseX, offlineCloseY);
+  if (!stepUntil(
+          g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
+    return ::testing::AssertionFailure() << "the report stayed";
+  return ::testing::AssertionSuccess();
+}
+
+// The build tab's arrow followed: the first floor bought, built, and opened with a tap.
+inline ::testing::AssertionResult buildFirstFloorAtTheArrow(GameHarness& g) {
+  rt::World& w = g.world();
+  const greenBuildTab* tab = nullptr;
+  if (!stepUntil(
+          g,
+          [&] {
+            tab = w.first<greenBuildTab>();
+            return tab && arrowOn<GeneralArrow>(g, tab->id);
+          },
+          60 * 60 * 15))
+    return ::testing::AssertionFailure() << "no arrow on the build tab";
+  g.tap(tab->x, tab->y);
+  if (!stepUntil(
+          g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120))
+    return ::testing::AssertionFailure() << "no build button";
+  g.step(BuildButton::firstAffordability);
+  g.tap(BuildButton::homeX, BuildButton::homeY);
+  if (!stepUntil(
+          g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300))
+    return ::testing::AssertionFailure() << "the build window stayed";
+  if (!stepUntil(
+          g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15))
+    return ::testing::AssertionFailure() << "the floor was never built";
+  g.step(5);
+  g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
+  if (Co().curFloors[1] != 1) return ::testing::AssertionFailure() << "the built floor did not open";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace play

@@ -73,10 +73,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using play::arrowOn;
+using play::awayAndBack;
 using play::mainScreen;
 using play::stepUntil;
-
-constexpr double offlineCloseX = 650, offlineCloseY = 205;
 
 // The web time service answering with the device clock's own time.
 std::string webNow(GameHarness& g) {
@@ -86,21 +85,6 @@ std::string webNow(GameHarness& g) {
                 R"({"status":"OK","zoneName":"America/Chicago","formatted":"%04d-%02d-%02d %02d:%02d:%02d"})",
                 f.year, f.month, f.day, f.hour, f.minute, f.second);
   return buf;
-}
-
-// Away for the given time; back, the offline report is read and closed.
-::testing::AssertionResult awayAndBack(GameHarness& g, double seconds) {
-  rt::World& w = g.world();
-  g.advanceClock(seconds);
-  if (!stepUntil(
-          g, [&] { return w.first<IdleManager>() != nullptr; }, 600))
-    return ::testing::AssertionFailure() << "no offline report";
-  g.step(20);
-  g.tap(offlineCloseX, offlineCloseY);
-  if (!stepUntil(
-          g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
-    return ::testing::AssertionFailure() << "the report stayed";
-  return ::testing::AssertionSuccess();
 }
 
 // The greeting, the first guest, the first upgrade and the first floor, each step where
@@ -140,26 +124,7 @@ void firstPlay(GameHarness& g) {
       g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
 
   ASSERT_TRUE(awayAndBack(g, 2 * 3600));
-  const greenBuildTab* tab = nullptr;
-  ASSERT_TRUE(stepUntil(
-      g,
-      [&] {
-        tab = w.first<greenBuildTab>();
-        return tab && arrowOn<GeneralArrow>(g, tab->id);
-      },
-      60 * 60 * 15));
-  g.tap(tab->x, tab->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
-  g.step(BuildButton::firstAffordability);
-  g.tap(BuildButton::homeX, BuildButton::homeY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15));
-  g.step(5);
-  g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
-  ASSERT_EQ(Co().curFloors[1], 1);
+  ASSERT_TRUE(play::buildFirstFloorAtTheArrow(g));
   ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial1>(g));
   ASSERT_TRUE(tutorial::readAndDismiss<FloorClimbTutorial2>(g));
   g.step(FloorClimbTutorial2::handBackFrames);
