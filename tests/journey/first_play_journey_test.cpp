@@ -79,25 +79,8 @@ TEST(FirstPlayJourney, ANewDeviceGameIsGuidedToItsFirstFloor) {
 
   // The falling pointer lands on the ground floor's button; tapping it opens the panel,
   // whose level button carries the next pointer.
-  const upgradeButton* ground = nullptr;
-  w.forEach<upgradeButton>([&](upgradeButton& b) {
-    if (b.idd == 0) ground = &b;
-  });
-  ASSERT_NE(ground, nullptr);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200));
-  g.tap(ground->x, ground->y);
-  ASSERT_NE(w.first<UpgradeTem>(), nullptr);
-  const soloUpgradeTems* level = nullptr;
-  ASSERT_TRUE(stepUntil(
-      g,
-      [&] {
-        level = w.first<soloUpgradeTems>();
-        return level && arrowOn<TutorialSArrow>(g, level->id);
-      },
-      300));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return level->canBuy == 1; }, 3600));
+  const soloUpgradeTems* level = play::pointedFirstLevel(g);
+  ASSERT_NE(level, nullptr);
   const double levelBefore = Co().FloorTotalLevel[1][0];
   g.tap(level->x, level->y);
   EXPECT_EQ(Co().FloorTotalLevel[1][0], levelBefore + 1);

@@ -12,6 +12,8 @@
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
 #include "state/controller.h"
+#include "tower/floor_panel/solo_upgrade_tems.h"
+#include "tower/floor_panel/upgrade_button.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"
 
@@ -37,6 +39,32 @@ const Arrow* arrowOn(GameHarness& g, rt::InstanceId target) {
     }
   });
   return found;
+}
+
+// The falling pointer followed to the ground floor's button and into its panel, to the level
+// button it points at once that can be bought; nullptr when a pointer never came.
+inline const soloUpgradeTems* pointedFirstLevel(GameHarness& g) {
+  rt::World& w = g.world();
+  const upgradeButton* ground = nullptr;
+  w.forEach<upgradeButton>([&](upgradeButton& b) {
+    if (b.idd == 0) ground = &b;
+  });
+  if (!ground || !stepUntil(
+                     g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200))
+    return nullptr;
+  g.tap(ground->x, ground->y);
+  const soloUpgradeTems* level = nullptr;
+  const bool pointed = stepUntil(
+      g,
+      [&] {
+        level = w.first<soloUpgradeTems>();
+        return level && arrowOn<TutorialSArrow>(g, level->id);
+      },
+      300);
+  if (!pointed || !stepUntil(
+                      g, [&] { return level->canBuy == 1; }, 3600))
+    return nullptr;
+  return level;
 }
 
 constexpr double offlineCloseX = 650, offlineCloseY = 205;

@@ -97,24 +97,8 @@ void firstPlay(GameHarness& g) {
   ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial5>(g));
   ASSERT_EQ(Co().CompletedFirstTutorial, 1);
 
-  const upgradeButton* ground = nullptr;
-  w.forEach<upgradeButton>([&](upgradeButton& b) {
-    if (b.idd == 0) ground = &b;
-  });
-  ASSERT_NE(ground, nullptr);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200));
-  g.tap(ground->x, ground->y);
-  const soloUpgradeTems* level = nullptr;
-  ASSERT_TRUE(stepUntil(
-      g,
-      [&] {
-        level = w.first<soloUpgradeTems>();
-        return level && arrowOn<TutorialSArrow>(g, level->id);
-      },
-      300));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return level->canBuy == 1; }, 3600));
+  const soloUpgradeTems* level = play::pointedFirstLevel(g);
+  ASSERT_NE(level, nullptr);
   g.tap(level->x, level->y);
   g.step(30);
   const X_Button2* close = w.first<X_Button2>();
