@@ -12,6 +12,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/credit_card_popup.h"
+#include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/pack_contents.h"
 #include "shop/window/shop_tem.h"
@@ -51,8 +52,8 @@ const SalesCardLook& lookOf(SalesCardId card) {
   return looks[0];
 }
 
-// The next-purchase tag near the card's top right corner, and its shadow below it.
-constexpr double tagDx = 276, tagDy = -134, tagAngle = 12, tagShadowDy = 10, tagShadowAlpha = 0.5;
+// The next-purchase tag near the card's top right corner.
+constexpr double tagDx = 276, tagDy = -134;
 // What the card holds, listed down its left side.
 constexpr double contentsDx = -290, contentsDy = -72, lineStep = 44;
 constexpr double goldCardDx = 150, goldCardDy = -14, goldCardScale = 0.4;
@@ -154,15 +155,8 @@ void MostPopularSale::onDraw(rt::Draw& d) {
   for (size_t i = 0; i < lines.size(); ++i)
     draw_outline(d, x + contentsDx, y + contentsDy + lineStep * double(i), lines[i]);
   d.setHalign(rt::HAlign::center);
-  if (const shopTem* shop = rt::world().first<shopTem>()) {
-    const rt::Point tag{x + tagDx, y + tagDy};
-    d.sprite(shop->NextTagSpr, 0, {tag.x, tag.y + tagShadowDy},
-             {.scale = rt::uniform(shop->tagSize),
-              .angle = tagAngle,
-              .blend = rt::Colour::black,
-              .alpha = tagShadowAlpha});
-    d.sprite(shop->NextTagSpr, 0, tag, {.scale = rt::uniform(shop->tagSize), .angle = tagAngle});
-  }
+  if (const shopTem* shop = rt::world().first<shopTem>())
+    drawTiltedTag(d, shop->NextTagSpr, {x + tagDx, y + tagDy}, shop->tagSize);
 }
 
 void MostPopularSale::onDestroy() {

@@ -7,6 +7,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/pack_contents.h"
 #include "state/amount_text.h"
@@ -16,13 +17,10 @@
 
 namespace {
 
-constexpr double shineAcross = 220, shineUpDown = 250, tagScale = 0.65, tagAngle = 12;
-constexpr double timeDy = 95, tagDx = 235, tagDy = -185, shadowDrop = 10;
+constexpr double shineAcross = 220, shineUpDown = 250, tagScale = 0.65;
+constexpr double timeDy = 95, tagDx = 235, tagDy = -185;
 constexpr double contentsDy = -60, contentsStep = 190, amountBelow = 80, gemSize = 2, badgeSize = 1.8;
 constexpr double badgeTextUp = 20;
-
-// Looks of the next-purchase tag by the purchase tag of the state holder.
-int tagPicture() { return Co().NextPurchaseTag == "x50" ? spr_megaPurchaseTag : spr_nextPurchaseTag; }
 
 // The pack's gems, its chests and its income factor, side by side, each with its amount.
 void drawContents(rt::Draw& d, double x, double y, double alpha) {
@@ -73,7 +71,7 @@ void StarterPack::onTimer(int slot) {
   arm(shine, tower::framesBetween(35, 65));
 }
 
-void StarterPack::refreshStarterPackTag() { TagSpr = tagPicture(); }
+void StarterPack::refreshStarterPackTag() { TagSpr = nextPurchaseTagPicture(Co().NextPurchaseTag); }
 
 void StarterPack::showStarterPackButtons() {
   makeCloseButton(x + closeDx, y + closeDy, closeSize);
@@ -106,10 +104,7 @@ void StarterPack::onDraw(rt::Draw& d) {
   d.setFont(Font::font35);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y + timeDy, starterPackTimeLeft());
-  const rt::Point tag{x + tagDx, y + tagDy};
-  d.sprite(TagSpr, 0, {tag.x, tag.y + shadowDrop},
-           {.scale = rt::uniform(tagScale), .angle = tagAngle, .blend = rt::Colour::black, .alpha = 0.5});
-  d.sprite(TagSpr, 0, tag, {.scale = rt::uniform(tagScale), .angle = tagAngle});
+  drawTiltedTag(d, TagSpr, {x + tagDx, y + tagDy}, tagScale);
 }
 
 void StarterPackBuyButton::onTap() { buyPack(PackId::StarterPack); }

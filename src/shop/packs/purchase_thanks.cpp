@@ -3,6 +3,7 @@
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
+#include "shop/next_purchase_tag.h"
 
 void PurchaseThanks::onCreate() {
   temParent::onCreate();
@@ -15,7 +16,7 @@ void PurchaseThanks::onCreate() {
 void PurchaseThanks::onTimer(int slot) {
   switch (slot) {
     case showTag:
-      tagPicture_ = RewardID == "x50" ? spr_megaPurchaseTag : spr_nextPurchaseTag;
+      tagPicture_ = nextPurchaseTagPicture(RewardID);
       visible = true;
       arm(slideOut, shownFrames);
       break;
