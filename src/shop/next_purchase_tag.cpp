@@ -13,7 +13,8 @@ int nextPurchaseTagPicture(const std::string& tag) {
 }
 
 void drawTiltedTag(rt::Draw& d, int picture, rt::Point at, double scale) {
-  d.sprite(picture, 0, {at.x, at.y + shadowDrop},
-           {.scale = rt::uniform(scale), .angle = tagAngle, .blend = rt::Colour::black, .alpha = shadowAlpha});
+  d.sprite(
+      picture, 0, {at.x, at.y + shadowDrop},
+      {.scale = rt::uniform(scale), .angle = tagAngle, .blend = rt::Colour::black, .alpha = shadowAlpha});
   d.sprite(picture, 0, at, {.scale = rt::uniform(scale), .angle = tagAngle});
 }
