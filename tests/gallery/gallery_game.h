@@ -63,6 +63,11 @@ using GalleryShelf = std::vector<GalleryScreen>;
 GalleryShelf firstScreens();
 GalleryShelf leftRowScreens();
 GalleryShelf salesTabScreens();
+GalleryShelf startScreens();
+GalleryShelf journeyScreens();
+GalleryShelf growthScreens();
+GalleryShelf inventoryScreens();
+GalleryShelf attackScreens();
 
 // Every screen of every shelf.
 GalleryShelf galleryScreens();

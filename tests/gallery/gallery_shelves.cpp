@@ -2,7 +2,8 @@
 
 GalleryShelf galleryScreens() {
   GalleryShelf all;
-  for (const GalleryShelf& shelf : {firstScreens(), leftRowScreens(), salesTabScreens()})
+  for (const GalleryShelf& shelf : {firstScreens(), leftRowScreens(), salesTabScreens(), startScreens(),
+                                    journeyScreens(), growthScreens(), inventoryScreens(), attackScreens()})
     all.insert(all.end(), shelf.begin(), shelf.end());
   return all;
 }

@@ -26,4 +26,20 @@ void openFloorPanel(GalleryGame& g, int floor);
 // The shop opened from the bottom bar on a tab, with every offer unlocked.
 void openShop(GalleryGame& g, ShopTab tab);
 
+// A tutorial box read as a player reads it: each page typed out (or the tap delay waited
+// out) and tapped where the box stands, until the box has gone.
+template <class Box>
+void readTutorialBox(GalleryGame& g, const char* what) {
+  g.stepUntil([&] { return g.first<Box>() != nullptr; }, 1200, what);
+  const rt::InstanceId id = g.first<Box>()->id;
+  for (int frames = 0; g.world().exists(id); ++frames) {
+    if (frames > 2400) throw std::runtime_error(std::string("never read: ") + what);
+    Box& box = *g.world().find<Box>(id);
+    if (box.Fading == 0 && (box.isTextBox() ? box.TextEnded == 1 : box.canExit == 1))
+      g.tap(360, box.boxY);
+    else
+      g.step();
+  }
+}
+
 }  // namespace gallery

@@ -1,0 +1,53 @@
+// The gallery's desktop message over the name panel: a name too long for the leaderboard
+// typed into the window's text field.
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+
+#include "attack/enter_your_name_tem.h"
+#include "gallery/gallery_steps.h"
+#include "host/desktop_dialogs.h"
+#include "journey/electric_attack_tutorial.h"
+
+namespace {
+
+using namespace gallery;
+
+void nameTooLong(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.AttackLocked = 0;
+    c.AttackIsUnlocked = 3;
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+  });
+  readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
+  readTutorialBox<ElectricAttackTutorial2>(g, "the second electricity box");
+  g.stepUntil(
+      [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
+      120, "the name panel");
+  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
+  host::DesktopDialogs& d = *dialogs;
+  g.t.g.platform().dialogs = std::move(dialogs);
+  g.tap(EnterYourNameTem::homeX, 600);
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "The Grandest Hotel Owner");
+  d.handle(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  d.handle(e);
+  d.deliver(g.world());  // as the window's frame loop hands the answer over
+  g.stepUntil([&] { return g.t.g.drewText("This name is too long"); }, 10, "the message");
+  g.step(5);
+}
+
+const GalleryScreen screens[] = {
+    {"desktop_message_name_too_long", nameTooLong},
+};
+
+}  // namespace
+
+GalleryShelf attackScreens() { return {std::begin(screens), std::end(screens)}; }

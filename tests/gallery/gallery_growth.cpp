@@ -1,0 +1,73 @@
+// The gallery's renovation screens past the panel: the gem finish's confirmation, the skip
+// video's offer and the cover fading from the rebuilt tower.
+#include "gallery/gallery_steps.h"
+#include "growth/gem_finish/finish_confirm_popups.h"
+#include "growth/gem_finish/finish_gem_buttons.h"
+#include "growth/renovation/prestige_tem.h"
+#include "growth/renovation/prestiging_fade_in.h"
+#include "shop/prestige_build_ad.h"
+
+namespace {
+
+using namespace gallery;
+
+// A renovation running on three floors, three minutes of its five left.
+void renovating(Controller& c) {
+  threeFloors(c);
+  c.Money = 5;
+  c.MoneyMonada = 4;
+  c.AchievementsUnlocked = 15;
+  c.PrestigeButtonTutorial = 2;
+  c.PrestigeBuilding[h] = 1;
+  c.PrestigeHours[h] = 0, c.PrestigeMins[h] = 3, c.PrestigeSecs[h] = 20;
+  c.PrestigeHoursMax[h] = 0, c.PrestigeMinsMax[h] = 4, c.PrestigeSecsMax[h] = 59;
+}
+
+void openRunningRenovation(GalleryGame& g) {
+  g.start(renovating);
+  g.tap(renovationX, bottomBarY);
+  g.step(20);
+  g.need<PrestigeTem>("the renovation panel");
+}
+
+void renovationFinishConfirm(GalleryGame& g) {
+  openRunningRenovation(g);
+  g.tap(PrestigeBuildWIthGems::homeX, PrestigeBuildWIthGems::homeY);
+  g.stepUntil(
+      [&] {
+        const auto* p = g.first<ConfirmPurchaseBuildPrestige>();
+        return p && p->Phase == temParent::atRest;
+      },
+      60, "the renovation's confirm popup");
+  g.step(5);
+}
+
+void renovationSkipOffer(GalleryGame& g) {
+  openRunningRenovation(g);
+  g.tap(PrestigeBuildAd::homeX, PrestigeBuildAd::homeY);
+  g.need<PrestigeAdTem>("the renovation skip offer");
+  g.step(30);
+}
+
+// A finished renovation started from its panel: the tower rebuilt under the fading cover.
+void renovationFadeIn(GalleryGame& g) {
+  g.start([](Controller& c) {
+    renovating(c);
+    c.PrestigeBuilding[h] = 2;
+  });
+  g.tap(renovationX, bottomBarY);
+  g.step(20);
+  g.tap(360, 1032);
+  g.stepUntil([&] { return g.first<PrestigingFadeIn>() != nullptr; }, 400, "the fading cover");
+  g.stepUntil([&] { return g.first<PrestigingFadeIn>()->Alpha < 0.6; }, 100, "the cover half faded");
+}
+
+const GalleryScreen screens[] = {
+    {"renovation_finish_confirm", renovationFinishConfirm},
+    {"renovation_skip_offer", renovationSkipOffer},
+    {"renovation_fade_in", renovationFadeIn},
+};
+
+}  // namespace
+
+GalleryShelf growthScreens() { return {std::begin(screens), std::end(screens)}; }

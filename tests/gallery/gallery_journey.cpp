@@ -1,0 +1,164 @@
+// The gallery's tutorial boxes past the greeting, the daily reward's toast and the season
+// stars flying home: each reached by reading the boxes before it or tapping what leads there.
+#include "attack/electric/electric_icon.h"
+#include "attack/electric/electric_upgrades_tem.h"
+#include "attack/pvp_star_store.h"
+#include "gallery/gallery_steps.h"
+#include "growth/renovation/prestige_successful_msg.h"
+#include "journey/daily_master.h"
+#include "journey/daily_reward_claim_button.h"
+#include "journey/daily_reward_received_ui.h"
+#include "journey/duration_tutorial_box.h"
+#include "journey/electric_attack_tutorial.h"
+#include "journey/electric_upgrades_tutorial.h"
+#include "journey/epic_tutorial.h"
+#include "journey/first_play_tutorial.h"
+#include "journey/floor_climb_tutorial.h"
+#include "journey/left_side_icons.h"
+#include "tower/floor_panel/solo_upgrade_tems.h"
+
+namespace {
+
+using namespace gallery;
+
+// A new player's first play from its greeting, the boxes before Box read, Box typed out.
+template <class Box>
+void firstPlayUpTo(GalleryGame& g) {
+  g.start([](Controller& c) { c.CompletedFirstTutorial = 0; });
+  readTutorialBox<StartTutorial1>(g, "the greeting");
+  if constexpr (!std::is_same_v<Box, StartTutorial2>)
+    readTutorialBox<StartTutorial2>(g, "the first guest box");
+  if constexpr (std::is_same_v<Box, StartTutorial5>)
+    readTutorialBox<StartTutorial3>(g, "the served guest box");
+  g.stepUntil([&] { return g.first<Box>() != nullptr; }, 3600, "the next first-play box");
+  g.step(120);
+}
+
+// The second picture of the floor climb, after the first is read.
+void floorClimbSecond(GalleryGame& g) {
+  g.start([](Controller& c) { openFloors(c, 1); });
+  g.create<FloorClimbTutorial1>(0, 0, FloorClimbBox::boxDepth);
+  readTutorialBox<FloorClimbTutorial1>(g, "the first climb picture");
+  g.need<FloorClimbTutorial2>("the second climb picture");
+  g.step(20);
+}
+
+// Floor 0 one level short of serve speed: the level bought in its panel brings the box,
+// whose second page is typed out.
+void serveSpeedTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    placeFloor(c, 0, 99, 24, 25, 100, 4, 1);
+    c.MainUpgradePrice[h][0] = 1;
+    c.MainUpgradePriceMonada[h][0] = 0;
+    c.Money = 1000;
+    c.MoneyMonada = 0;
+    c.UpgradeTemLock[h][0] = 2;
+    c.DurationTutorial = 1;
+  });
+  openFloorPanel(g, 0);
+  g.tap(soloUpgradeTems::placeX, soloUpgradeTems::placeY);
+  g.need<DurationTutorialBox>("the serve-speed box");
+  g.step(100);
+  g.tap(360, g.first<DurationTutorialBox>()->boxY);
+  g.step(100);
+}
+
+// The renovation to the second star dismissed: the gem upgrades' first page.
+void gemUpgradesTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    openFloors(c, 2);
+    c.PrestigeLevel[h] = 1;
+    c.hotelStars[h] = 2;
+  });
+  g.create<PrestigeSuccessfulMsg>(360, 640, 0);
+  g.step(40);
+  g.tap(prestigeSuccessOkButton::buttonX, prestigeSuccessOkButton::buttonY);
+  g.stepUntil([&] { return g.first<EpicTutorial>() != nullptr; }, 60, "the gem upgrades box");
+  g.step(120);
+}
+
+// The tutorial battle won: the first electricity picture over the play screen.
+void electricityFirstBox(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.AttackLocked = 0;
+    c.AttackIsUnlocked = 3;
+    c.ShowTopUI = 1;
+    c.ElectricityFeelShow = 1;
+    c.FirstLightningTutorial = 0;
+    c.ElectricAttackTutorialVar = 1;
+  });
+  g.need<ElectricAttackTutorial>("the first electricity box");
+  g.step(60);
+}
+
+// The electricity upgrades opened for the first time from the meter's pointer.
+void electricUpgradesTutorial(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.AttackLocked = 0;
+    c.AttackIsUnlocked = 3;
+    c.ShowTopUI = 1;
+    c.ElectricityFeelShow = 1;
+    c.TotalBattlesPlayed = 3;
+    c.ElectricUpgradesLock = 1;
+  });
+  g.step(10);
+  g.tap(ElectricIcon::placeX, ElectricIcon::placeY);
+  g.need<ElectricUpgradesTutorial>("the electricity upgrades box");
+  g.step(60);
+}
+
+// The third day claimed in the daily-rewards panel: its toast over the panel.
+void dailyRewardReceived(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.DailyRewardsUnlocked = 1;
+    c.CanReceiveDailyReward = 1;
+    c.DailyRewardsReceived = 2;
+  });
+  DailyMaster& clock = g.need<DailyMaster>("the web clock");
+  clock.world_year = 2026, clock.world_month = 3, clock.world_day = 14, clock.world_hour = 9;
+  clock.CurDateTime = 5000;
+  MasterDailysIcon& icon = g.need<MasterDailysIcon>("the daily-reward icon");
+  g.tap(icon.x, icon.y);
+  g.stepUntil([&] { return g.first<DailyRewardClaimButton>() && g.first<DailyRewardClaimButton>()->visible; },
+              10, "the claim button");
+  g.step(2);
+  const DailyRewardClaimButton& claim = *g.first<DailyRewardClaimButton>();
+  g.tap(claim.x, claim.y);
+  g.need<DailyRewardReceivedUI>("the daily reward toast");
+  g.step(25);
+}
+
+// Back home from a battle won with three stars: the stars burst out and head for the season
+// button.
+void seasonStarsFlyIn(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.SeasonPassOn = 1;
+    c.TotalSeasonStars = 12;
+    c.SeasonStars = 12;
+    c.StarFXCarry = 3;
+  });
+  g.stepUntil([&] { return g.world().count<PvPStarStore>() == 3; }, 200, "the flying stars");
+  g.step(40);
+}
+
+const GalleryScreen screens[] = {
+    {"tutorial_first_guest_coming", firstPlayUpTo<StartTutorial2>},
+    {"tutorial_first_guest_served", firstPlayUpTo<StartTutorial3>},
+    {"tutorial_first_sale", firstPlayUpTo<StartTutorial5>},
+    {"tutorial_floor_climb_second", floorClimbSecond},
+    {"tutorial_serve_speed", serveSpeedTutorial},
+    {"tutorial_gem_upgrades", gemUpgradesTutorial},
+    {"tutorial_electricity_first_box", electricityFirstBox},
+    {"tutorial_electricity_upgrades", electricUpgradesTutorial},
+    {"toast_daily_reward_received", dailyRewardReceived},
+    {"season_stars_fly_in", seasonStarsFlyIn},
+};
+
+}  // namespace
+
+GalleryShelf journeyScreens() { return {std::begin(screens), std::end(screens)}; }
