@@ -1,5 +1,5 @@
-// The gallery's desktop message over the name panel: a name too long for the leaderboard
-// typed into the window's text field.
+// The gallery's first battle after its box, with the tapping glove, and the desktop message
+// over the name panel for a name too long for the leaderboard.
 #include <SDL.h>
 
 #include <cstring>
@@ -9,10 +9,24 @@
 #include "gallery/gallery_steps.h"
 #include "host/desktop_dialogs.h"
 #include "journey/electric_attack_tutorial.h"
+#include "journey/in_attack_tutorial.h"
+#include "journey/tutorial_glove.h"
 
 namespace {
 
 using namespace gallery;
+
+// The first battle's box read: the glove taps over the opponent's first floor.
+void firstBattleGlove(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.TutorialAttack = 1;
+  });
+  g.world().changeScene("EnemyHotel");
+  readTutorialBox<InAttackTutorial>(g, "the first battle's box");
+  g.stepUntil([&] { return g.first<TutorialGlove>() && g.first<TutorialGlove>()->visible; }, 30, "the glove");
+  g.step(30);
+}
 
 void nameTooLong(GalleryGame& g) {
   g.start([](Controller& c) {
@@ -45,6 +59,7 @@ void nameTooLong(GalleryGame& g) {
 }
 
 const GalleryScreen screens[] = {
+    {"attack_first_battle_glove", firstBattleGlove},
     {"desktop_message_name_too_long", nameTooLong},
 };
 

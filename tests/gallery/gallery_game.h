@@ -68,6 +68,7 @@ GalleryShelf journeyScreens();
 GalleryShelf growthScreens();
 GalleryShelf inventoryScreens();
 GalleryShelf attackScreens();
+GalleryShelf towerScreens();
 
 // Every screen of every shelf.
 GalleryShelf galleryScreens();
