@@ -1,11 +1,14 @@
-// The gallery's first battle after its box, with the tapping glove, and the desktop message
-// over the name panel for a name too long for the leaderboard.
+// The gallery's lobby without a network, the first battle after its box with the tapping
+// glove, and the desktop message over the name panel for a name too long for the leaderboard.
 #include <SDL.h>
 
 #include <cstring>
 #include <memory>
 
+#include "attack/attack_mode_button.h"
+#include "attack/attack_mode_tem.h"
 #include "attack/enter_your_name_tem.h"
+#include "attack/leaderboard_plate.h"
 #include "gallery/gallery_steps.h"
 #include "host/desktop_dialogs.h"
 #include "journey/electric_attack_tutorial.h"
@@ -15,6 +18,27 @@
 namespace {
 
 using namespace gallery;
+
+// After a few battles with the device offline: the leaderboard's place holds the
+// connection error.
+void lobbyOffline(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.AttackLocked = 0;
+    c.AttackIsUnlocked = 3;
+    c.TutorialAttack = 0;
+    c.TotalBattlesPlayed = 3;
+    c.myCrownsRank = 7;
+    c.myCrowns = 64;
+    c.myActualCrowns = 664;
+    c.myName = "Lobby Tester";
+  });
+  g.t.g.device().online = false;
+  g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
+  g.stepUntil([&] { return g.first<connectionError>() && g.first<connectionError>()->visible; }, 120,
+              "the connection error");
+  g.step(20);
+}
 
 // The first battle's box read: the glove taps over the opponent's first floor.
 void firstBattleGlove(GalleryGame& g) {
@@ -59,6 +83,7 @@ void nameTooLong(GalleryGame& g) {
 }
 
 const GalleryScreen screens[] = {
+    {"attack_lobby_offline", lobbyOffline},
     {"attack_first_battle_glove", firstBattleGlove},
     {"desktop_message_name_too_long", nameTooLong},
 };

@@ -5,6 +5,7 @@
 #include "attack/pvp_star_store.h"
 #include "gallery/gallery_steps.h"
 #include "growth/renovation/prestige_successful_msg.h"
+#include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
 #include "journey/daily_reward_claim_button.h"
 #include "journey/daily_reward_received_ui.h"
@@ -15,7 +16,10 @@
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/left_side_icons.h"
+#include "presentation/toasts.h"
+#include "shop/packs/diamond_shooter_fx.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"
+#include "tower/guests/tutorial_arrow.h"
 
 namespace {
 
@@ -32,6 +36,15 @@ void firstPlayUpTo(GalleryGame& g) {
     readTutorialBox<StartTutorial3>(g, "the served guest box");
   g.stepUntil([&] { return g.first<Box>() != nullptr; }, 3600, "the next first-play box");
   g.step(120);
+}
+
+// The first guest walking in with its pointer, once the second box is read.
+void firstGuestArrow(GalleryGame& g) {
+  g.start([](Controller& c) { c.CompletedFirstTutorial = 0; });
+  readTutorialBox<StartTutorial1>(g, "the greeting");
+  readTutorialBox<StartTutorial2>(g, "the first guest box");
+  g.need<TutorialArrow>("the first guest's pointer");
+  g.step(30);
 }
 
 // The second picture of the floor climb, after the first is read.
@@ -132,6 +145,17 @@ void dailyRewardReceived(GalleryGame& g) {
   g.step(25);
 }
 
+// The rate prompt declined: its gift's toast and the gems flying into the counter.
+void ratePromptAnswered(GalleryGame& g) {
+  g.start([](Controller& c) { openFloors(c, 3); });
+  g.create<BuildTimerRateAdTem>();
+  g.stepUntil([&] { return g.first<NoLoveButton>() != nullptr; }, 60, "the rate prompt's answers");
+  g.step(5);
+  g.tap(NoLoveButton::homeX, NoLoveButton::homeY);
+  g.stepUntil([&] { return g.first<diamondShooterFX>() != nullptr; }, 30, "the gem shower");
+  g.step(20);
+}
+
 // Back home from a battle won with three stars: the stars burst out and head for the season
 // button.
 void seasonStarsFlyIn(GalleryGame& g) {
@@ -148,6 +172,7 @@ void seasonStarsFlyIn(GalleryGame& g) {
 
 const GalleryScreen screens[] = {
     {"tutorial_first_guest_coming", firstPlayUpTo<StartTutorial2>},
+    {"tutorial_first_guest_arrow", firstGuestArrow},
     {"tutorial_first_guest_served", firstPlayUpTo<StartTutorial3>},
     {"tutorial_first_sale", firstPlayUpTo<StartTutorial5>},
     {"tutorial_floor_climb_second", floorClimbSecond},
@@ -156,6 +181,7 @@ const GalleryScreen screens[] = {
     {"tutorial_electricity_first_box", electricityFirstBox},
     {"tutorial_electricity_upgrades", electricUpgradesTutorial},
     {"toast_daily_reward_received", dailyRewardReceived},
+    {"popup_rate_game_answered", ratePromptAnswered},
     {"season_stars_fly_in", seasonStarsFlyIn},
 };
 
