@@ -1,5 +1,7 @@
-// The gallery's tutorial boxes past the greeting, the daily reward's toast and the season
-// stars flying home: each reached by reading the boxes before it or tapping what leads there.
+// The gallery's tutorial boxes past the greeting, the daily reward's toast, the rate prompt's
+// gift and the season stars flying home, each reached by the boxes or taps that lead there.
+#include <type_traits>
+
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrades_tem.h"
 #include "attack/pvp_star_store.h"
