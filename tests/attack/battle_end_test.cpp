@@ -31,14 +31,9 @@ TEST_P(BattleEnd, StarsAndVictoryFollowTheDamage) {
   BattleGame g;
   g.enterWith(11, k.electricity, [&](Controller& c) { c.LightningBoltDamage = k.bolt; });
   ASSERT_TRUE(g.waitForHammer());
-  EnemyVegas& b = g.battle();
-  b.TotalHealth = 0;
-  for (size_t i = 0; i < k.hp.size(); ++i) {
-    b.maxHp[i] = b.curHp[i] = k.hp[i];
-    b.TotalHealth += k.hp[i];
-  }
-  b.MaxHealth = b.TotalHealth;
+  g.setHitPoints(k.hp);
   for (int f : k.struck) g.strike(f);
+  const EnemyVegas& b = g.battle();
   EXPECT_EQ(b.Victory, k.victory);
   EXPECT_EQ(b.BattleStars, k.stars);
   const int flags[] = {b.BattleStar1FX, b.BattleStar2FX, b.BattleStar3FX};
@@ -61,7 +56,7 @@ TEST(BattleEndSequence, HidesTheHudThenBooksAndOpensTheResult) {
   g.enterWith(12, 25);
   ASSERT_TRUE(g.waitForHammer());
   g.setHitPoints({100, 100});
-  g.t.g.tap(360, g.floor(0)->y);
+  g.tapFloor(0);
   g.t.g.step(InvisEnemyFloorButton::strikeDelay);
   const long end = g.t.g.world().frame();
   EnemyVegas& b = g.battle();

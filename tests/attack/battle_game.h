@@ -2,6 +2,7 @@
 // A battle entered with a fixed seed and played by taps on the opponent's floors.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "attack/hammer.h"
 #include "attack/invis_enemy_floor_button.h"
@@ -28,7 +29,7 @@ class BattleGame : public OpponentGame {
     return t.stepUntil([&] { return hammer() && hammer()->canAttack == 1; }, 200);
   }
   // Floors with these hit points, the battle's totals to match.
-  void setHitPoints(std::initializer_list<int> hp) {
+  void setHitPoints(const std::vector<int>& hp) {
     EnemyVegas& b = battle();
     int i = 0;
     b.TotalHealth = 0;
@@ -49,7 +50,7 @@ class BattleGame : public OpponentGame {
     });
     return found;
   }
-  // A tap released on the floor's target, at its height unless another is given.
+  // A tap released on the floor's target, at its height.
   void tapFloor(int f) { t.g.tap(360, floor(f)->y); }
   // A tap that lands: the 6 frames of the strike's delay and one more.
   void strike(int f) {

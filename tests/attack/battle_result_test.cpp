@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "attack/battle_game.h"
 #include "attack/ending_screen_result.h"
-#include "attack/opponent_game.h"
 #include "presentation/sprite_table.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/super_sale_ad.h"
-#include "state/state_test_support.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ struct Outcome {
 
 class BattleResult : public testing::Test {
  protected:
-  OpponentGame g;
+  BattleGame g;
   rt::World& world() { return g.t.g.world(); }
   GameHarness& game() { return g.t.g; }
 
@@ -48,7 +47,6 @@ class BattleResult : public testing::Test {
     panel->Victory = o.victory;
     return *panel;
   }
-  double saved(const std::string& key) { return std::stod(fileEntries(game().saveFileText())[key]); }
   int drawn(int spr, double x = -1) {
     int n = 0;
     for (const auto& s : game().canvas().sprites) n += s.spr == spr && (x < 0 || s.x == x);
@@ -82,13 +80,13 @@ TEST_P(FirstBattle, EndsTheTutorialAndSavesTheCountersAtOnce) {
     c.InfernoOfferOn = 1;
     c.SuperSaleUnlocked = 1;
   });
-  EXPECT_EQ(saved("TotalBattlesPlayed"), 1);
-  EXPECT_EQ(saved(k.counter), 0);
-  EXPECT_EQ(saved("TutorialAttack"), 1);
+  EXPECT_EQ(g.saved("TotalBattlesPlayed"), 1);
+  EXPECT_EQ(g.saved(k.counter), 0);
+  EXPECT_EQ(g.saved("TutorialAttack"), 1);
   game().step(2);
-  EXPECT_EQ(saved(k.counter), 1);
-  EXPECT_EQ(saved("TotalBattlesWon") + saved("TotalBattlesLost"), 1);
-  EXPECT_EQ(saved("TutorialAttack"), 0);
+  EXPECT_EQ(g.saved(k.counter), 1);
+  EXPECT_EQ(g.saved("TotalBattlesWon") + g.saved("TotalBattlesLost"), 1);
+  EXPECT_EQ(g.saved("TutorialAttack"), 0);
   EXPECT_TRUE(sent("Total Battles Played|1"));
   EXPECT_TRUE(sent(k.victory ? "Battle Won" : "Battle Lost"));
   EXPECT_TRUE(sent("1st Battle Ended"));
@@ -107,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Result, FirstBattle,
 TEST_F(BattleResult, ALaterBattleLeavesTheTutorialAlone) {
   open(Outcome{}, [](Controller& c) { c.TotalBattlesPlayed = 4; });
   game().step(3);
-  EXPECT_EQ(saved("TotalBattlesPlayed"), 5);
+  EXPECT_EQ(g.saved("TotalBattlesPlayed"), 5);
   EXPECT_FALSE(sent("1st Battle Ended"));
 }
 
@@ -249,7 +247,7 @@ TEST_F(BattleResult, TheSuperSaleBannerStandsBelowThePanelAndSellsThere) {
   game().tap(button->x, button->y);
   EXPECT_EQ(Co().Diamonds, 1000 - 449);
   EXPECT_EQ(Co().ActualGoldChestOwned, gold + 2);
-  EXPECT_EQ(saved("Diamonds"), 1000 - 449);
+  EXPECT_EQ(g.saved("Diamonds"), 1000 - 449);
   EXPECT_EQ(Co().SuperSaleSet, 1);
   EXPECT_EQ(Co().SuperSaleMins, 29);
   EXPECT_EQ(Co().SuperSaleSecs, 59);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "attack/battle_game.h"
 #include "attack/end_attack_button.h"
@@ -249,14 +250,11 @@ TEST_F(Strikes, TheTreasureLeftShrinksByEveryShareAcrossTiers) {
   Controller& c = Co();
   c.AvailableLootM = 1.2;
   c.AvailableLootMonada = 1;
-  g.battle().TotalHealth = 0;
+  g.setHitPoints(std::vector<int>(top + 1, 1));
   for (int f = 0; f <= top; ++f) {
     e.FloorLoot[f] = 1.2 / (top + 1);
     e.FloorLootMonada[f] = 1;
-    g.battle().maxHp[f] = g.battle().curHp[f] = 1;
-    g.battle().TotalHealth += 1;
   }
-  g.battle().MaxHealth = g.battle().TotalHealth;
   double stolenSoFar = 0;
   for (int f = 0; f < top; ++f) {
     g.strike(f);
