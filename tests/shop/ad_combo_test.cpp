@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "inventory/chests/chest_card.h"
-#include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/x_button2.h"
 #include "shop/advert_game.h"
@@ -17,16 +15,6 @@
 #include "state/state_test_support.h"
 
 namespace {
-
-void dealChest(AdvertGame& a) {
-  for (int i = 0; i < 2000 && (a.first<SoloChestOpening>() || a.first<ChestOpening>()); ++i) {
-    const chestCard* card = a.first<chestCard>();
-    if (card && card->CardFullyOpened == 1)
-      a.g().tap(360, 500);
-    else
-      a.g().step();
-  }
-}
 
 // Three videos of the multiplier panel in a row: the third opens the popup at once over
 // the panel, which stays Busy through the free chest; the chest is no advert's, and the
@@ -70,7 +58,7 @@ TEST(AdComboBonus, TheThirdCountedVideoOpensThePopupWithAFreeTreasureChest) {
   EXPECT_EQ(c.DiamondEarnFromAds, 30);
   EXPECT_EQ(panel.State, Focus::Busy);
 
-  dealChest(a);
+  a.dealChest();
   EXPECT_EQ(panel.State, Focus::Wait) << "the chest's end gives the panel back";
   EXPECT_EQ(c.AdCombo, 0);
   panel.closePanel();

@@ -3,6 +3,9 @@
 // tutorial is done, and the multiplier icon has slid in.
 #include <functional>
 
+#include "inventory/chests/chest_card.h"
+#include "inventory/chests/chest_opening.h"
+#include "inventory/chests/solo_chest_opening.h"
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
@@ -43,6 +46,16 @@ class AdvertGame {
   void showVideoOn(const rt::Instance& button) {
     g().video().ready = true;
     g().tap(button.x, button.y);
+  }
+  // Every card of the chest on screen tapped away as it opens, through to its end.
+  void dealChest() {
+    for (int i = 0; i < 2000 && (first<SoloChestOpening>() || first<ChestOpening>()); ++i) {
+      const chestCard* card = first<chestCard>();
+      if (card && card->CardFullyOpened == 1)
+        g().tap(360, 500);
+      else
+        g().step();
+    }
   }
 
   TowerGame t;

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "inventory/chests/chest_card.h"
-#include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
 #include "inventory/chests/pending_chest.h"
 #include "inventory/chests/solo_chest_opening.h"
@@ -62,16 +60,6 @@ class VipGame {
     const SoloChestOpening* s = first<SoloChestOpening>();
     return s ? units(s->myPrice, s->myPriceMonada) : -1;
   }
-  // Every card of the chest on screen tapped away as it opens, through to its end.
-  void dealChest() {
-    for (int i = 0; i < 2000 && (first<SoloChestOpening>() || first<ChestOpening>()); ++i) {
-      const chestCard* card = first<chestCard>();
-      if (card && card->CardFullyOpened == 1)
-        g().tap(360, 500);
-      else
-        g().step();
-    }
-  }
   // A compound result on screen closed by its close button, and the main screen back.
   void closeResult() {
     if (!first<chestResultManage>()) return;
@@ -120,7 +108,7 @@ TEST(VipChestAdvert, AWatchedVideoOpensATreasureChestAtOnceAndOnlyOnce) {
   EXPECT_EQ(c.TotalAdsIHaveWatched, 1);
   EXPECT_EQ(c.GoldChestAdsWatched, 1);
 
-  v.dealChest();
+  v.a.dealChest();
   EXPECT_EQ(c.AdCombo, 1) << "an advert chest ending on the main screen counts";
   EXPECT_EQ(v.count<chestResultManage>(), 0) << "the result comes from the second video on";
 }
@@ -191,7 +179,7 @@ TEST_P(CompoundChestGold, EachChestVideoRaisesTheGoldOfItsOwnChestAndEveryLaterO
     }
     EXPECT_EQ(c.GoldChestCompoundMulti, multi);
     EXPECT_NEAR(v.openedChestGold() / base, multi, 1e-6 * multi);
-    v.dealChest();
+    v.a.dealChest();
   }
   EXPECT_EQ(c.GoldChestCompoundMulti, k.multiAfter);
   EXPECT_EQ(fileEntries(v.g().saveFileText())["GoldChestCompoundMulti"], realText(k.multiAfter));
@@ -217,7 +205,7 @@ TEST(CompoundChestResult, WatchAgainActsAtOnceAndTheCloseComesLater) {
   Controller& c = Co();
   c.TotalAdsIHaveWatched = 2;
   openChestNow(ChestKind::Treasure);
-  v.dealChest();
+  v.a.dealChest();
   chestResultManage* result = v.first<chestResultManage>();
   ASSERT_NE(result, nullptr);
   const long born = result->bornFrame();
@@ -243,7 +231,7 @@ TEST(CompoundChestResult, WatchAgainActsAtOnceAndTheCloseComesLater) {
   v.g().finishAdvert();
   EXPECT_EQ(c.GoldChestCompoundMulti, 2) << "one video, one chest";
 
-  v.dealChest();
+  v.a.dealChest();
   EXPECT_EQ(c.AdCombo, 1);
   result = v.first<chestResultManage>();
   ASSERT_NE(result, nullptr);
