@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "booth_panel_game.h"
@@ -12,6 +11,7 @@
 #include "inventory/skins/boosting_booth_skins_tem.h"
 #include "inventory/skins/skin_looks.h"
 #include "presentation/sprite_table.h"
+#include "state/state_test_support.h"
 #include "tower/play/tower_skins.h"
 
 namespace {
@@ -60,10 +60,8 @@ class SkinsTab {
     return false;
   }
   double saved(const std::string& key) const {
-    std::istringstream in(t.g.saveFileText());
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind(key + "=", 0) == 0) return std::stod(line.substr(key.size() + 1));
-    return -1;
+    const auto saved = fileEntries(t.g.saveFileText());
+    return saved.count(key) ? std::stod(saved.at(key)) : -1;
   }
 
   BoothPanelGame b;

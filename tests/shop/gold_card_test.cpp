@@ -13,6 +13,7 @@
 #include "shop/i_just_bought_credit_card.h"
 #include "shop/packs/purchase_thanks.h"
 #include "shop/shop_buttons.h"
+#include "state/state_test_support.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/tower_game.h"
 
@@ -41,9 +42,8 @@ class GoldCardGame : public ::testing::Test {
     return w().first<CreditCardPopUp>();
   }
   double savedNumber(const std::string& key) {
-    const std::string file = t.g.saveFileText(), at = "\n" + key + "=";
-    const size_t p = file.find(at);
-    return p == std::string::npos ? -1 : std::stod(file.substr(p + at.size()));
+    const auto saved = fileEntries(t.g.saveFileText());
+    return saved.count(key) ? std::stod(saved.at(key)) : -1;
   }
   double minutesLeft() {
     const Controller& c = Co();

@@ -16,6 +16,7 @@
 #include "shop/piggy_bank_result.h"
 #include "shop/piggy_bank_tem.h"
 #include "state/controller.h"
+#include "state/state_test_support.h"
 #include "tower/play/vegas.h"
 
 namespace {
@@ -23,13 +24,7 @@ namespace {
 using rt::PurchaseOutcome;
 using Placed = rt::RecordingCanvas::Placed;
 
-std::optional<std::string> savedValue(const std::string& file, const std::string& key) {
-  const std::string at = "\n" + key + "=";
-  const size_t p = file.find(at);
-  if (p == std::string::npos) return std::nullopt;
-  const size_t from = p + at.size();
-  return file.substr(from, file.find('\n', from) - from);
-}
+std::string savedValue(const std::string& file, const std::string& key) { return fileEntries(file)[key]; }
 
 // The last drawn frame's call of a picture, if it drew one.
 std::optional<rt::RecordingCanvas::SpriteCall> drawn(GameHarness& g, int spr) {

@@ -18,6 +18,7 @@
 #include "shop/duration_ad_result.h"
 #include "shop/prestige_build_ad.h"
 #include "state/amount_text.h"
+#include "state/state_test_support.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ class TimeSkipVideo : public testing::TestWithParam<SkipCase> {
     return a.first<PrestigeTem>()->State;
   }
   bool saved(const std::string& key, double value) {
-    return a.g().saveFileText().find("\n" + key + "=" + realText(value) + "\n") != std::string::npos;
+    return fileEntries(a.g().saveFileText())[key] == realText(value);
   }
 
   AdvertGame a;
