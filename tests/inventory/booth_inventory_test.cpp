@@ -19,7 +19,6 @@
 #include "inventory/booth/boosters_row.h"
 #include "inventory/booth/chest_inv_card.h"
 #include "inventory/booth/fragment_card_inv.h"
-#include "inventory/booth/inventory_buttons.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/pointer_arrows.h"
@@ -30,8 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr double skinsTabX = 370;
 
 std::string saved(GameHarness& g, const std::string& key) { return fileEntries(g.saveFileText())[key]; }
 
@@ -76,7 +73,7 @@ TEST(BoothInventory, BoosterCardActivatedFromItsPopupStartsItsTimerOnTheKiosk) {
     EXPECT_EQ(panel.State, Focus::Busy);
     // Neither the panel's close nor its tabs act under the popup.
     g.t.g.tap(boostBoothTem::closeX, boostBoothTem::closeY);
-    g.t.g.tap(skinsTabX, InventoryButtons::rowY);
+    g.tapSkinsTab();
     ASSERT_EQ(g.panel(), &panel);
     EXPECT_EQ(panel.CurTab, BoothTab::inventory);
     if (k.confirm) {

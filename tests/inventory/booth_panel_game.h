@@ -15,6 +15,8 @@ class BoothPanelGame {
  public:
   // Frames from the icon's tap until every card has shown, may scroll and has its range.
   static constexpr int settleFrames = 40;
+  // The skins tab's button, beside the inventory tab's.
+  static constexpr double skinsTabX = 370, tabY = 171;
 
   explicit BoothPanelGame(const std::function<void(Controller&)>& setup = {}) {
     t.start([&](Controller& c) {
@@ -27,6 +29,7 @@ class BoothPanelGame {
 
   boostBoothTem* panel() { return t.g.world().first<boostBoothTem>(); }
   void tapIcon() { t.g.tap(bottomIconPlace(BottomIcon::booth).x, BottomIcons::iconY); }
+  void tapSkinsTab() { t.g.tap(skinsTabX, tabY); }
   boostBoothTem& open() {
     tapIcon();
     t.g.step(settleFrames);

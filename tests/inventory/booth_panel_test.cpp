@@ -21,7 +21,6 @@
 namespace {
 
 constexpr double closeX = 665, closeY = 167;
-constexpr double skinsTabX = 370, tabY = 171;
 constexpr double betweenRows = 700;  // under the boosters row, over the inventory row
 
 TEST(BoothPanel, OpensFromTheIconAndItsCloseHandsThePlayScreenBack) {
@@ -36,7 +35,7 @@ TEST(BoothPanel, OpensFromTheIconAndItsCloseHandsThePlayScreenBack) {
   EXPECT_TRUE(g.t.g.drewText("Innactive"));
 
   // The skins tab clears the rows; the shown tab's button does nothing.
-  g.t.g.tap(skinsTabX, tabY);
+  g.tapSkinsTab();
   g.t.g.step(3);
   EXPECT_EQ(panel.CurTab, BoothTab::skins);
   EXPECT_EQ(g.row<BoothRowScroller>().size(), 0u);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double equipX = 553, equipY = 453, gapX = 243, skinsTabX = 370, tabY = 171;
+constexpr double equipX = 553, equipY = 453, gapX = 243;
 
 // A play screen with the booth panel opened from its icon and switched to its skins tab.
 class SkinsTab {
@@ -28,7 +28,7 @@ class SkinsTab {
         }),
         t(b.t) {
     b.open();
-    t.g.tap(skinsTabX, tabY);
+    b.tapSkinsTab();
     t.g.step(3);
   }
 
