@@ -104,13 +104,8 @@ void seasonPassTem::closePanel() {
 }
 
 void BottomCloseButton::onCreate() {
+  ShownLater::onCreate();
   sprite_index = spr_seasonCloseButton;
-  visible = false;
-  arm(show, showFrames);
-}
-
-void BottomCloseButton::onTimer(int slot) {
-  if (slot == show) visible = true;
 }
 
 void BottomCloseButton::onTap() {
@@ -119,13 +114,8 @@ void BottomCloseButton::onTap() {
 }
 
 void seasonGoldCardButton::onCreate() {
+  ShownLater::onCreate();
   sprite_index = spr_seasonGoldCardButton;
-  visible = false;
-  arm(show, showFrames);
-}
-
-void seasonGoldCardButton::onTimer(int slot) {
-  if (slot == show) visible = true;
 }
 
 void seasonGoldCardButton::onTap() {

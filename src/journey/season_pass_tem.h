@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/focus_panel.h"
+#include "presentation/shown_later.h"
 
 class seasonPassTem : public FocusPanel {
  public:
@@ -32,22 +33,16 @@ void openSeasonGoldCardOffer();
 std::string seasonTimeLeftText(double days, double hours, double mins);
 
 // The panel's two buttons: close, and the gold credit card offer.
-class BottomCloseButton : public rt::Instance {
+class BottomCloseButton : public ShownLater {
  public:
   static constexpr double homeX = 360, homeY = 1225;
-  enum Timer { show = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
-  void onTimer(int slot) override;
   void onTap() override;
 };
 
-class seasonGoldCardButton : public rt::Instance {
+class seasonGoldCardButton : public ShownLater {
  public:
   static constexpr double homeX = 132, homeY = 211, buttonDepth = -48;
-  enum Timer { show = 0 };
-  static constexpr rt::TimerSlots timers = rt::Instance::timers.with({show});
   void onCreate() override;
-  void onTimer(int slot) override;
   void onTap() override;
 };
