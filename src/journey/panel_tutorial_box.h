@@ -8,10 +8,7 @@ template <class Panel>
 class PanelTutorialBox : public TutorialParent {
  public:
   void onStep() override {
-    if (Fading == 0 && !panel()) {
-      Fading = 1;
-      arm(fadeOutBox, fadeFrom);
-    }
+    if (Fading == 0 && !panel()) startFade();
   }
 
  protected:

@@ -51,8 +51,9 @@ class TutorialParent : public rt::Instance {
   // A box whose hand-off finishes later removes itself then; the others go at once.
   bool removesItself = false;
 
+  void startFade();  // as if read: the box fades and hands off
+
  private:
-  void startFade();
   bool textBox_ = false;
   bool handedOff_ = false;
   std::string page2_;
