@@ -10,11 +10,8 @@ constexpr double boxAt = 860, pictureAt = 872;
 
 void FloorClimbBox::onCreate() {
   TutorialParent::onCreate();
-  depth = boxDepth;
-  boxY = boxAt;
-  pictureY = pictureAt;
   scr_fireStoreSend("Tutorials Completed", done_);
-  startPictureBox(picture_, pictureScale, tapDelay);
+  startBox({picture_, boxDepth, boxAt, 1, pictureAt, pictureScale, tapDelay});
 }
 
 FloorClimbTutorial1::FloorClimbTutorial1() : FloorClimbBox(spr_floorTutorial1, "5") {}

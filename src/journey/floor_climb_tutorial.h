@@ -2,8 +2,9 @@
 // The two pictures shown when the first floor above the ground opens: guests now climb, and
 // more floors earn more.
 #include "journey/main_screen_box.h"
+#include "journey/picture_box.h"
 
-class FloorClimbBox : public MainScreenBox {
+class FloorClimbBox : public PictureBox<MainScreenBox> {
  public:
   void onCreate() override;
   static constexpr double boxDepth = -35, pictureScale = 0.975;
