@@ -21,15 +21,9 @@ void DurationTutorialBox::takeFocus() {
 }
 
 void DurationTutorialBox::handOff() {
-  rt::World& w = rt::world();
   if (UpgradeTem* p = panel()) p->State = Focus::Wait;
   Controller& c = Co();
   c.scr_addMoney(grant, 0);
-  w.forEach<soloUpgradeTems2>([&w](soloUpgradeTems2& b) {
-    auto* arrow = w.create<TutorialSArrow>(b.x, b.y, arrowDepth);
-    arrow->depth = arrowDepth;
-    arrow->specialID = b.id;
-    b.ArrowID = arrow->id;
-  });
+  rt::world().forEach<soloUpgradeTems2>([](soloUpgradeTems2& b) { pointTutorialArrowAt(b, 0, arrowDepth); });
   c.Saving();  // the box does not come again, so its grant must not be lost
 }

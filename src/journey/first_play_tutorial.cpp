@@ -81,15 +81,10 @@ void StartTutorial5::onCreate() {
 
 void StartTutorial5::handOff() {
   Controller& c = Co();
-  rt::World& w = rt::world();
   c.CompletedFirstTutorial = 1;
   setMainScreenState(Focus::Wait);
-  w.forEach<upgradeButton>([&w](upgradeButton& b) {
-    if (b.idd != 0) return;
-    auto* arrow = w.create<TutorialSArrow>(b.x, b.y + arrowBelow, arrowDepth);
-    arrow->depth = arrowDepth;
-    arrow->specialID = b.id;
-    b.ArrowID = arrow->id;
+  rt::world().forEach<upgradeButton>([](upgradeButton& b) {
+    if (b.idd == 0) pointTutorialArrowAt(b, arrowBelow, arrowDepth);
   });
   c.Saving();
 }

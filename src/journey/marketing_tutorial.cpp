@@ -18,16 +18,11 @@ void MarketingTutorial::onCreate() {
 void MarketingTutorial::takeFocus() { setMainScreenState(Focus::Busy); }
 
 void MarketingTutorial::handOff() {
-  rt::World& w = rt::world();
   if (MarketingTem* p = panel()) p->State = Focus::Wait;
   Controller& c = Co();
   constexpr int h = tower::liveHotel;
   c.scr_addMoney(c.BrandLvPrice[h], c.BrandLvPriceMonada[h]);
   c.Saving();  // the tutorial does not come again, so its grant must not be lost
-  w.forEach<brandLvButton>([&w](brandLvButton& b) {
-    auto* arrow = w.create<TutorialSArrow>(b.x, b.y + arrowBelow, arrowDepth);
-    arrow->depth = arrowDepth;
-    arrow->specialID = b.id;
-    b.ArrowID = arrow->id;
-  });
+  rt::world().forEach<brandLvButton>(
+      [](brandLvButton& b) { pointTutorialArrowAt(b, arrowBelow, arrowDepth); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer arrows that show the player where to tap.
 #include "presentation/shown_later.h"
+#include "runtime/core/world.h"
 
 namespace rt {
 class Draw;
@@ -27,6 +28,16 @@ class TutorialSArrow : public ShownLater {
  private:
   void onShow() override;
 };
+
+// Drops a TutorialSArrow on a target that keeps it in ArrowID, created `below` its centre
+// and at `depth` (which the arrow's own default would otherwise take over).
+template <class Target>
+void pointTutorialArrowAt(Target& target, double below, double depth) {
+  auto* arrow = rt::world().create<TutorialSArrow>(target.x, target.y + below, depth);
+  arrow->depth = depth;
+  arrow->specialID = target.id;
+  target.ArrowID = arrow->id;
+}
 
 // Stands 50 points above the instance it points at, from 2 frames after its creation; its
 // creator keeps it and destroys it.

@@ -33,10 +33,7 @@ void marketingButton::onCreate() {
 void marketingButton::unlockMarketingButton() {
   Controller& c = Co();
   if (c.MarketingLock == MarketingUnlockStage::unlocked && !rt::world().find(ArrowID)) {
-    auto* arrow = rt::world().create<TutorialSArrow>(x, y + arrowBelow, arrowDepth);
-    arrow->depth = arrowDepth;
-    arrow->specialID = id;
-    ArrowID = arrow->id;
+    pointTutorialArrowAt(*this, arrowBelow, arrowDepth);
     c.Saving();
   }
   if (c.MarketingLock >= MarketingUnlockStage::unlocked) {
