@@ -15,6 +15,8 @@
 #include "growth/marketing/marketing_button.h"
 #include "growth/marketing/marketing_tem.h"
 #include "host/last_frame_shot.h"
+#include "journey/marketing_tutorial.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -121,11 +123,7 @@ TEST(MarketingButton, TheFirstOpeningRunsTheTutorialWhoseGrantPaysTheFirstLevel)
   EXPECT_TRUE(g.saved("MarketingLock=2"));
   EXPECT_EQ(g.t.g.world().find(pointer), nullptr) << "the button's pointer goes with the tap";
   EXPECT_EQ(g.c().Money, 0) << "the grant comes as the tutorial ends";
-  for (int tap = 0; tap < 2; ++tap) {  // its page shown at once, then read
-    g.t.g.tap(360, 150);
-    g.t.g.step(5);
-  }
-  g.t.g.step(30);  // the fade
+  ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(g.t.g));
   EXPECT_EQ(g.c().Money, 20000) << "the tutorial grants the first level's price";
   EXPECT_TRUE(g.saved("Money=20000")) << "the grant outlives a close before the first purchase";
   brandLvButton* b = g.buy();

@@ -17,6 +17,7 @@
 #include "journey/epic_tutorial.h"
 #include "journey/marketing_tutorial.h"
 #include "journey/prestige_tutorial.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/bottom_icons.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/tutorial_dark.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int h = PanelGame::h;
-constexpr double quietX = 360, quietY = 150;  // over the head-up display, which the boxes hold
 
 bool saved(GameHarness& g, const std::string& line) {
   return g.saveFileText().find("\n" + line + "\n") != std::string::npos;
@@ -52,20 +52,6 @@ bool sent(GameHarness& g, const std::string& call) {
 }
 bool sentField(GameHarness& g, const std::string& field) {
   return sent(g, "cloud|" + Co().UserID + "|" + field + "|");
-}
-
-// Taps a quiet spot until the box has started to fade, then steps until it is gone.
-template <class Box>
-void readBox(GameHarness& g) {
-  for (int i = 0; i < 400; ++i) {
-    Box* b = g.world().first<Box>();
-    if (!b) return;
-    if (b->Fading == 0 && i % 5 == 0)
-      g.tap(quietX, quietY);
-    else
-      g.step();
-  }
-  ADD_FAILURE() << "the box never went";
 }
 
 void tapMarketing(TowerGame& t) { t.g.tap(bottomIconPlace(BottomIcon::marketing).x, BottomIcons::iconY); }
@@ -117,7 +103,7 @@ TEST(MarketingTutorial, TheFirstOpeningShowsTheBoxWhosePanelStaysUsableAndWhoseG
   EXPECT_EQ(w.first<MarketingTem>()->State, Focus::Wait) << "the panel's controls stay live";
   EXPECT_EQ(Co().Money, 0) << "nothing is paid before the box ends";
   const double price = Co().BrandLvPrice[h];
-  readBox<MarketingTutorial>(t.g);
+  ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(t.g));
   EXPECT_EQ(Co().Money, price);
   EXPECT_TRUE(saved(t.g, "Money=" + std::to_string(int(price))));
   brandLvButton* b = w.first<brandLvButton>();
@@ -163,7 +149,7 @@ TEST(DurationTutorial, TwoPagesOverTheFloorPanelThenFifteenThousandAndThePanelBa
   p.t.g.step(80);
   EXPECT_TRUE(showsPage(p.t.g, "Now you can upgrade 'Duration' and #serve your guests faster! "));
   const double cash = p.c().Money;
-  readBox<DurationTutorialBox>(p.t.g);
+  ASSERT_TRUE(tutorial::readAndDismiss<DurationTutorialBox>(p.t.g));
   EXPECT_EQ(panel.State, Focus::Wait);
   EXPECT_EQ(p.c().Money, cash + 15000);
   EXPECT_NEAR(savedValue(p.t.g, "Money"), cash + 15000, 1e-6);
@@ -187,7 +173,7 @@ TEST(PrestigeTutorial, TheFirstTapOpensThePanelUnderTwoPagesThenThePanelTakesTap
   EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_TRUE(showsPage(
       t.g, "STARS increase your EARNINGS!#The more stars your Hotel has,#the easier the money comes."));
-  readBox<PrestigeTutorial>(t.g);
+  ASSERT_TRUE(tutorial::readAndDismiss<PrestigeTutorial>(t.g));
   EXPECT_EQ(panel->State, Focus::Wait);
   EXPECT_EQ(t.screen().State, Focus::Busy) << "the panel keeps the screen until it closes";
 }
@@ -354,7 +340,7 @@ TEST(EpicTutorial, ItsPagesLeadIntoTheWalkWhichEveryStartResumesUntilTheFreeStep
 
   Co().TheEpicUpgradeTutorial = 0;
   dismissRenovationResult(t, 1, 2);
-  readBox<EpicTutorial>(t.g);
+  ASSERT_TRUE(tutorial::readAndDismiss<EpicTutorial>(t.g));
   upgradeButton* b = floorButton(t, 1);
   EXPECT_EQ(t.screen().y, -90);
   EXPECT_EQ(t.screen().State, Focus::Busy);

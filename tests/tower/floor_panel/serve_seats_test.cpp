@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "journey/duration_tutorial_box.h"
+#include "journey/tutorial_steps.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"
@@ -64,11 +65,7 @@ TEST(ServeSpeed, TheFirstOpeningBringsTheTutorialWithItsGrantAndPointerOnce) {
     EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), k.shown ? 1 : 0);
     EXPECT_EQ(panel.State, k.shown ? Focus::Busy : Focus::Wait);
     if (k.shown) {
-      for (int tap = 0; tap < 4; ++tap) {  // each page shown at once, then read on
-        p.t.g.tap(360, 150);
-        p.t.g.step(5);
-      }
-      p.t.g.step(30);  // the fade
+      ASSERT_TRUE(tutorial::readAndDismiss<DurationTutorialBox>(p.t.g));
     }
     EXPECT_EQ(p.t.g.world().count<DurationTutorialBox>(), 0);
     EXPECT_EQ(panel.State, Focus::Wait);

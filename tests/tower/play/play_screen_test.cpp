@@ -226,11 +226,7 @@ TEST(GemUpgradeWalk, BeginsAfterItsTutorialOrAtAStartWhileDueOnceTheScreenIsFree
       t.screen().State = Focus::Busy;  // as the renovation result leaves it
       Co().TheEpicUpgradeTutorial = 1;
       w.create<EpicTutorial>(0, 0, 0);
-      for (int tap = 0; tap < 4; ++tap) {  // both pages shown at once and read on
-        t.g.tap(360, 150);
-        t.g.step(5);
-      }
-      t.g.step(30);  // the fade
+      ASSERT_TRUE(tutorial::readAndDismiss<EpicTutorial>(t.g));
       ASSERT_EQ(w.count<EpicTutorial>(), 0);
       EXPECT_NE(t.g.saveFileText().find("\nTheEpicUpgradeTutorial=1\n"), std::string::npos);
     }
