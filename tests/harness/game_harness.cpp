@@ -61,6 +61,11 @@ void GameHarness::step(int frames) {
   }
 }
 
+bool GameHarness::stepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) step();
+  return done();
+}
+
 bool GameHarness::stepUntilScene(const std::string& name, int maxFrames) {
   for (int i = 0; i < maxFrames && world_->sceneName() != name; ++i) step();
   return world_->sceneName() == name;

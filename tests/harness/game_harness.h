@@ -1,6 +1,7 @@
 #pragma once
 // Drives the real game headless: boot, step frames, touch, move the clock, answer
 // web requests, adverts and dialogs, and look at the save file and what was drawn.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class GameHarness {
   void step(int frames = 1);
   // Steps until the scene is name; false after maxFrames.
   bool stepUntilScene(const std::string& name, int maxFrames = 1000);
+  // Steps one frame at a time until done() holds; false when maxFrames ran out first.
+  bool stepUntil(const std::function<bool()>& done, int maxFrames);
 
   void press(double x, double y);    // finger down, one frame
   void release(double x, double y);  // finger up, one frame

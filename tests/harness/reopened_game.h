@@ -34,8 +34,7 @@ class ReopenedGame : public ::testing::Test {
   }
   // Steps past the offline report's hand-out of the time away; false when no report opened.
   bool stepPastTimeAwayHandOut() {
-    for (int i = 0; i < 200 && !game->world().first<IdleManager>(); ++i) game->step();
-    if (!game->world().first<IdleManager>()) return false;
+    if (!game->stepUntil([&] { return game->world().first<IdleManager>() != nullptr; }, 200)) return false;
     game->step(25);  // the report hands the time out 20 frames after it opens
     return true;
   }

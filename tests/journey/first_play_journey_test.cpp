@@ -30,7 +30,6 @@ namespace {
 
 using play::arrowOn;
 using play::mainScreen;
-using play::stepUntil;
 
 std::vector<std::string> tutorialMarks(GameHarness& g) {
   std::vector<std::string> marks;
@@ -91,8 +90,7 @@ TEST(FirstPlayJourney, ANewDeviceGameIsGuidedToItsFirstFloor) {
   const X_Button2* close = w.first<X_Button2>();
   ASSERT_NE(close, nullptr);
   g.tap(close->x, close->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
 
   // Back after two hours away, the player collects the offline pay; a few minutes more pay
   // for the first floor, and the build tab then carries an arrow.
@@ -119,8 +117,7 @@ TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
   g.bootToPlay();
   rt::World& w = g.world();
   g.advanceClock(5 * 3600);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<IdleManager>() != nullptr; }, 600));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<IdleManager>() != nullptr; }, 600));
   TutorialControll& tc = *w.first<TutorialControll>();
   ASSERT_EQ(tc.Tutorial1, 1);
   Co().disarm(Controller::autoSave);
@@ -135,8 +132,7 @@ TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
     EXPECT_EQ(mainScreen(g), Focus::Busy);
   }
   g.tap(play::offlineCloseX, play::offlineCloseY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<IdleManager>(); }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<IdleManager>(); }, 200));
   const int next = tc.framesLeft(TutorialControll::startFirstPlayTutorial);
   ASSERT_GT(next, 0);
   g.step(next - 1);

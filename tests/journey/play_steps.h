@@ -1,9 +1,7 @@
 #pragma once
-// A player's small moves on the play screen: waiting for a state, finding the pointer
+// A player's small moves on the play screen: the main screen's state, finding the pointer
 // arrow that stands over a control, a trip away, and the first floor built at its arrow.
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "growth/building/build_window.h"
 #include "growth/building/floor_build_state.h"
@@ -20,12 +18,6 @@
 namespace play {
 
 inline Focus mainScreen(GameHarness& g) { return g.world().first<Vegas>()->State; }
-
-// Steps one frame at a time until done() holds; false when maxFrames ran out first.
-inline bool stepUntil(GameHarness& g, const std::function<bool()>& done, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) g.step();
-  return done();
-}
 
 // The arrow pointing at the instance, once it stands still over it.
 template <class Arrow>
@@ -49,21 +41,17 @@ inline const soloUpgradeTems* pointedFirstLevel(GameHarness& g) {
   w.forEach<upgradeButton>([&](upgradeButton& b) {
     if (b.idd == 0) ground = &b;
   });
-  if (!ground || !stepUntil(
-                     g, [&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200))
+  if (!ground || !g.stepUntil([&] { return arrowOn<TutorialSArrow>(g, ground->id) != nullptr; }, 200))
     return nullptr;
   g.tap(ground->x, ground->y);
   const soloUpgradeTems* level = nullptr;
-  const bool pointed = stepUntil(
-      g,
+  const bool pointed = g.stepUntil(
       [&] {
         level = w.first<soloUpgradeTems>();
         return level && arrowOn<TutorialSArrow>(g, level->id);
       },
       300);
-  if (!pointed || !stepUntil(
-                      g, [&] { return level->canBuy == 1; }, 3600))
-    return nullptr;
+  if (!pointed || !g.stepUntil([&] { return level->canBuy == 1; }, 3600)) return nullptr;
   return level;
 }
 
@@ -73,13 +61,11 @@ constexpr double offlineCloseX = 650, offlineCloseY = 205;
 inline ::testing::AssertionResult awayAndBack(GameHarness& g, double seconds) {
   rt::World& w = g.world();
   g.advanceClock(seconds);
-  if (!stepUntil(
-          g, [&] { return w.first<IdleManager>() != nullptr; }, 600))
+  if (!g.stepUntil([&] { return w.first<IdleManager>() != nullptr; }, 600))
     return ::testing::AssertionFailure() << "no offline report";
   g.step(20);
   g.tap(offlineCloseX, offlineCloseY);
-  if (!stepUntil(
-          g, [&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
+  if (!g.stepUntil([&] { return !w.first<IdleManager>() && mainScreen(g) == Focus::Wait; }, 300))
     return ::testing::AssertionFailure() << "the report stayed";
   return ::testing::AssertionSuccess();
 }
@@ -88,8 +74,7 @@ inline ::testing::AssertionResult awayAndBack(GameHarness& g, double seconds) {
 inline ::testing::AssertionResult buildFirstFloorAtTheArrow(GameHarness& g) {
   rt::World& w = g.world();
   const greenBuildTab* tab = nullptr;
-  if (!stepUntil(
-          g,
+  if (!g.stepUntil(
           [&] {
             tab = w.first<greenBuildTab>();
             return tab && arrowOn<GeneralArrow>(g, tab->id);
@@ -97,16 +82,13 @@ inline ::testing::AssertionResult buildFirstFloorAtTheArrow(GameHarness& g) {
           60 * 60 * 15))
     return ::testing::AssertionFailure() << "no arrow on the build tab";
   g.tap(tab->x, tab->y);
-  if (!stepUntil(
-          g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120))
+  if (!g.stepUntil([&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120))
     return ::testing::AssertionFailure() << "no build button";
   g.step(BuildButton::firstAffordability);
   g.tap(BuildButton::homeX, BuildButton::homeY);
-  if (!stepUntil(
-          g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300))
+  if (!g.stepUntil([&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300))
     return ::testing::AssertionFailure() << "the build window stayed";
-  if (!stepUntil(
-          g, [&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15))
+  if (!g.stepUntil([&] { return floorBuildState(1) == FloorBuildState::builtWaiting; }, 60 * 15))
     return ::testing::AssertionFailure() << "the floor was never built";
   g.step(5);
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);

@@ -75,7 +75,6 @@ namespace {
 using play::arrowOn;
 using play::awayAndBack;
 using play::mainScreen;
-using play::stepUntil;
 
 // The web time service answering with the device clock's own time.
 std::string webNow(GameHarness& g) {
@@ -104,8 +103,7 @@ void firstPlay(GameHarness& g) {
   const X_Button2* close = w.first<X_Button2>();
   ASSERT_NE(close, nullptr);
   g.tap(close->x, close->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<UpgradeTem>() && mainScreen(g) == Focus::Wait; }, 200));
 
   ASSERT_TRUE(awayAndBack(g, 2 * 3600));
   ASSERT_TRUE(play::buildFirstFloorAtTheArrow(g));
@@ -121,9 +119,7 @@ UpgradeTem* openFloorPanel(GameHarness& g, int floor) {
   const upgradeButton* b = w.find<upgradeButton>(w.first<GoldDraw>()->UpgradeButtonID[floor]);
   if (!b) return nullptr;
   g.tap(b->x, b->y);
-  if (!stepUntil(
-          g, [&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60))
-    return nullptr;
+  if (!g.stepUntil([&] { return floorPanel() && floorPanel()->State == Focus::Wait; }, 60)) return nullptr;
   g.step(16);
   return floorPanel();
 }
@@ -148,15 +144,13 @@ void buyLevels(GameHarness& g, int floor, int levels, int& bought) {
     g.step();
   }
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !floorPanel(); }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !floorPanel(); }, 200));
 }
 
 // Steps until a pointer arrow stands over the control and taps it there.
 void tapWhereTheArrowPoints(GameHarness& g, rt::InstanceId target) {
   const GeneralArrow* arrow = nullptr;
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return (arrow = arrowOn<GeneralArrow>(g, target)) != nullptr; }, 300));
+  ASSERT_TRUE(g.stepUntil([&] { return (arrow = arrowOn<GeneralArrow>(g, target)) != nullptr; }, 300));
   g.tap(arrow->x, arrow->y + 50);
 }
 
@@ -164,9 +158,8 @@ void tapWhereTheArrowPoints(GameHarness& g, rt::InstanceId target) {
 // or only `strikes` times, then back home from the result.
 void battle(GameHarness& g, int strikes, bool guided = true) {
   rt::World& w = g.world();
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; },
-      120));
+  ASSERT_TRUE(g.stepUntil(
+      [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; }, 120));
   g.step(3);
   if (guided) tapWhereTheArrowPoints(g, w.first<FinalAttackButton>()->id);
   ASSERT_TRUE(g.stepUntilScene("EnemyHotel", 300));
@@ -175,8 +168,8 @@ void battle(GameHarness& g, int strikes, bool guided = true) {
   }
   const EnemyVegas& b = *w.first<EnemyVegas>();
   for (int n = 0; n < strikes && b.BattleEnded == 0; ++n) {
-    ASSERT_TRUE(stepUntil(
-        g, [&] { return w.first<Hammer>()->canAttack == 1 || b.State != Focus::Wait; }, 300));
+    ASSERT_TRUE(
+        g.stepUntil([&] { return w.first<Hammer>()->canAttack == 1 || b.State != Focus::Wait; }, 300));
     if (b.State != Focus::Wait) break;
     const InvisEnemyFloorButton* target = nullptr;
     w.forEach<InvisEnemyFloorButton>([&](InvisEnemyFloorButton& f) {
@@ -186,8 +179,8 @@ void battle(GameHarness& g, int strikes, bool guided = true) {
     g.tap(360, target->y);
     g.step(InvisEnemyFloorButton::strikeDelay + 1);
   }
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<ReturnHomeButton>() && w.first<ReturnHomeButton>()->visible; }, 900));
+  ASSERT_TRUE(
+      g.stepUntil([&] { return w.first<ReturnHomeButton>() && w.first<ReturnHomeButton>()->visible; }, 900));
   g.tap(w.first<ReturnHomeButton>()->x, w.first<ReturnHomeButton>()->y);
   ASSERT_TRUE(g.stepUntilScene("Play", 120));
 }
@@ -209,12 +202,10 @@ void firstBattle(GameHarness& g) {
   ASSERT_NO_FATAL_FAILURE(battle(g, 10));
   ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial>(g));
   ASSERT_TRUE(tutorial::readAndDismiss<ElectricAttackTutorial2>(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<EnterNameOkButton>(); }, 120));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<EnterNameOkButton>(); }, 120));
   g.step(3);
   g.tap(w.first<EnterNameOkButton>()->x, w.first<EnterNameOkButton>()->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The marketing button's first opening with its box and grant, a brand level bought where
@@ -231,8 +222,7 @@ void marketing(GameHarness& g) {
   ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(g));
   const brandLvButton* buy = w.first<brandLvButton>();
   ASSERT_NE(buy, nullptr);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return arrowOn<TutorialSArrow>(g, buy->id) != nullptr; }, 120));
+  ASSERT_TRUE(g.stepUntil([&] { return arrowOn<TutorialSArrow>(g, buy->id) != nullptr; }, 120));
   g.tap(brandLvButton::placeX, brandLvButton::placeY);
   g.step();
   ASSERT_EQ(Co().BrandLv[1], 1);
@@ -243,8 +233,7 @@ void marketing(GameHarness& g) {
   ASSERT_EQ(Co().PremiumCampaignOn, 1);
   g.step(30);
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<MarketingTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<MarketingTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The next floor bought from the build tab once offline pay covers it, built while the
@@ -259,17 +248,14 @@ void buildFloor(GameHarness& g, int f) {
     if (tieredCanBuy(c.Money, c.MoneyMonada, c.BuyFloorPrice[1], c.BuyFloorPriceMonada[1])) break;
     int bought = 0;
     ASSERT_NO_FATAL_FAILURE(buyLevels(g, f - 1, 1000, bought));
-    ASSERT_TRUE(stepUntil(
-        g, [&] { return mainScreen(g) == Focus::Wait; }, 200));
+    ASSERT_TRUE(g.stepUntil([&] { return mainScreen(g) == Focus::Wait; }, 200));
   }
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<BuildButton>() && w.first<BuildButton>()->visible; }, 120));
   g.step(BuildButton::firstAffordability);
   g.tap(BuildButton::homeX, BuildButton::homeY);
   ASSERT_EQ(floorBuildState(f), FloorBuildState::underConstruction);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<buildWindow>() && mainScreen(g) == Focus::Wait; }, 300));
   for (int trips = 0; floorBuildState(f) != FloorBuildState::builtWaiting; ++trips) {
     ASSERT_LT(trips, 10) << "the floor stayed under construction";
     ASSERT_TRUE(awayAndBack(g, 3600));
@@ -278,19 +264,17 @@ void buildFloor(GameHarness& g, int f) {
   g.tap(w.first<greenBuildTab>()->x, w.first<greenBuildTab>()->y);
   ASSERT_EQ(c.curFloors[1], f);
   if (f == 2) {
-    ASSERT_TRUE(stepUntil(
-        g, [&] { return w.first<CreditCardPopUp>() != nullptr; }, 60));
+    ASSERT_TRUE(g.stepUntil([&] { return w.first<CreditCardPopUp>() != nullptr; }, 60));
     g.step(60);
     ASSERT_NO_FATAL_FAILURE(closePanel(g));
   }
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.count<CreditCardPopUp>() == 0 && mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(
+      g.stepUntil([&] { return w.count<CreditCardPopUp>() == 0 && mainScreen(g) == Focus::Wait; }, 300));
 }
 
 // The web clock's request answered with the device's own time.
 void answerWebClock(GameHarness& g) {
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !g.web().requests.empty(); }, 700));
+  ASSERT_TRUE(g.stepUntil([&] { return !g.web().requests.empty(); }, 700));
   g.answerWeb(0, webNow(g));
 }
 
@@ -299,17 +283,15 @@ void answerWebClock(GameHarness& g) {
 void dailyReward(GameHarness& g) {
   rt::World& w = g.world();
   ASSERT_NO_FATAL_FAILURE(answerWebClock(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<MasterDailysIcon>() != nullptr; }, 120));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<MasterDailysIcon>() != nullptr; }, 120));
   g.step(60);  // the row has slid in
   // The first answer also counts the raids suffered while away; their report is read.
   if (w.first<GotAttackedTem>()) {
-    ASSERT_TRUE(stepUntil(
-        g, [&] { return w.first<GotAttackedTemButton>() && w.first<GotAttackedTemButton>()->visible; }, 120));
+    ASSERT_TRUE(g.stepUntil(
+        [&] { return w.first<GotAttackedTemButton>() && w.first<GotAttackedTemButton>()->visible; }, 120));
     g.step(10);
     g.tap(w.first<GotAttackedTemButton>()->x, w.first<GotAttackedTemButton>()->y);
-    ASSERT_TRUE(stepUntil(
-        g, [&] { return !w.first<GotAttackedTem>() && mainScreen(g) == Focus::Wait; }, 200));
+    ASSERT_TRUE(g.stepUntil([&] { return !w.first<GotAttackedTem>() && mainScreen(g) == Focus::Wait; }, 200));
   }
   ASSERT_EQ(mainScreen(g), Focus::Wait);
   const MasterDailysIcon& icon = *w.first<MasterDailysIcon>();
@@ -322,8 +304,7 @@ void dailyReward(GameHarness& g) {
   ASSERT_EQ(Co().DailyRewardsReceived, 1);
   g.step(30);
   g.tap(DailyRewardsDraw::closeX, DailyRewardsDraw::closeY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<DailyRewardsDraw>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<DailyRewardsDraw>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // The shop's free treasure chest, dealt to its end, each card tapped away once open.
@@ -347,29 +328,24 @@ void freeChest(GameHarness& g) {
       g.step();
   }
   ASSERT_EQ(w.first<SoloChestOpening>(), nullptr);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<shopTem>()->State == Focus::Wait; }, 120));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<shopTem>()->State == Focus::Wait; }, 120));
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<shopTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<shopTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // A second battle with what electricity came back while away: a strike or two against a
 // stronger hotel that stands, and the way home.
 void lostBattle(GameHarness& g) {
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return Co().ElectricPower >= 25; }, 60 * 3600));
+  ASSERT_TRUE(g.stepUntil([&] { return Co().ElectricPower >= 25; }, 60 * 3600));
   g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
   rt::World& w = g.world();
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; },
-      120));
+  ASSERT_TRUE(g.stepUntil(
+      [&] { return w.first<AttackModeTem>() && w.first<AttackModeTem>()->Phase == temParent::atRest; }, 120));
   g.step(3);
   const FinalAttackButton& go = *w.first<FinalAttackButton>();
   g.tap(go.x, go.y);
   ASSERT_NO_FATAL_FAILURE(battle(g, 100, false));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return mainScreen(g) == Focus::Wait; }, 300));
+  ASSERT_TRUE(g.stepUntil([&] { return mainScreen(g) == Focus::Wait; }, 300));
 }
 
 // Every complete achievement claimed in the panel, top row first, as complete plates lead
@@ -392,8 +368,7 @@ void claimAchievements(GameHarness& g) {
   }
   ASSERT_GT(Co().AchievementsUnlocked, 0);
   ASSERT_NO_FATAL_FAILURE(closePanel(g));
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<AchievementsTem>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(g.stepUntil([&] { return !w.first<AchievementsTem>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // Rich enough after a day's offline pay at the new floor's rate, and with the achievements
@@ -411,26 +386,23 @@ void renovation(GameHarness& g) {
   ASSERT_NO_FATAL_FAILURE(claimAchievements(g));
   c.AchievementsUnlocked = c.PrestigeAchievements[1];
   const PrestigeButton& button = *w.first<PrestigeButton>();
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return arrowOn<GeneralArrow>(g, button.id) != nullptr; }, 600));
+  ASSERT_TRUE(g.stepUntil([&] { return arrowOn<GeneralArrow>(g, button.id) != nullptr; }, 600));
   g.tap(button.x, button.y);
   ASSERT_NE(w.first<PrestigeTem>(), nullptr);
   ASSERT_TRUE(tutorial::readAndDismiss<PrestigeTutorial>(g));
   g.step(buyHotelButton::enableFrames + 1);
   g.tap(buyHotelButton::homeX, buyHotelButton::homeY);
   ASSERT_EQ(c.PrestigeBuilding[1], 1);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return c.PrestigeBuilding[1] == 2; }, 60 * 600));
+  ASSERT_TRUE(g.stepUntil([&] { return c.PrestigeBuilding[1] == 2; }, 60 * 600));
   g.step(5);
   const double collectX = 360, collectY = 1032;
   g.tap(collectX, collectY);
   ASSERT_EQ(c.PrestigeBuilding[1], 0);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return w.first<PrestigeSuccessfulMsg>() != nullptr; }, 400));
+  ASSERT_TRUE(g.stepUntil([&] { return w.first<PrestigeSuccessfulMsg>() != nullptr; }, 400));
   g.step(30);
   g.tap(prestigeSuccessOkButton::buttonX, prestigeSuccessOkButton::buttonY);
-  ASSERT_TRUE(stepUntil(
-      g, [&] { return !w.first<PrestigeSuccessfulMsg>() && mainScreen(g) == Focus::Wait; }, 200));
+  ASSERT_TRUE(
+      g.stepUntil([&] { return !w.first<PrestigeSuccessfulMsg>() && mainScreen(g) == Focus::Wait; }, 200));
 }
 
 // One whole play on the folder, to its close; the save file as it leaves it.

@@ -42,13 +42,7 @@ class TowerGame {
   long framesIn() { return g.world().frame() - playStart; }
 
   // Steps one frame at a time until done() holds; false when maxFrames ran out first.
-  bool stepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      g.step();
-    }
-    return done();
-  }
+  bool stepUntil(const std::function<bool()>& done, int maxFrames) { return g.stepUntil(done, maxFrames); }
 
   GameHarness g;
   long playStart = 0;
