@@ -12,6 +12,7 @@
 #include "attack/hammer.h"
 #include "attack/invis_enemy_floor_button.h"
 #include "attack/player_names.h"
+#include "attack/trailing_bar.h"
 #include "journey/in_attack_tutorial.h"
 #include "presentation/screen_shake.h"
 #include "runtime/core/world.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr int badgeRank = 1;  // "Bronze I", the badge an opponent shows when its draw has none
 constexpr double badgeCrownsSpread = 30;
 constexpr int hitPointsFrames = 2, tutorialFrames = 60, firstBreathFrames = 5, breathFrames = 2;
-constexpr int drainFrames = 2;
-constexpr double restDrainSpeed = 0.75, drainSpeedStep = 0.05;
 constexpr double wobbleStep = 0.001, wobbleHigh = 1.01, wobbleLow = 0.99;
 
 }  // namespace
@@ -48,7 +47,7 @@ void EnemyVegas::onCreate() {
   BattleStars = noBattleStar;
   BattleStar1FX = BattleStar2FX = BattleStar3FX = 1;
   MaxElectricity = ElectricPowerDelay = Co().ElectricPower;
-  ElectricDelaySpeed = restDrainSpeed;
+  ElectricDelaySpeed = trailingRestSpeed;
   WobbleSize = 1;
   WobblePhase = 1;
   arm(breatheBattleFrame, firstBreathFrames);
@@ -143,15 +142,8 @@ void EnemyVegas::countSuperSale() {
 }
 
 void EnemyVegas::drainBar() {
-  const double power = Co().ElectricPower;
-  if (ElectricPowerDelay > power) {
-    ElectricPowerDelay -= ElectricDelaySpeed;
-    ElectricDelaySpeed += drainSpeedStep;
-    arm(drainElectricBar, drainFrames);
-  } else {
-    ElectricPowerDelay = power;
-    ElectricDelaySpeed = restDrainSpeed;
-  }
+  if (drainTrailing(ElectricPowerDelay, ElectricDelaySpeed, Co().ElectricPower))
+    arm(drainElectricBar, trailingStepFrames);
 }
 
 void EnemyVegas::breathe() {

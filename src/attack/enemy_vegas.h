@@ -4,6 +4,7 @@
 // result, and the battle display.
 #include <string>
 
+#include "attack/trailing_bar.h"
 #include "presentation/focus_panel.h"
 #include "runtime/core/instance.h"
 #include "tower/play/tower_geometry.h"
@@ -44,7 +45,7 @@ class EnemyVegas : public rt::Instance {
   int maxHp[slots] = {}, curHp[slots] = {};  // a floor with curHp 0 is down
   double TotalHealth = 1, MaxHealth = 1;
   double MaxElectricity = 0;  // electricity when the battle opened
-  double ElectricPowerDelay = 0, ElectricDelaySpeed = 0.75;
+  double ElectricPowerDelay = 0, ElectricDelaySpeed = trailingRestSpeed;
   double WobbleSize = 1;
   int WobblePhase = 1;  // 1 rising, 2 falling
   std::string EnemyName = "Name";

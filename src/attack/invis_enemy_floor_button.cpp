@@ -11,6 +11,7 @@
 #include "attack/hammer.h"
 #include "attack/mini_customer.h"
 #include "attack/tap_to_attack_ui.h"
+#include "attack/trailing_bar.h"
 #include "journey/attack_tutorial_corners.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -28,9 +29,8 @@
 namespace {
 
 constexpr double aboveBaseLine = 125;
-constexpr int setUpFrames = 2, hintFrames = 5, drainFrames = 2, sparkFrames = 15, dischargeFrames = 15;
+constexpr int setUpFrames = 2, hintFrames = 5, sparkFrames = 15, dischargeFrames = 15;
 constexpr int mostGuests = 5, fallenCoins = 5;
-constexpr double restDrainSpeed = 0.75, drainSpeedStep = 0.05;
 constexpr double barX = 203, barWide = 320, barHigh = 38, barAbove = 33;
 
 EnemyVegas* battle() { return rt::world().first<EnemyVegas>(); }
@@ -118,7 +118,7 @@ void InvisEnemyFloorButton::strike() {
     removeBattlePointers();
   }
   c.ElectricPower -= LightningStrikeCost;
-  b->arm(EnemyVegas::drainElectricBar, drainFrames);
+  b->arm(EnemyVegas::drainElectricBar, trailingStepFrames);
 
   int& hp = b->curHp[idd];
   if (hp > c.LightningBoltDamage) {
@@ -129,7 +129,7 @@ void InvisEnemyFloorButton::strike() {
     hp = 0;
   }
   b->TotalHealth = std::max(b->TotalHealth, 0.0);
-  arm(drainHpBar, drainFrames);
+  arm(drainHpBar, trailingStepFrames);
 
   if (hp <= 0) payFallenFloor();
   w.create<ElectricStrike>(tower::uniform(310, 410), y, 0)->idd = idd;
@@ -161,14 +161,7 @@ void InvisEnemyFloorButton::payFallenFloor() {
 void InvisEnemyFloorButton::drainBar() {
   const EnemyVegas* b = battle();
   const double hp = b ? b->curHp[idd] : 0;
-  if (HpDelayDraw > hp) {
-    HpDelayDraw -= HpDelayDrainSpeed;
-    HpDelayDrainSpeed += drainSpeedStep;
-    arm(drainHpBar, drainFrames);
-  } else {
-    HpDelayDraw = hp;
-    HpDelayDrainSpeed = restDrainSpeed;
-  }
+  if (drainTrailing(HpDelayDraw, HpDelayDrainSpeed, hp)) arm(drainHpBar, trailingStepFrames);
 }
 
 void InvisEnemyFloorButton::sparkle() {

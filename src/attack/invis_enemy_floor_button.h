@@ -1,6 +1,7 @@
 #pragma once
 // The invisible tap target over an opponent floor: a tap released on it strikes the floor
 // 6 frames later, if the battle allows. It draws the floor's hit-point bar and its sparks.
+#include "attack/trailing_bar.h"
 #include "runtime/core/instance.h"
 
 class InvisEnemyFloorButton : public rt::Instance {
@@ -28,7 +29,7 @@ class InvisEnemyFloorButton : public rt::Instance {
 
   int idd = 0;  // the floor, set by the creator
   double HpDelayDraw = 0;
-  double HpDelayDrainSpeed = 0.75;
+  double HpDelayDrainSpeed = trailingRestSpeed;
   double miniSparksHold = 0;
 
   void resetFloorHpBar();
