@@ -81,8 +81,7 @@ void boostBoothTem::onStep() { emitParticles(Art().SnameM30, 0, 0, Art().Booster
 
 void boostBoothTem::onTimer(int slot) {
   if (slot != widenRows) return FocusPanel::onTimer(slot);
-  int cards = 0;
-  rt::world().forEach<InventoryRowCard>([&](InventoryRowCard&) { ++cards; });
+  const int cards = rt::world().count<InventoryRowCard>();
   rt::world().forEach<InventoryRowCard>([&](InventoryRowCard& c) { c.widenInventoryScroll(cards); });
 }
 
