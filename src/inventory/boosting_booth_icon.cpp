@@ -39,9 +39,9 @@ void BoostingBoothIcon::onTap() {
 }
 
 void BoostingBoothIcon::refreshInventoryTick() {
-  const bool shown = rt::world().exists(redTick);
-  if (inventoryNews() && !shown)
+  const bool shown = rt::world().exists(redTick), news = inventoryNews();
+  if (news && !shown)
     redTick = rt::world().create<redUpdateTick>(tickX, tickY, 0)->id;
-  else if (!inventoryNews() && shown)
+  else if (!news && shown)
     destroyHeldInstance(redTick);
 }
