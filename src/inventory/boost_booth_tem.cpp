@@ -53,9 +53,12 @@ T* createRowCard(int place) {
   return card;
 }
 
-bool chestOwned(ChestKind kind) { return Co().*chestKindRow(kind).owned >= 1; }
-
 }  // namespace
+
+bool fragmentSetFull(int kind) {
+  const Controller& c = Co();
+  return c.BoosterFragment[kind] >= c.BoosterFragmentMax[kind] && c.BoosterFragment[kind] > 0;
+}
 
 void boostBoothTem::onCreate() {
   rt::World& w = rt::world();
@@ -152,19 +155,16 @@ void boostBoothTem::rebuildBoothInventory() {
 
 void boostBoothTem::buildFragmentsRow() {
   const Controller& c = Co();
-  auto full = [&](int k) {
-    return c.BoosterFragment[k] >= c.BoosterFragmentMax[k] && c.BoosterFragment[k] > 0;
-  };
   auto some = [&](int k) {
     return c.BoosterFragment[k] > 0 && c.BoosterFragment[k] < c.BoosterFragmentMax[k];
   };
   int cards = 0;
   for (int k = 1; k <= boosterKinds; ++k)
-    if (full(k) || some(k)) ++cards;
+    if (fragmentSetFull(k) || some(k)) ++cards;
   int place = 1;
   for (bool wantFull : {true, false})
     for (int k = boosterKinds; k >= 1; --k) {
-      if (!(wantFull ? full(k) : some(k))) continue;
+      if (!(wantFull ? fragmentSetFull(k) : some(k))) continue;
       auto* card = createRowCard<FragmentCardInv>(place++);
       card->idd = k;
       card->fragmentCards = cards;

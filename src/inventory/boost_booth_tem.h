@@ -7,6 +7,9 @@
 
 enum class BoothTab { inventory = 1, skins = 2 };
 
+// The kind has a full set of fragments to claim.
+bool fragmentSetFull(int kind);
+
 class boostBoothTem : public FocusPanel {
  public:
   static constexpr double homeX = 360, homeY = 640, panelDepth = -31;

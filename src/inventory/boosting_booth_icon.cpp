@@ -16,11 +16,10 @@ constexpr ChestKind chestKinds[] = {ChestKind::Gift, ChestKind::Treasure, ChestK
                                     ChestKind::Diamond};
 
 bool inventoryNews() {
-  const Controller& c = Co();
   for (ChestKind kind : chestKinds)
-    if (c.*chestKindRow(kind).owned >= 1) return true;
+    if (chestOwned(kind)) return true;
   for (int k = 1; k <= boosterKinds; ++k)
-    if (c.BoosterFragment[k] > 0 && c.BoosterFragment[k] >= c.BoosterFragmentMax[k]) return true;
+    if (fragmentSetFull(k)) return true;
   return false;
 }
 }  // namespace

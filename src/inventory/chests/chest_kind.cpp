@@ -38,3 +38,5 @@ int chestExtraCards(ChestKind kind, bool goldCreditCard) {
 }
 
 void addChestToInventory(ChestKind kind, double n) { Co().*chestKindRow(kind).owned += n; }
+
+bool chestOwned(ChestKind kind) { return Co().*chestKindRow(kind).owned >= 1; }

@@ -30,3 +30,5 @@ int chestExtraCards(ChestKind kind, bool goldCreditCard);
 // Stores n chests of the kind for later; the giver refreshes the inventory tick and saves
 // as part of its own grant.
 void addChestToInventory(ChestKind kind, double n);
+// At least one unopened chest of the kind.
+bool chestOwned(ChestKind kind);
