@@ -10,15 +10,17 @@ constexpr double placeStep = 215, firstPlaceX = -100, widenStep = 220;
 constexpr double innerRaysAlpha = 0.9, outerRaysAlpha = 0.7;
 }  // namespace
 
+double rowCardX(int place) { return placeStep * place + firstPlaceX; }
+
+double extraRowRun(int cards) { return cards >= 4 ? (cards - 3) * widenStep : 0; }
+
 void InventoryRowCard::placeInRow() {
-  x = placeStep * PlaceId + firstPlaceX;
+  x = rowCardX(PlaceId);
   y = boothLayout::inventoryRowY;
   ylimit = ylimitS = x;
 }
 
-void InventoryRowCard::widenInventoryScroll(int cards) {
-  if (cards >= 4) ylimitS -= (cards - 3) * widenStep;
-}
+void InventoryRowCard::widenInventoryScroll(int cards) { ylimitS -= extraRowRun(cards); }
 
 void BoothCardButton::onStep() {
   if (const rt::Instance* card = rt::world().find(specialID)) {

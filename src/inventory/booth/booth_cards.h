@@ -13,6 +13,11 @@ inline constexpr double buttonBelow = 89;
 inline constexpr double cardDepth = -33, buttonDepth = -34, plateDepth = -36;
 }  // namespace boothLayout
 
+// The inventory and fragments rows lay their cards out alike: the card at a place stands at
+// rowCardX(place), and a row of n >= 4 cards scrolls extraRowRun(n) = (n - 3) x 220 further.
+double rowCardX(int place);
+double extraRowRun(int cards);
+
 // A card of the inventory row (the shop card, a chest card or a booster card): placed from
 // its place, it scrolls only once the panel widens its range after a rebuild.
 class InventoryRowCard : public BoothRowScroller {

@@ -17,17 +17,16 @@
 #include "state/controller.h"
 
 namespace {
-constexpr double placeStep = 215, firstPlaceX = -100, runStep = 220;
 constexpr double badgeAbove = 45, rayScale = 0.4, badgeScale = 0.7;
 constexpr double barWidth = 145, barHeight = 32, barBelow = 20, countBelow = 22;
 constexpr rt::Point durationBadgeAt{55, -88};  // from the card's centre
 }  // namespace
 
 void FragmentCardInv::onShow() {
-  x = placeStep * PlaceId + firstPlaceX;
+  x = rowCardX(PlaceId);
   y = boothLayout::fragmentsRowY;
-  ylimit = ylimitS = x;
-  if (fragmentCards >= 4) ylimitS -= (fragmentCards - 3) * runStep;
+  ylimit = x;
+  ylimitS = x - extraRowRun(fragmentCards);
   if (!isBoosterKind(idd)) return;
   const Controller& c = Co();
   myCurFragments = c.BoosterFragment[idd];
