@@ -104,23 +104,23 @@ void boostBoothTem::showBoothTab() {
   }
 }
 
-// The cards take their buttons (and a button its arrow) with them.
 void boostBoothTem::clearBoothTab() {
-  destroyAll<FragmentCardInv>();
-  destroyAll<ShopOpenTab>();
-  destroyAll<ChestInvCard>();
+  clearInventoryRows();
   destroyAll<ActiveBoostPlate>();
-  destroyAll<boostingBoothCard>();
-  destroyAll<boostCardInv>();
   clearSkinsTab();
 }
 
-void boostBoothTem::rebuildBoothInventory() {
+// The cards take their buttons (and a button its arrow) with them.
+void boostBoothTem::clearInventoryRows() {
   destroyAll<boostingBoothCard>();
   destroyAll<boostCardInv>();
   destroyAll<ShopOpenTab>();
   destroyAll<FragmentCardInv>();
   destroyAll<ChestInvCard>();
+}
+
+void boostBoothTem::rebuildBoothInventory() {
+  clearInventoryRows();
   const Controller& c = Co();
 
   createRowCard<ShopOpenTab>(1);

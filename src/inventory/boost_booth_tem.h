@@ -33,4 +33,7 @@ class boostBoothTem : public FocusPanel {
   BoothTab CurTab = BoothTab::inventory;
   int VisitTheShopGeneral = 0;  // 1: the close opens the shop
   rt::InstanceId myXButton = rt::noInstance;
+
+ private:
+  void clearInventoryRows();  // the cards of the three rows of tab 1
 };
