@@ -1,7 +1,5 @@
 #include "shop/time_skip_tem.h"
 
-#include <algorithm>
-
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
@@ -9,7 +7,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/shop_buttons.h"
+#include "shop/ad_combo_draw.h"
 #include "shop/time_skip.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -18,8 +16,8 @@
 namespace {
 constexpr double closeDx = 285, closeDy = -255;
 constexpr double headlineDy = -229, skipRowDy = -160, levelX = 110, bonusX = 610;
-constexpr double chestDy = -50, mayContainDy = -105, chestScale = 0.6, raysScale = 0.35;
-constexpr double comboWidth = 572, comboHigh = 28, comboLeft = 74, comboDy = 120;
+constexpr double chestDy = -50, comboDy = 120;
+constexpr AdComboChestLook comboChest{.labelAbove = 55, .chestScale = 0.6, .raysScale = 0.35};
 constexpr double shineReach = 50;
 }  // namespace
 
@@ -112,19 +110,6 @@ void TimeSkipAdTem::onDraw(rt::Draw& d) {
 
 // The chest a full combo brings, and the count toward it.
 void TimeSkipAdTem::drawCombo(rt::Draw& d) {
-  const Controller& c = Co();
-  const ShopButton* gems = rt::world().first<ShopButton>();
-  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_mayContainChest, 0, {x, y + mayContainDy}, {.alpha = Alpha});
-  for (double angle : {rot, rot2})
-    d.sprite(spr_cinemaAds, 0, {x, y + chestDy},
-             {.scale = rt::uniform(raysScale), .angle = angle, .alpha = 0.3 * Alpha});
-  d.sprite(spr_comboChest, 0, {x, y + chestDy}, {.scale = rt::uniform(chestScale), .alpha = Alpha});
-  const double combo = std::max(0.0, std::min(c.AdCombo, 3.0));
-  d.spritePart(spr_adsBarBack, 0, {0, 0, comboWidth, comboHigh}, {comboLeft, y + comboDy});
-  if (combo > 0)
-    d.spritePart(spr_adsGreenBar, 0, {0, 0, combo * comboWidth / 3, comboHigh}, {comboLeft, y + comboDy});
-  d.setFont(Font::font23);
-  d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y + comboDy - 1, realText(c.AdCombo) + "/3");
+  drawAdComboChest(d, {x, y + chestDy}, comboChest, Alpha);
+  drawAdComboBar(d, x, y + comboDy);
 }

@@ -1,8 +1,8 @@
 #include "shop/vip_customer_tem.h"
 
-#include <algorithm>
 #include <string>
 
+#include "inventory/chests/chest_backdrop.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -12,10 +12,9 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/ad_combo_bonus.h"
+#include "shop/ad_combo_draw.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/offer_banner_host.h"
-#include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/vip_customer_ad.h"
 #include "shop/window/shop_tem.h"
@@ -30,7 +29,7 @@ constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
 constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = -97, titleX = 360,
                  titleDy = -222;
 constexpr double flashDx = 260, flashDy = 332, shineDx = 207, shineDy = 238, shineReach = 50;
-constexpr double comboWidth = 572, comboHigh = 28, comboLeft = 74, comboRowDy = 318;
+constexpr double comboRowDy = 318;
 constexpr double comboRaysScale = 0.45, comboChestScale = 0.8;
 constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
 
@@ -131,19 +130,11 @@ void VipCustomerTem::onDraw(rt::Draw& d) {
 
 // The count toward the combo chest, under the chest it brings.
 void VipCustomerTem::drawComboRow(rt::Draw& d) {
-  const Controller& c = Co();
-  const ShopButton* gems = rt::world().first<ShopButton>();
-  const double combo = std::clamp(c.AdCombo, 0.0, adComboForBonus);
-  const double top = y + comboRowDy;
-  d.spritePart(spr_adsBarBack, 0, {0, 0, comboWidth, comboHigh}, {comboLeft, top});
-  if (combo > 0)
-    d.spritePart(spr_adsGreenBar, 0, {0, 0, combo * comboWidth / 3, comboHigh}, {comboLeft, top});
-  d.setFont(Font::font23);
-  draw_outline(d, x, top - 1, realText(c.AdCombo) + "/3");
+  drawAdComboBar(d, x, y + comboRowDy);
   const rt::Point chest{x + flashDx, y + flashDy};
-  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = rot, .alpha = 0.25});
-  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = rot2, .alpha = 0.5});
+  const RayAngles r = sharedRayAngles();
+  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = r.rot, .alpha = 0.25});
+  d.sprite(spr_cinemaAds, 0, chest, {.scale = rt::uniform(comboRaysScale), .angle = r.rot2, .alpha = 0.5});
   d.sprite(spr_comboChest, 0, chest, {.scale = rt::uniform(comboChestScale)});
 }
 

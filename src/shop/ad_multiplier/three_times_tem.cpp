@@ -1,6 +1,5 @@
 #include "shop/ad_multiplier/three_times_tem.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "presentation/art_suk.h"
@@ -12,20 +11,21 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_combo_bonus.h"
+#include "shop/ad_combo_draw.h"
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 #include "shop/ad_multiplier/ad_multiplier_step.h"
 #include "shop/offer_banner_host.h"
-#include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 
 namespace {
 constexpr double barPointWidth = 153.5, barPoints = 4, barHigh = 34, barLeft = 53, barAbove = 145;
-constexpr double comboWidth = 572, comboHigh = 28, comboLeft = 74, comboBelow = 215;
+constexpr double comboBelow = 215;
 constexpr double cupsAbove = 225, cupsApart = 115, textAbove = 182, textInset = 55;
 constexpr double closeDx = 290, closeDy = -300;
-constexpr double comboChestScale = 0.8, raysScale = 0.45, shineReach = 50;
+constexpr AdComboChestLook comboChest{.labelAbove = 70, .chestScale = 0.8, .raysScale = 0.45};
+constexpr double shineReach = 50;
 constexpr int cupSprites[] = {spr_goldCupX2, spr_goldCupX3, spr_goldCupX4, spr_goldCupX5, spr_goldCupX6};
 
 template <class T>
@@ -143,19 +143,6 @@ void threeTimesTem::drawLadder(rt::Draw& d) {
 
 // The chest a full combo brings, and the count toward it.
 void threeTimesTem::drawCombo(rt::Draw& d) {
-  const Controller& c = Co();
-  const ShopButton* gems = rt::world().first<ShopButton>();
-  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
-  d.sprite(spr_mayContainChest, 0, {chestX(), chestY() - 70}, {.alpha = Alpha});
-  for (double angle : {rot, rot2})
-    d.sprite(spr_cinemaAds, 0, {chestX(), chestY()},
-             {.scale = rt::uniform(raysScale), .angle = angle, .alpha = 0.3 * Alpha});
-  d.sprite(spr_comboChest, 0, {chestX(), chestY()}, {.scale = rt::uniform(comboChestScale), .alpha = Alpha});
-  const double combo = std::max(0.0, std::min(c.AdCombo, 3.0));
-  d.spritePart(spr_adsBarBack, 0, {0, 0, comboWidth, comboHigh}, {comboLeft, y + comboBelow});
-  if (combo > 0)
-    d.spritePart(spr_adsGreenBar, 0, {0, 0, combo * comboWidth / 3, comboHigh}, {comboLeft, y + comboBelow});
-  d.setFont(Font::font23);
-  d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y + comboBelow - 1, realText(c.AdCombo) + "/3");
+  drawAdComboChest(d, {chestX(), chestY()}, comboChest, Alpha);
+  drawAdComboBar(d, x, y + comboBelow);
 }
