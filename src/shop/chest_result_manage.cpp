@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "growth/renovation/prestige_tem.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
@@ -13,12 +12,11 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_combo_bonus.h"
-#include "shop/ad_multiplier/three_times_tem.h"
+#include "shop/panels_under_chest.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/floor_panel/upgrade_tem.h"
 #include "tower/hud/gold_draw.h"
 
 namespace {
@@ -62,17 +60,7 @@ void chestResultManage::closePanel() {
   if (auto* b = w.find<X_Button2>(myXButton)) b->destroy();
   disarm(showRewatchButton);
   disarm(enableResultClose);
-  if (IWantToReWatch == 0) {
-    bool held = false;
-    auto free = [&held](auto& panel) {
-      panel.State = Focus::Wait;
-      held = true;
-    };
-    w.forEach<UpgradeTem>(free);
-    w.forEach<PrestigeTem>(free);
-    w.forEach<threeTimesTem>(free);
-    if (!held) resumeMainScreenIn(handBackFrames);
-  }
+  if (IWantToReWatch == 0 && !setPanelsUnderChestState(Focus::Wait)) resumeMainScreenIn(handBackFrames);
   destroy();
 }
 

@@ -1,6 +1,5 @@
 #include "shop/congratulations_tem.h"
 
-#include "growth/renovation/prestige_tem.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
@@ -8,25 +7,15 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/ad_multiplier/three_times_tem.h"
+#include "shop/panels_under_chest.h"
 #include "state/controller.h"
-#include "tower/floor_panel/upgrade_tem.h"
 
 namespace {
 constexpr double darkAlpha = 0.65, overshoot = 1.15, undershoot = 0.85;
 }
 
 void congratulationsTem::onCreate() {
-  rt::World& w = rt::world();
-  bool held = false;
-  auto hold = [&held](auto& panel) {
-    panel.State = Focus::Busy;
-    held = true;
-  };
-  w.forEach<UpgradeTem>(hold);
-  w.forEach<PrestigeTem>(hold);
-  w.forEach<threeTimesTem>(hold);
-  if (!held) setMainScreenState(Focus::Busy);
+  if (!setPanelsUnderChestState(Focus::Busy)) setMainScreenState(Focus::Busy);
   countComboBonusGems();
   Co().Saving();
   arm(popIn, popInFrom);
