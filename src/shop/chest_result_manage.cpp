@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "inventory/chests/chest_backdrop.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
@@ -13,11 +14,9 @@
 #include "runtime/draw/draw.h"
 #include "shop/ad_combo_bonus.h"
 #include "shop/panels_under_chest.h"
-#include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
-#include "tower/hud/gold_draw.h"
 
 namespace {
 constexpr rt::Point back{360, 455}, multiText{377, 367}, rays{360, 545}, tab{360, 1050};
@@ -66,9 +65,7 @@ void chestResultManage::closePanel() {
 
 void chestResultManage::onDraw(rt::Draw& d) {
   const Controller& c = Co();
-  const ShopButton* gems = rt::world().first<ShopButton>();
-  const GoldDraw* hud = rt::world().first<GoldDraw>();
-  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
+  const auto [rot, rot2] = sharedRayAngles();
   PopupVeil(d, 1, {darkAlpha, darkAlpha});
   d.sprite(spr_compoundChestBackUI, 0, back);
   d.setFont(Font::font23);
@@ -76,8 +73,8 @@ void chestResultManage::onDraw(rt::Draw& d) {
   draw_outline(d, multiText.x, multiText.y, "x" + realText(c.GoldChestCompoundMulti));
   d.sprite(spr_cinemaAds, 0, rays, {.angle = rot / 2, .alpha = 0.3});
   d.sprite(spr_cinemaAds, 0, rays, {.scale = rt::uniform(wideRays), .angle = rot2 / 3, .alpha = 0.15});
-  const double pulse = hud ? hud->SignSize : 1;
-  d.sprite(spr_comboChest, 0, {rays.x, rays.y - chestAbove}, {.scale = rt::uniform(chestPulse * pulse)});
+  d.sprite(spr_comboChest, 0, {rays.x, rays.y - chestAbove},
+           {.scale = rt::uniform(chestPulse * sharedPulse())});
   d.sprite(spr_bonusAdTab_Reward, 0, tab);
   const double combo = std::clamp(c.AdCombo, 0.0, adComboForBonus);
   if (combo > 0)

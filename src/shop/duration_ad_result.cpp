@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "growth/renovation/prestige_tem.h"
+#include "inventory/chests/chest_backdrop.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
@@ -13,7 +14,6 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_combo_bonus.h"
-#include "shop/shop_buttons.h"
 #include "shop/time_skip.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
@@ -95,12 +95,11 @@ void DurationAdResult::finishDurationAdResult() {
 
 void DurationAdResult::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::durationAdResult);
-  const ShopButton* gems = rt::world().first<ShopButton>();
-  const double rot = gems ? gems->rot : 0, rot2 = gems ? gems->rot2 : 0;
+  const RayAngles r = sharedRayAngles();
   d.sprite(spr_cinemaAds, 0, {x, y},
-           {.scale = rt::uniform(Size * 1.3), .angle = rot / 2, .alpha = 0.15 * Alpha});
+           {.scale = rt::uniform(Size * 1.3), .angle = r.rot / 2, .alpha = 0.15 * Alpha});
   d.sprite(spr_cinemaAds, 0, {x, y},
-           {.scale = rt::uniform(Size * 1.1), .angle = rot2, .alpha = 0.25 * Alpha});
+           {.scale = rt::uniform(Size * 1.1), .angle = r.rot2, .alpha = 0.25 * Alpha});
   d.sprite(spr_durationAdResult, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
   if (Size < shownFromSize) return;
   d.setFont(Font::font23);
