@@ -14,6 +14,7 @@
 #include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/sale_items.h"
+#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -29,10 +30,7 @@ constexpr double dimAlpha = 0.5;
 // "1h 5m ": each part only while above 0.
 std::string periodLeft() {
   const Controller& c = Co();
-  std::string text;
-  if (c.FunSalesHours > 0) text += realText(c.FunSalesHours) + "h ";
-  if (c.FunSalesMins > 0) text += realText(c.FunSalesMins) + "m ";
-  return text;
+  return timePartText(c.FunSalesHours, "h ") + timePartText(c.FunSalesMins, "m ");
 }
 }  // namespace
 

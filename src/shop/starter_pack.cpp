@@ -10,6 +10,7 @@
 #include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/pack_contents.h"
+#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
@@ -41,11 +42,8 @@ void drawContents(rt::Draw& d, double x, double y, double alpha) {
 
 std::string starterPackTimeLeft() {
   const Controller& c = Co();
-  std::string text;
-  if (c.StartPackDays > 0) text += realText(c.StartPackDays) + "d ";
-  if (c.StartPackHours > 0) text += realText(c.StartPackHours) + "h ";
-  if (c.StartPackMins > 0) text += realText(c.StartPackMins) + "m ";
-  return text;
+  return timePartText(c.StartPackDays, "d ") + timePartText(c.StartPackHours, "h ") +
+         timePartText(c.StartPackMins, "m ");
 }
 
 void StarterPack::onCreate() {

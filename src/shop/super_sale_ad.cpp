@@ -14,6 +14,7 @@
 #include "shop/offer_banner_host.h"
 #include "shop/sale_items.h"
 #include "shop/super_sale.h"
+#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -26,10 +27,7 @@ constexpr double gemDx = -62, priceDx = 20, priceDy = -20, discountAbove = 60;
 // "12m 5s ": each part only while above 0.
 std::string saleTimeLeft() {
   const Controller& c = Co();
-  std::string text;
-  if (c.SuperSaleMins > 0) text += realText(c.SuperSaleMins) + "m ";
-  if (c.SuperSaleSecs > 0) text += realText(c.SuperSaleSecs) + "s ";
-  return text;
+  return timePartText(c.SuperSaleMins, "m ") + timePartText(c.SuperSaleSecs, "s ");
 }
 
 FocusPanel* hostOf(const std::string& placeID) {

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "state/amount_text.h"
+#include "shop/time_part_text.h"
 #include "state/controller.h"
 
 namespace {
 constexpr double baseSkipSeconds = 1200;
-
-std::string part(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
 }  // namespace
 
 double timeSkipSeconds() {
@@ -43,5 +41,5 @@ SkipSpan splitSkip(double seconds) {
 
 std::string skipText(const SkipSpan& s, bool secondsWithHours) {
   const bool secs = secondsWithHours || s.Hours <= 0;
-  return part(s.Hours, "h ") + part(s.Mins, "m ") + (secs ? part(s.Secs, "s ") : "");
+  return timePartText(s.Hours, "h ") + timePartText(s.Mins, "m ") + (secs ? timePartText(s.Secs, "s ") : "");
 }

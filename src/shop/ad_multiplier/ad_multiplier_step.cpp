@@ -5,14 +5,13 @@
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
+#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 
 namespace {
 constexpr int tickSoon = 60;  // one second after a step the tick takes its first minute
-
-std::string part(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
 
 // 60 seconds or more carry into minutes, 60 minutes or more into hours.
 void normaliseTimeLeft(Controller& c) {
@@ -67,5 +66,5 @@ std::string adMultiplierIconTime() {
 
 std::string adMultiplierPanelTime() {
   const Controller& c = Co();
-  return part(c.CurrentAdMultiplierHours, "h ") + part(c.CurrentAdMultiplierMins, "m ");
+  return timePartText(c.CurrentAdMultiplierHours, "h ") + timePartText(c.CurrentAdMultiplierMins, "m ");
 }
