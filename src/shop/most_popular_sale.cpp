@@ -127,6 +127,7 @@ void MostPopularSale::onShow() {
   y = firstY + slotStep * slotOf(idd);
   ylimit = y;
   ylimitS = y - columnScroll();
+  lines_ = cardLines(idd);
   auto* button = rt::world().create<MostPopularSaleButton>(x + MostPopularSaleButton::fromCardX,
                                                            y + MostPopularSaleButton::fromCardY,
                                                            MostPopularSaleButton::buttonDepth);
@@ -151,9 +152,8 @@ void MostPopularSale::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
   if (idd == SalesCardId::goldCreditCard)
     d.sprite(spr_goldCreditCard, 0, {x + goldCardDx, y + goldCardDy}, {.scale = rt::uniform(goldCardScale)});
-  const std::vector<std::string> lines = cardLines(idd);
-  for (size_t i = 0; i < lines.size(); ++i)
-    draw_outline(d, x + contentsDx, y + contentsDy + lineStep * double(i), lines[i]);
+  for (size_t i = 0; i < lines_.size(); ++i)
+    draw_outline(d, x + contentsDx, y + contentsDy + lineStep * double(i), lines_[i]);
   d.setHalign(rt::HAlign::center);
   if (const shopTem* shop = rt::world().first<shopTem>())
     drawTiltedTag(d, shop->NextTagSpr, {x + tagDx, y + tagDy}, shop->tagSize);

@@ -1,6 +1,9 @@
 #pragma once
 // The cards of the shop's sales tab: one pack offer each, in a column that scrolls as one,
 // each with a buy button that follows it. The gold card's button opens the card's offer.
+#include <string>
+#include <vector>
+
 #include "shop/window/shop_move.h"
 
 enum class SalesCardId : int {
@@ -36,6 +39,7 @@ class MostPopularSale : public ShopMove {
 
  private:
   void onShow() override;
+  std::vector<std::string> lines_;  // what the card lists, fixed for its kind
 };
 
 class MostPopularSaleButton : public rt::Instance {
