@@ -339,14 +339,6 @@ void shieldShop(GalleryGame& g) {
   g.step(5);
 }
 
-// Waits out a picture box's tap delay, taps it and steps until it has gone.
-template <class Box>
-void readPictureBox(GalleryGame& g, const char* what) {
-  g.stepUntil([&] { return g.first<Box>() && g.first<Box>()->canExit == 1; }, 200, what);
-  g.tap(360, g.first<Box>()->boxY);
-  g.stepUntil([&] { return g.first<Box>() == nullptr; }, 100, what);
-}
-
 // Attack mode revealed: its box over the screen darkened all but the attack button.
 void attackTutorial(GalleryGame& g) {
   g.start([](Controller& c) {
@@ -381,7 +373,7 @@ void electricityArrow(GalleryGame& g) {
     c.FirstLightningTutorial = 0;
     c.ElectricAttackTutorialVar = 1;
   });
-  readPictureBox<ElectricAttackTutorial>(g, "the first electricity box");
+  readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
   g.need<ElectricAttackTutorial2>("the second electricity box");
   g.step(40);
 }
@@ -394,8 +386,8 @@ void namePanel(GalleryGame& g) {
     c.FirstLightningTutorial = 0;
     c.ElectricAttackTutorialVar = 1;
   });
-  readPictureBox<ElectricAttackTutorial>(g, "the first electricity box");
-  readPictureBox<ElectricAttackTutorial2>(g, "the second electricity box");
+  readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
+  readTutorialBox<ElectricAttackTutorial2>(g, "the second electricity box");
   g.stepUntil(
       [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
       120, "the name panel");
