@@ -3,32 +3,12 @@
 #include "gallery/gallery_steps.h"
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
-#include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "shop/prestige_build_ad.h"
 
 namespace {
 
 using namespace gallery;
-
-// A renovation running on three floors, three minutes of its five left.
-void renovating(Controller& c) {
-  threeFloors(c);
-  c.Money = 5;
-  c.MoneyMonada = 4;
-  c.AchievementsUnlocked = 15;
-  c.PrestigeButtonTutorial = 2;
-  c.PrestigeBuilding[h] = 1;
-  c.PrestigeHours[h] = 0, c.PrestigeMins[h] = 3, c.PrestigeSecs[h] = 20;
-  c.PrestigeHoursMax[h] = 0, c.PrestigeMinsMax[h] = 4, c.PrestigeSecsMax[h] = 59;
-}
-
-void openRunningRenovation(GalleryGame& g) {
-  g.start(renovating);
-  g.tap(renovationX, bottomBarY);
-  g.step(20);
-  g.need<PrestigeTem>("the renovation panel");
-}
 
 void renovationFinishConfirm(GalleryGame& g) {
   openRunningRenovation(g);
@@ -51,12 +31,7 @@ void renovationSkipOffer(GalleryGame& g) {
 
 // A finished renovation started from its panel: the tower rebuilt under the fading cover.
 void renovationFadeIn(GalleryGame& g) {
-  g.start([](Controller& c) {
-    renovating(c);
-    c.PrestigeBuilding[h] = 2;
-  });
-  g.tap(renovationX, bottomBarY);
-  g.step(20);
+  openFinishedRenovation(g);
   g.tap(360, 1032);
   g.stepUntil([&] { return g.first<PrestigingFadeIn>() != nullptr; }, 400, "the fading cover");
   g.stepUntil([&] { return g.first<PrestigingFadeIn>()->Alpha < 0.6; }, 100, "the cover half faded");

@@ -28,7 +28,6 @@
 #include "growth/marketing/marketing_tem.h"
 #include "growth/renovation/not_enough_achievements_msg.h"
 #include "growth/renovation/prestige_successful_msg.h"
-#include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/prestiging.h"
 #include "host/desktop_dialogs.h"
 #include "inventory/boosting_booth_icon.h"
@@ -436,53 +435,20 @@ void incomeBoosted(GalleryGame& g) {
   g.step(5);
 }
 
-// Rich enough and with the achievements for a renovation.
-void readyToRenovate(Controller& c) {
-  threeFloors(c);
-  c.Money = 5;
-  c.MoneyMonada = 4;
-  c.AchievementsUnlocked = 15;
-  c.PrestigeButtonTutorial = 2;
-}
-
-void openRenovation(GalleryGame& g) {
-  g.tap(renovationX, bottomBarY);
-  g.step(20);
-  g.need<PrestigeTem>("the renovation panel");
-}
-
 void renovationIdle(GalleryGame& g) {
   g.start(readyToRenovate);
   openRenovation(g);
 }
 
-void renovationRunning(GalleryGame& g) {
-  g.start([](Controller& c) {
-    readyToRenovate(c);
-    c.PrestigeBuilding[h] = 1;
-    c.PrestigeHours[h] = 0, c.PrestigeMins[h] = 3, c.PrestigeSecs[h] = 20;
-    c.PrestigeHoursMax[h] = 0, c.PrestigeMinsMax[h] = 4, c.PrestigeSecsMax[h] = 59;
-  });
-  openRenovation(g);
-}
-
-void renovationDone(GalleryGame& g) {
-  g.start([](Controller& c) {
-    readyToRenovate(c);
-    c.PrestigeBuilding[h] = 2;
-  });
-  openRenovation(g);
-}
-
 void renovationCover(GalleryGame& g) {
-  renovationDone(g);
+  openFinishedRenovation(g);
   g.tap(360, 1032);
   g.step(20);
   g.need<Prestiging>("the renovation cover");
 }
 
 void renovationResult(GalleryGame& g) {
-  renovationDone(g);
+  openFinishedRenovation(g);
   g.tap(360, 1032);
   g.stepUntil([&] { return g.first<PrestigeSuccessfulMsg>() != nullptr; }, 400, "the renovation result");
   g.step(40);
@@ -1095,8 +1061,8 @@ const GalleryScreen screens[] = {
     {"name_panel", namePanel},
     {"desktop_text_field", desktopTextField},
     {"renovation_idle", renovationIdle},
-    {"renovation_running", renovationRunning},
-    {"renovation_done", renovationDone},
+    {"renovation_running", openRunningRenovation},
+    {"renovation_done", openFinishedRenovation},
     {"renovation_cover", renovationCover},
     {"renovation_result", renovationResult},
     {"renovation_tutorial", renovationTutorial},

@@ -1,5 +1,6 @@
 #include "gallery/gallery_steps.h"
 
+#include "growth/renovation/prestige_tem.h"
 #include "shop/shop_buttons.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
@@ -73,6 +74,40 @@ void openShop(GalleryGame& g, ShopTab tab) {
   g.step(3);
   if (tab != ShopTab::sales) g.tap(shopTabRow(tab)->buttonX, ShopTabRow::buttonY);
   g.step(10);
+}
+
+void readyToRenovate(Controller& c) {
+  threeFloors(c);
+  c.Money = 5;
+  c.MoneyMonada = 4;
+  c.AchievementsUnlocked = 15;
+  c.PrestigeButtonTutorial = 2;
+}
+
+void renovationUnderWay(Controller& c) {
+  readyToRenovate(c);
+  c.PrestigeBuilding[h] = 1;
+  c.PrestigeHours[h] = 0, c.PrestigeMins[h] = 3, c.PrestigeSecs[h] = 20;
+  c.PrestigeHoursMax[h] = 0, c.PrestigeMinsMax[h] = 4, c.PrestigeSecsMax[h] = 59;
+}
+
+void openRenovation(GalleryGame& g) {
+  g.tap(renovationX, bottomBarY);
+  g.step(20);
+  g.need<PrestigeTem>("the renovation panel");
+}
+
+void openRunningRenovation(GalleryGame& g) {
+  g.start(renovationUnderWay);
+  openRenovation(g);
+}
+
+void openFinishedRenovation(GalleryGame& g) {
+  g.start([](Controller& c) {
+    readyToRenovate(c);
+    c.PrestigeBuilding[h] = 2;
+  });
+  openRenovation(g);
 }
 
 }  // namespace gallery

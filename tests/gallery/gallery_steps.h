@@ -25,6 +25,15 @@ void waitForAServedGuest(GalleryGame& g);
 void openFloorPanel(GalleryGame& g, int floor);
 // The shop opened from the bottom bar on a tab, with every offer unlocked.
 void openShop(GalleryGame& g, ShopTab tab);
+// Rich enough and with the achievements for a renovation.
+void readyToRenovate(Controller& c);
+// A renovation running on three floors, three minutes of its five left.
+void renovationUnderWay(Controller& c);
+// The renovation panel opened from the bottom bar.
+void openRenovation(GalleryGame& g);
+// The panel opened on a renovation running, and on one finished and ready to start.
+void openRunningRenovation(GalleryGame& g);
+void openFinishedRenovation(GalleryGame& g);
 
 // A tutorial box read as a player reads it: each page typed out (or the tap delay waited
 // out) and tapped where the box stands, until the box has gone.
