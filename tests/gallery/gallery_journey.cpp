@@ -96,13 +96,9 @@ void gemUpgradesTutorial(GalleryGame& g) {
 // The tutorial battle won: the first electricity picture over the play screen.
 void electricityFirstBox(GalleryGame& g) {
   g.start([](Controller& c) {
-    threeFloors(c);
-    c.AttackLocked = 0;
-    c.AttackIsUnlocked = 3;
+    electricityTutorialDue(c);
     c.ShowTopUI = 1;
     c.ElectricityFeelShow = 1;
-    c.FirstLightningTutorial = 0;
-    c.ElectricAttackTutorialVar = 1;
   });
   g.need<ElectricAttackTutorial>("the first electricity box");
   g.step(60);
@@ -111,9 +107,7 @@ void electricityFirstBox(GalleryGame& g) {
 // The electricity upgrades opened for the first time from the meter's pointer.
 void electricUpgradesTutorial(GalleryGame& g) {
   g.start([](Controller& c) {
-    threeFloors(c);
-    c.AttackLocked = 0;
-    c.AttackIsUnlocked = 3;
+    attackOpen(c);
     c.ShowTopUI = 1;
     c.ElectricityFeelShow = 1;
     c.TotalBattlesPlayed = 3;

@@ -2,7 +2,6 @@
 // screen is one more function and one more row.
 #include "gallery/gallery_steps.h"
 
-#include <cstring>
 #include <memory>
 
 #include "attack/artifact_icon.h"
@@ -29,7 +28,6 @@
 #include "growth/renovation/not_enough_achievements_msg.h"
 #include "growth/renovation/prestige_successful_msg.h"
 #include "growth/renovation/prestiging.h"
-#include "host/desktop_dialogs.h"
 #include "inventory/boosting_booth_icon.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
@@ -259,13 +257,6 @@ void electricUpgrades(GalleryGame& g) {
   g.need<ElectricUpgradesTem>("the electricity upgrades panel");
 }
 
-void attackOpen(Controller& c) {
-  threeFloors(c);
-  c.AttackLocked = 0;
-  c.AttackIsUnlocked = 3;
-  c.TutorialAttack = 0;
-}
-
 void openLobby(GalleryGame& g) {
   g.tap(AttackModeButton::homeX, AttackModeButton::homeY);
   g.stepUntil(
@@ -287,12 +278,7 @@ void attackLobbyFirst(GalleryGame& g) {
 // After a few battles: a rank, crowns in it, electricity to refill and the leaderboard.
 void attackLobbyLeaderboard(GalleryGame& g) {
   g.start([](Controller& c) {
-    attackOpen(c);
-    c.TotalBattlesPlayed = 3;
-    c.myCrownsRank = 7;
-    c.myCrowns = 64;
-    c.myActualCrowns = 664;
-    c.myName = "Lobby Tester";
+    fewBattlesFought(c);
     c.ElectricPower = 40;
   });
   DailyMaster& clock = g.need<DailyMaster>("the web clock");
@@ -354,11 +340,7 @@ void attackTutorial(GalleryGame& g) {
 
 // The first battle's box over the opponent hotel, its floors framed.
 void inAttackTutorial(GalleryGame& g) {
-  g.start([](Controller& c) {
-    threeFloors(c);
-    c.TutorialAttack = 1;
-  });
-  g.world().changeScene("EnemyHotel");
+  enterFirstBattle(g);
   g.stepUntil([&] { return g.first<InAttackTutorial>() != nullptr; }, 100, "the first battle's box");
   g.step(40);
 }
@@ -366,11 +348,9 @@ void inAttackTutorial(GalleryGame& g) {
 // The second electricity box: the arrow up at the meter over the darkened screen.
 void electricityArrow(GalleryGame& g) {
   g.start([](Controller& c) {
-    attackOpen(c);
+    electricityTutorialDue(c);
     c.ShowTopUI = 1;
     c.ElectricityFeelShow = 1;
-    c.FirstLightningTutorial = 0;
-    c.ElectricAttackTutorialVar = 1;
   });
   readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
   g.need<ElectricAttackTutorial2>("the second electricity box");
@@ -380,16 +360,7 @@ void electricityArrow(GalleryGame& g) {
 // The name panel at the end of the electricity tutorial, a typed name with an accent and
 // the icon stepped on once.
 void namePanel(GalleryGame& g) {
-  g.start([](Controller& c) {
-    attackOpen(c);
-    c.FirstLightningTutorial = 0;
-    c.ElectricAttackTutorialVar = 1;
-  });
-  readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
-  readTutorialBox<ElectricAttackTutorial2>(g, "the second electricity box");
-  g.stepUntil(
-      [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
-      120, "the name panel");
+  openNamePanel(g);
   g.step(3);
   g.tap(EnterYourNameTem::homeX, 600);
   g.t.g.answerDialog(g.t.g.dialogs().prompts.back().id, true,
@@ -402,14 +373,7 @@ void namePanel(GalleryGame& g) {
 // The desktop window's text field over the name panel, a name half typed.
 void desktopTextField(GalleryGame& g) {
   namePanel(g);
-  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
-  host::DesktopDialogs& d = *dialogs;
-  g.t.g.platform().dialogs = std::move(dialogs);
-  g.tap(EnterYourNameTem::homeX, 600);
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strcpy(e.text.text, " \xF0\x9F\x8F\xA8");
-  d.handle(e);
+  typeOnDesktop(openDesktopNameField(g), " \xF0\x9F\x8F\xA8");
   g.step(2);
 }
 

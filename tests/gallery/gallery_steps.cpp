@@ -1,6 +1,14 @@
 #include "gallery/gallery_steps.h"
 
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+
+#include "attack/enter_your_name_tem.h"
 #include "growth/renovation/prestige_tem.h"
+#include "host/desktop_dialogs.h"
+#include "journey/electric_attack_tutorial.h"
 #include "shop/shop_buttons.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
@@ -74,6 +82,60 @@ void openShop(GalleryGame& g, ShopTab tab) {
   g.step(3);
   if (tab != ShopTab::sales) g.tap(shopTabRow(tab)->buttonX, ShopTabRow::buttonY);
   g.step(10);
+}
+
+void attackOpen(Controller& c) {
+  threeFloors(c);
+  c.AttackLocked = 0;
+  c.AttackIsUnlocked = 3;
+  c.TutorialAttack = 0;
+}
+
+void fewBattlesFought(Controller& c) {
+  attackOpen(c);
+  c.TotalBattlesPlayed = 3;
+  c.myCrownsRank = 7;
+  c.myCrowns = 64;
+  c.myActualCrowns = 664;
+  c.myName = "Lobby Tester";
+}
+
+void electricityTutorialDue(Controller& c) {
+  attackOpen(c);
+  c.FirstLightningTutorial = 0;
+  c.ElectricAttackTutorialVar = 1;
+}
+
+void enterFirstBattle(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.TutorialAttack = 1;
+  });
+  g.world().changeScene("EnemyHotel");
+}
+
+void openNamePanel(GalleryGame& g) {
+  g.start(electricityTutorialDue);
+  readTutorialBox<ElectricAttackTutorial>(g, "the first electricity box");
+  readTutorialBox<ElectricAttackTutorial2>(g, "the second electricity box");
+  g.stepUntil(
+      [&] { return g.first<EnterYourNameTem>() && g.first<EnterYourNameTem>()->Phase == temParent::atRest; },
+      120, "the name panel");
+}
+
+host::DesktopDialogs& openDesktopNameField(GalleryGame& g) {
+  auto dialogs = std::make_unique<host::DesktopDialogs>(host::DesktopDialogs::Answering::typed);
+  host::DesktopDialogs& d = *dialogs;
+  g.t.g.platform().dialogs = std::move(dialogs);
+  g.tap(EnterYourNameTem::homeX, 600);
+  return d;
+}
+
+void typeOnDesktop(host::DesktopDialogs& d, const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, text);
+  d.handle(e);
 }
 
 void readyToRenovate(Controller& c) {

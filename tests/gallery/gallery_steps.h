@@ -5,6 +5,10 @@
 #include "shop/window/shop_tab.h"
 #include "tower/play/tower_geometry.h"
 
+namespace host {
+class DesktopDialogs;
+}
+
 namespace gallery {
 
 constexpr int h = tower::liveHotel;
@@ -25,6 +29,20 @@ void waitForAServedGuest(GalleryGame& g);
 void openFloorPanel(GalleryGame& g, int floor);
 // The shop opened from the bottom bar on a tab, with every offer unlocked.
 void openShop(GalleryGame& g, ShopTab tab);
+// Attack mode open, its tutorial battle behind.
+void attackOpen(Controller& c);
+// After a few battles: a rank, crowns in it and a name.
+void fewBattlesFought(Controller& c);
+// The tutorial battle won: the electricity tutorial's boxes come at the next start.
+void electricityTutorialDue(Controller& c);
+// The first battle entered with its tutorial ahead.
+void enterFirstBattle(GalleryGame& g);
+// The electricity tutorial read to its end: the name panel at rest.
+void openNamePanel(GalleryGame& g);
+// The desktop window's own dialogs in place and the name field tapped; returns them, for
+// the keys typed into the field.
+host::DesktopDialogs& openDesktopNameField(GalleryGame& g);
+void typeOnDesktop(host::DesktopDialogs& d, const char* text);
 // Rich enough and with the achievements for a renovation.
 void readyToRenovate(Controller& c);
 // A renovation running on three floors, three minutes of its five left.
