@@ -17,7 +17,6 @@
 #include "journey/epic_tutorial.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
-#include "journey/left_side_icons.h"
 #include "presentation/toasts.h"
 #include "shop/packs/diamond_shooter_fx.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"
@@ -121,20 +120,11 @@ void electricUpgradesTutorial(GalleryGame& g) {
 
 // The third day claimed in the daily-rewards panel: its toast over the panel.
 void dailyRewardReceived(GalleryGame& g) {
-  g.start([](Controller& c) {
-    threeFloors(c);
-    c.DailyRewardsUnlocked = 1;
-    c.CanReceiveDailyReward = 1;
-    c.DailyRewardsReceived = 2;
-  });
+  g.start(dailyRewardReady);
   DailyMaster& clock = g.need<DailyMaster>("the web clock");
   clock.world_year = 2026, clock.world_month = 3, clock.world_day = 14, clock.world_hour = 9;
   clock.CurDateTime = 5000;
-  MasterDailysIcon& icon = g.need<MasterDailysIcon>("the daily-reward icon");
-  g.tap(icon.x, icon.y);
-  g.stepUntil([&] { return g.first<DailyRewardClaimButton>() && g.first<DailyRewardClaimButton>()->visible; },
-              10, "the claim button");
-  g.step(2);
+  openDailyRewards(g);
   const DailyRewardClaimButton& claim = *g.first<DailyRewardClaimButton>();
   g.tap(claim.x, claim.y);
   g.need<DailyRewardReceivedUI>("the daily reward toast");

@@ -37,7 +37,6 @@
 #include "journey/attack_tutorial.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/daily_master.h"
-#include "journey/daily_reward_claim_button.h"
 #include "journey/electric_attack_tutorial.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
@@ -519,17 +518,8 @@ void ratePrompt(GalleryGame& g) {
 
 // Two days claimed: the third is ready, opened from its left-side icon.
 void dailyRewardsPanel(GalleryGame& g) {
-  g.start([](Controller& c) {
-    threeFloors(c);
-    c.DailyRewardsUnlocked = 1;
-    c.CanReceiveDailyReward = 1;
-    c.DailyRewardsReceived = 2;
-  });
-  MasterDailysIcon& icon = g.need<MasterDailysIcon>("the daily-reward icon");
-  g.tap(icon.x, icon.y);
-  g.stepUntil([&] { return g.first<DailyRewardClaimButton>() && g.first<DailyRewardClaimButton>()->visible; },
-              10, "the claim button");
-  g.step(2);
+  g.start(dailyRewardReady);
+  openDailyRewards(g);
 }
 
 // Three tiers unlocked in the second half of a season, the boxes of the first two claimed

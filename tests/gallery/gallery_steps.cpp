@@ -8,7 +8,9 @@
 #include "attack/enter_your_name_tem.h"
 #include "growth/renovation/prestige_tem.h"
 #include "host/desktop_dialogs.h"
+#include "journey/daily_reward_claim_button.h"
 #include "journey/electric_attack_tutorial.h"
+#include "journey/left_side_icons.h"
 #include "shop/shop_buttons.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
@@ -136,6 +138,21 @@ void typeOnDesktop(host::DesktopDialogs& d, const char* text) {
   e.type = SDL_TEXTINPUT;
   std::strcpy(e.text.text, text);
   d.handle(e);
+}
+
+void dailyRewardReady(Controller& c) {
+  threeFloors(c);
+  c.DailyRewardsUnlocked = 1;
+  c.CanReceiveDailyReward = 1;
+  c.DailyRewardsReceived = 2;
+}
+
+void openDailyRewards(GalleryGame& g) {
+  MasterDailysIcon& icon = g.need<MasterDailysIcon>("the daily-reward icon");
+  g.tap(icon.x, icon.y);
+  g.stepUntil([&] { return g.first<DailyRewardClaimButton>() && g.first<DailyRewardClaimButton>()->visible; },
+              10, "the claim button");
+  g.step(2);
 }
 
 void readyToRenovate(Controller& c) {

@@ -43,6 +43,10 @@ void openNamePanel(GalleryGame& g);
 // the keys typed into the field.
 host::DesktopDialogs& openDesktopNameField(GalleryGame& g);
 void typeOnDesktop(host::DesktopDialogs& d, const char* text);
+// Two days of daily rewards claimed: the third is ready.
+void dailyRewardReady(Controller& c);
+// The daily-rewards panel opened from its left-side icon, its claim button standing.
+void openDailyRewards(GalleryGame& g);
 // Rich enough and with the achievements for a renovation.
 void readyToRenovate(Controller& c);
 // A renovation running on three floors, three minutes of its five left.
