@@ -963,7 +963,6 @@ void battleResultLost(GalleryGame& g) { battleResult(g, 0); }
 void battleMidStrike(GalleryGame& g) {
   enterOpponentHotel(g);
   Controller& c = Co();
-  c.InAttackTutorialVar = 0;
   c.ElectricLimit = 100;
   c.ElectricPower = 100;
   EnemyVegas& battle = g.need<EnemyVegas>("battle");
