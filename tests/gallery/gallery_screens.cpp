@@ -627,14 +627,14 @@ void funSalesWindow(GalleryGame& g) {
     const char* items[] = {"TreasureChest", "9xPMulti",  "500xMulti",   "DiamondChest", "100xMulti",
                            "GoldChest",     "27xPMulti", "SilverChest", "1000xMulti"};
     const double discounts[] = {45, 38, 41, 33, 35, 40, 44, 36, 39};
+    const double prices[] = {149, 649, 599, 1349, 169, 649, 1149, 349, 1249};
     for (int s = 1; s <= funSaleSlots; ++s) {
       c.FunSaleSet[s] = 1;
       c.FunSaleItemID[s] = items[s - 1];
       c.FunSaleDiscount[s] = discounts[s - 1];
+      c.FunSaleFinalPrice[s] = prices[s - 1];
       c.ItemBought[s] = s == 2 || s == 6 ? 1 : 0;
     }
-    const double prices[] = {149, 649, 599, 1349, 169, 649, 1149, 349, 1249};
-    for (int s = 1; s <= funSaleSlots; ++s) c.FunSaleFinalPrice[s] = prices[s - 1];
   });
   g.stepUntil([&] { return g.first<FunSalesButton>() && g.first<FunSalesButton>()->visible; }, 120,
               "the fun-sales button");
