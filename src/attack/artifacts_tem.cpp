@@ -28,7 +28,7 @@ void ArtifactsTem::onPanelLanded() {
 
 void ArtifactsTem::closePanel() {
   if (Phase != atRest) return;
-  rt::world().forEach<ShieldBuyButton>([](ShieldBuyButton& row) { row.destroy(); });
+  rt::world().destroyAll<ShieldBuyButton>();
   temParent::closePanel();
 }
 

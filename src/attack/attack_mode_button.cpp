@@ -99,7 +99,7 @@ void AttackModeButton::onTap() {
     // The attack tutorial holds the screen: its darkness goes and the lobby opens.
     depth = homeDepth;
     if (rt::Instance* arrow = w.find(tutorialArrow)) arrow->depth = arrowDepth;
-    w.forEach<AttackTutorialDarkness>([](AttackTutorialDarkness& dark) { dark.destroy(); });
+    w.destroyAll<AttackTutorialDarkness>();
     open = true;
   }
   if (open && !w.first<AttackModeTem>())

@@ -38,11 +38,6 @@ bool webTimeKnown() {
   return clock && clock->world_year != 0;
 }
 
-template <class Kind>
-void destroyAll() {
-  rt::world().forEach<Kind>([](Kind& k) { k.destroy(); });
-}
-
 }  // namespace
 
 void AttackModeTem::onCreate() {
@@ -77,7 +72,7 @@ void AttackModeTem::onTimer(int slot) {
       if (WaitingForPlayers == 1) arm(stepSearchDots, dotsFrames);
       break;
     case pruneOfflineLeaderboard:
-      if (!online()) destroyAll<leaderboardPlate>();
+      if (!online()) rt::world().destroyAll<leaderboardPlate>();
       arm(pruneOfflineLeaderboard, pruneFrames);
       break;
     case enlargeSilverBadge: {
@@ -136,7 +131,7 @@ void AttackModeTem::firstLeaderboardRanking() {
 void AttackModeTem::removeLeaderboard() {
   if (rt::Instance* plate = rt::world().find(myOfflinePlate)) plate->destroy();
   myOfflinePlate = rt::noInstance;
-  destroyAll<leaderboardPlate>();
+  rt::world().destroyAll<leaderboardPlate>();
 }
 
 void AttackModeTem::rebuildLeaderboardPlates() {

@@ -52,7 +52,7 @@ void GotAttackedTem::onPanelLanded() {
 void GotAttackedTem::closePanel() {
   if (Phase != atRest || State != Focus::Wait) return;
   rt::World& w = rt::world();
-  w.forEach<GotAttackedPlate>([](GotAttackedPlate& row) { row.destroy(); });
+  w.destroyAll<GotAttackedPlate>();
   if (rt::Instance* b = w.find(myButton)) b->destroy();
   myButton = rt::noInstance;
   temParent::closePanel();

@@ -114,7 +114,7 @@ void InvisEnemyFloorButton::strike() {
   c.FirstLightningTutorial = 0;
   if (b->BattleStarted == 0) {
     b->BattleStarted = 1;
-    w.forEach<EndAttackButton>([](EndAttackButton& e) { e.destroy(); });
+    w.destroyAll<EndAttackButton>();
     removeBattlePointers();
   }
   c.ElectricPower -= LightningStrikeCost;

@@ -78,7 +78,7 @@ void DesktopDialogs::messageBox(const std::string& text) {
   std::fprintf(stderr, "message: %s\n", text.c_str());
   if (answering_ != Answering::typed) return;
   rt::World& w = rt::world();
-  w.forEach<MessageNoteView>([](MessageNoteView& m) { m.destroy(); });
+  w.destroyAll<MessageNoteView>();
   w.create<MessageNoteView>(0, 0, MessageNoteView::overAll, text);
 }
 

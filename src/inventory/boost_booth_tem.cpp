@@ -42,11 +42,6 @@ constexpr BoosterDuration durationOrder[] = {
 constexpr int boostersRowKinds = 9;  // kind 10 has no card in the boosters row
 
 template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-
-template <class T>
 T* createRowCard(int place) {
   T* card = rt::world().create<T>(boostBoothTem::homeX, boostBoothTem::homeY, boothLayout::cardDepth);
   card->PlaceId = place;
@@ -106,17 +101,17 @@ void boostBoothTem::showBoothTab() {
 
 void boostBoothTem::clearBoothTab() {
   clearInventoryRows();
-  destroyAll<ActiveBoostPlate>();
+  rt::world().destroyAll<ActiveBoostPlate>();
   clearSkinsTab();
 }
 
 // The cards take their buttons (and a button its arrow) with them.
 void boostBoothTem::clearInventoryRows() {
-  destroyAll<boostingBoothCard>();
-  destroyAll<boostCardInv>();
-  destroyAll<ShopOpenTab>();
-  destroyAll<FragmentCardInv>();
-  destroyAll<ChestInvCard>();
+  rt::world().destroyAll<boostingBoothCard>();
+  rt::world().destroyAll<boostCardInv>();
+  rt::world().destroyAll<ShopOpenTab>();
+  rt::world().destroyAll<FragmentCardInv>();
+  rt::world().destroyAll<ChestInvCard>();
 }
 
 void boostBoothTem::rebuildBoothInventory() {
@@ -173,7 +168,7 @@ void boostBoothTem::buildFragmentsRow() {
 
 void boostBoothTem::closePanel() {
   clearBoothTab();
-  destroyAll<InventoryButtons>();
+  rt::world().destroyAll<InventoryButtons>();
   if (rt::Instance* close = rt::world().find(myXButton)) close->destroy();
   if (VisitTheShopGeneral == 1)
     rt::world().create<shopTem>(shopTem::homeX, shopTem::homeY, shopTem::panelDepth)->CurrentTab =

@@ -57,7 +57,7 @@ void AchievementIcon::recomputeAchievements() {
     else
       w.create<QuestAnouncerComplete>(x, y - signAbove, QuestAnouncerComplete::signDepth);
   } else {
-    w.forEach<QuestAnouncerComplete>([](QuestAnouncerComplete& s) { s.destroy(); });
+    w.destroyAll<QuestAnouncerComplete>();
   }
   showAchievementBadges();
 }

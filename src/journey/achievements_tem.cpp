@@ -21,11 +21,6 @@ constexpr double headerY = 365;
 constexpr double barX = 153, barY = 348, barWidth = 406, barHeight = 30;
 constexpr double medalX = 167, medalY = 367, medalTextX = 360, medalTextY = 348;
 
-template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-
 bool complete(int k) { return !inShowState(Co().ShowAchievement[k], AchievementShowState::open); }
 }  // namespace
 
@@ -87,7 +82,7 @@ void AchievementsTem::refreshMedalChest() {
 }
 
 void AchievementsTem::layOutAchievementPlates() {
-  destroyAll<AchievementPlate>();
+  rt::world().destroyAll<AchievementPlate>();
   int place = 1;
   for (int k : achievementPageKinds(CurrentTab)) {
     auto* plate =
@@ -98,10 +93,10 @@ void AchievementsTem::layOutAchievementPlates() {
 }
 
 void AchievementsTem::closePanel() {
-  destroyAll<AchievementMiniTab>();
-  destroyAll<AchievementChest>();
+  rt::world().destroyAll<AchievementMiniTab>();
+  rt::world().destroyAll<AchievementChest>();
   if (rt::Instance* close = rt::world().find(XButton)) close->destroy();
-  destroyAll<AchievementPlate>();
+  rt::world().destroyAll<AchievementPlate>();
   setMainScreenState(Focus::Wait);
   recomputeAchievements();
   destroy();

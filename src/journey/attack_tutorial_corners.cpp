@@ -36,6 +36,6 @@ void AttackTutorialCorners::onDraw(rt::Draw& d) {
 
 void removeBattlePointers() {
   rt::World& w = rt::world();
-  w.forEach<TutorialGlove>([](TutorialGlove& g) { g.destroy(); });
-  w.forEach<AttackTutorialCorners>([](AttackTutorialCorners& c) { c.destroy(); });
+  w.destroyAll<TutorialGlove>();
+  w.destroyAll<AttackTutorialCorners>();
 }

@@ -58,7 +58,7 @@ void DailyRewardClaimButton::claim() {
   c.Saving();
   clock->saveRewardDates();
   w.create<DailyRewardReceivedUI>(0, 0, 0);
-  w.forEach<MasterDailysIcon>([](MasterDailysIcon& i) { i.destroy(); });
+  w.destroyAll<MasterDailysIcon>();
   destroy();
 }
 

@@ -88,7 +88,7 @@ void DailyRewardsDraw::drawStatus(rt::Draw& d) const {
 
 void DailyRewardsDraw::closePanel() {
   rt::World& w = rt::world();
-  w.forEach<DailyRewardClaimButton>([](DailyRewardClaimButton& b) { b.destroy(); });
+  w.destroyAll<DailyRewardClaimButton>();
   if (rt::Instance* close = w.find(myXButton)) close->destroy();
   if (shopTem* shop = w.first<shopTem>())
     shop->arm(shopTem::regainFocus, handBackFrames);

@@ -28,8 +28,8 @@ void ElectricAttackTutorial2::onCreate() {
 // The name panel holds the main screen from here and gives it back when it is gone.
 void ElectricAttackTutorial2::handOff() {
   rt::World& w = rt::world();
-  w.forEach<TutorialDark>([](TutorialDark& d) { d.destroy(); });
-  w.forEach<ElectricityShowArrow>([](ElectricityShowArrow& a) { a.destroy(); });
+  w.destroyAll<TutorialDark>();
+  w.destroyAll<ElectricityShowArrow>();
   Co().NameAskTutorial = 0;  // the panel saves it
   w.create<EnterYourNameTem>(EnterYourNameTem::homeX, 0, EnterYourNameTem::homeDepth);
 }

@@ -49,7 +49,7 @@ void LeftSideIconsParent::placeLeftSideIcon() {
 // Each icon it takes along runs this again from inside; a destroyed icon is not destroyed
 // twice, so every icon goes once and the queue is armed for the same frame each time.
 void LeftSideIconsParent::clearLeftSideRow() {
-  rt::world().forEach<LeftSideIconsParent>([](LeftSideIconsParent& i) { i.destroy(); });
+  rt::world().destroyAll<LeftSideIconsParent>();
   if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::popNextLeftSideIcon, 3);
 }
 

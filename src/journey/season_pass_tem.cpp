@@ -19,10 +19,6 @@ constexpr double nextTierX = 598, nextTierY = 366, barX = 185, barY = 362, barPe
 constexpr double starsX = 360, starsY = 364, timeX = 612, timeY = 207;
 constexpr int showFrames = 2;
 
-template <class Kind>
-void destroyAll() {
-  rt::world().forEach<Kind>([](Kind& k) { k.destroy(); });
-}
 }  // namespace
 
 void seasonPassTem::onCreate() {
@@ -94,11 +90,11 @@ void seasonPassTem::onDraw(rt::Draw& d) {
 }
 
 void seasonPassTem::closePanel() {
-  destroyAll<SmallSeasonPoint>();
-  destroyAll<SeasonPassBlueBox>();
-  destroyAll<seasonGoldCardButton>();
-  destroyAll<SeasonTitles>();
-  destroyAll<BottomCloseButton>();
+  rt::world().destroyAll<SmallSeasonPoint>();
+  rt::world().destroyAll<SeasonPassBlueBox>();
+  rt::world().destroyAll<seasonGoldCardButton>();
+  rt::world().destroyAll<SeasonTitles>();
+  rt::world().destroyAll<BottomCloseButton>();
   resumeMainScreenIn(handBackFrames);
   destroy();
 }

@@ -8,6 +8,6 @@ void TutorialDark::onDraw(rt::Draw& d) { PopupVeil(d, 1, veil::tutorialDark); }
 
 void clearTutorialDarkness() {
   rt::World& w = rt::world();
-  w.forEach<TutorialDark>([](TutorialDark& t) { t.destroy(); });
-  w.forEach<EpicTutorialArrow>([](EpicTutorialArrow& a) { a.destroy(); });
+  w.destroyAll<TutorialDark>();
+  w.destroyAll<EpicTutorialArrow>();
 }

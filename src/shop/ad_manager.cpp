@@ -42,7 +42,7 @@ void AdManager::onTimer(int slot) {
         arm(tickPremiumCampaign, secondFrames);
         return;
       }
-      rt::world().forEach<CampaignAdDraw>([](CampaignAdDraw& icon) { icon.destroy(); });
+      rt::world().destroyAll<CampaignAdDraw>();
       break;
     case pollRewardedVideo: pollVideo(); break;
     case resumeAdMultiplierTick: resumeMultiplierTick(); break;

@@ -66,7 +66,7 @@ void funSalesTem::onDraw(rt::Draw& d) {
 
 void funSalesTem::closePanel() {
   rt::World& w = rt::world();
-  w.forEach<funSaleCard>([](funSaleCard& card) { card.destroy(); });
+  w.destroyAll<funSaleCard>();
   if (rt::Instance* close = w.find(XButton)) close->destroy();
   if (RefreshDealsState == 1)
     w.create<funSalesTem>(0, 0, panelDepth);

@@ -56,5 +56,5 @@ void removeOfferBanners(std::string_view placeID) {
   w.forEach<SuperSaleAd>([&](SuperSaleAd& s) {
     if (s.placeID == placeID) s.closePanel();
   });
-  w.forEach<InfernoOffer_3xAD>([](InfernoOffer_3xAD& b) { b.destroy(); });
+  w.destroyAll<InfernoOffer_3xAD>();
 }

@@ -100,8 +100,8 @@ void VipCustomerTem::showChestOfferDeal() {
 
 void VipCustomerTem::closePanel() {
   rt::World& w = rt::world();
-  w.forEach<ChestBuyIAPButton>([](ChestBuyIAPButton& b) { b.destroy(); });
-  w.forEach<VipCustomerButton>([](VipCustomerButton& b) { b.destroy(); });
+  w.destroyAll<ChestBuyIAPButton>();
+  w.destroyAll<VipCustomerButton>();
   removeOfferBanners(offerPlace);
   temParent::closePanel();
 }
@@ -152,7 +152,7 @@ void VipCustomerButton::grantVipChestAd() {
     panel->closePanel();  // removes this button too
   }
   c.GoldChestAdsWatched += 1;
-  rt::world().forEach<VipCustomerAD>([](VipCustomerAD& icon) { icon.destroy(); });
+  rt::world().destroyAll<VipCustomerAD>();
   openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
 }
 

@@ -77,7 +77,7 @@ void ElectricIcon::regenStep() {
   w.forEach<AttackModeButton>([](AttackModeButton& b) { b.showAttackReady(); });
   // A full bar needs no refill: the find button takes the whole row.
   if (FinalAttackButton* find = w.first<FinalAttackButton>()) {
-    w.forEach<FillElectricityButton>([](FillElectricityButton& f) { f.destroy(); });
+    w.destroyAll<FillElectricityButton>();
     find->layOutFindButton();
   }
 }

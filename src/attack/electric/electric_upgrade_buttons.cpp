@@ -43,9 +43,7 @@ void createElectricUpgradeButtons() {
   createAt<LightningBoltUpgrade>(ElectricUpgradeKind::LightningBolt);
 }
 
-void destroyElectricUpgradeButtons() {
-  rt::world().forEach<ElectricUpgradeButton>([](ElectricUpgradeButton& b) { b.destroy(); });
-}
+void destroyElectricUpgradeButtons() { rt::world().destroyAll<ElectricUpgradeButton>(); }
 
 ElectricUpgradeButton::ElectricUpgradeButton(ElectricUpgradeKind k)
     : PanelMoneyButton(electricRules), kind(k) {}

@@ -24,10 +24,6 @@ constexpr double textAbove = 129.5, barAbove = 63, barX = 117, barWidth = 483, b
 constexpr double restMins = 10;
 constexpr int notificationsFrames = 2;
 
-template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& t) { t.destroy(); });
-}
 }  // namespace
 
 void BuildingDraw::onCreate() {
@@ -106,8 +102,8 @@ void BuildingDraw::completeConstruction() {
   c.BuildTimerLv[h] += 1;
   countTowardAchievement(c.TotalFloorsBuild, 1);
   c.Saving();
-  destroyAll<BuildTimerAd>();
-  destroyAll<BuildFloorWithGems>();
+  rt::world().destroyAll<BuildTimerAd>();
+  rt::world().destroyAll<BuildFloorWithGems>();
   w.forEach<ConfirmPurchaseBuildFloor>([](ConfirmPurchaseBuildFloor& p) { p.closePanel(); });
   w.forEach<BuildTimerAdTem>([](BuildTimerAdTem& p) { p.closePanel(); });
   if (Vegas* v = w.first<Vegas>()) v->refreshFloorArt();

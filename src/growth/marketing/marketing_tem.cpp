@@ -28,11 +28,6 @@ constexpr int rankFrames = 32;
 constexpr double barStep = 19.2, barHigh = 35, campaignBarWide = 660, campaignBarHigh = 41;
 constexpr double campaignSecondsInAll = 299;
 
-template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-
 std::string twoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 double heldTo(double v, double lo, double hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
@@ -94,11 +89,11 @@ void MarketingTem::offerInfernoInMarketing() {
 }
 
 void MarketingTem::closePanel() {
-  destroyAll<InfernoOffer_3xAD>();
+  rt::world().destroyAll<InfernoOffer_3xAD>();
   if (rt::Instance* close = rt::world().find(XButton)) close->destroy();
-  destroyAll<brandLvButton>();
-  destroyAll<AdCampaignIcons>();
-  destroyAll<AdCampaignButton>();
+  rt::world().destroyAll<brandLvButton>();
+  rt::world().destroyAll<AdCampaignIcons>();
+  rt::world().destroyAll<AdCampaignButton>();
   setMainScreenState(Focus::Wait);
   destroy();
 }

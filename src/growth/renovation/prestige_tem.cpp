@@ -27,11 +27,6 @@ constexpr double achievementsY = 600, barLeft = 67.5, barY = 665, barW = 585, ti
 constexpr double skinBarY = 830, skinBarW = 441;
 
 template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& o) { o.destroy(); });
-}
-
-template <class T>
 void createOnce(double x, double y) {
   rt::World& w = rt::world();
   if (w.count<T>() == 0) w.create<T>(x, y, 0);
@@ -82,7 +77,7 @@ void PrestigeTem::previewProfitFactor() {
 }
 
 void PrestigeTem::showRunningButtons() {
-  destroyAll<buyHotelButton>();
+  rt::world().destroyAll<buyHotelButton>();
   createOnce<PrestigeBuildWIthGems>(PrestigeBuildWIthGems::homeX, PrestigeBuildWIthGems::homeY);
   createOnce<PrestigeBuildAd>(PrestigeBuildAd::homeX, PrestigeBuildAd::homeY);
 }
@@ -98,10 +93,10 @@ void PrestigeTem::onStep() {
 }
 
 void PrestigeTem::closePanel() {
-  destroyAll<prestigeBuildFinish>();
-  destroyAll<PrestigeBuildAd>();
-  destroyAll<PrestigeBuildWIthGems>();
-  destroyAll<buyHotelButton>();
+  rt::world().destroyAll<prestigeBuildFinish>();
+  rt::world().destroyAll<PrestigeBuildAd>();
+  rt::world().destroyAll<PrestigeBuildWIthGems>();
+  rt::world().destroyAll<buyHotelButton>();
   if (rt::Instance* close = rt::world().find(XButton)) close->destroy();
   setMainScreenState(Focus::Wait);
   destroy();

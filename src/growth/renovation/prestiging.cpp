@@ -39,7 +39,7 @@ void Prestiging::onCreate() {
   if (PrestigeTem* panel = w.first<PrestigeTem>()) panel->State = Focus::Busy;
   w.forEach<playControll>([](playControll& p) { p.UnderRenovating = 1; });
   // The guests leave at once, without paying.
-  w.forEach<Customer>([](Customer& g) { g.destroy(); });
+  w.destroyAll<Customer>();
   playEffectSound("snd_Building");
   arm(stepText, 1);
 }

@@ -68,8 +68,8 @@ void PrestigeButton::completeRenovation() {
   c.PrestigeBuilding[h] = 2;
   rt::World& w = rt::world();
   if (PrestigeTem* panel = w.first<PrestigeTem>()) panel->showCollectButton();
-  w.forEach<PrestigeBuildWIthGems>([](PrestigeBuildWIthGems& b) { b.destroy(); });
-  w.forEach<PrestigeBuildAd>([](PrestigeBuildAd& b) { b.destroy(); });
+  w.destroyAll<PrestigeBuildWIthGems>();
+  w.destroyAll<PrestigeBuildAd>();
   w.forEach<ConfirmPurchaseBuildPrestige>([](ConfirmPurchaseBuildPrestige& p) { p.closePanel(); });
   w.forEach<PrestigeAdTem>([](PrestigeAdTem& p) { p.closePanel(); });
   c.scr_prestigeSave();

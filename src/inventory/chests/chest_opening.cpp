@@ -134,7 +134,7 @@ void ChestOpening::clearChestCards() {
   rt::World& w = rt::world();
   if (miniBoostsControll* m = w.first<miniBoostsControll>())
     m->arm(miniBoostsControll::applyMiniBoostQueue, 1);
-  w.forEach<chestCard>([](chestCard& card) { card.destroy(); });
+  w.destroyAll<chestCard>();
   Co().Saving();
 }
 

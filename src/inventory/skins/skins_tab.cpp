@@ -6,15 +6,6 @@
 #include "inventory/skins/skin_looks.h"
 #include "runtime/core/world.h"
 
-namespace {
-
-template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-
-}  // namespace
-
 void spawnSkinsTab() {
   rt::World& w = rt::world();
   const boostBoothTem* panel = w.first<boostBoothTem>();
@@ -26,7 +17,8 @@ void spawnSkinsTab() {
 }
 
 void clearSkinsTab() {
-  destroyAll<BoostingBoothSkinsTem>();
-  destroyAll<BoostingBoothEquipButton>();
-  destroyAll<BoostingBoothSkinCard>();
+  rt::World& w = rt::world();
+  w.destroyAll<BoostingBoothSkinsTem>();
+  w.destroyAll<BoostingBoothEquipButton>();
+  w.destroyAll<BoostingBoothSkinCard>();
 }

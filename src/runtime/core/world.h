@@ -108,6 +108,11 @@ class World {
       }
     }
   }
+  // Every instance of the kind and its child kinds, each once.
+  template <class T>
+  void destroyAll() {
+    forEach<T>([](T& i) { i.destroy(); });
+  }
   template <class T>
   int count() const {
     if constexpr (std::is_same_v<T, Instance>) {

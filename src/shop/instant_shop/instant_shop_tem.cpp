@@ -57,8 +57,8 @@ void InstantShopTem::holdInstantShopHost() {
 
 void InstantShopTem::removeOffers() {
   rt::World& w = rt::world();
-  w.forEach<FireGemSale>([](FireGemSale& b) { b.destroy(); });
-  w.forEach<instantShopGemButton>([](instantShopGemButton& b) { b.destroy(); });
+  w.destroyAll<FireGemSale>();
+  w.destroyAll<instantShopGemButton>();
 }
 
 void InstantShopTem::closePanel() {

@@ -20,14 +20,9 @@
 
 namespace {
 
-template <class Kind>
-void destroyAll() {
-  rt::world().forEach<Kind>([](Kind& k) { k.destroy(); });
-}
-
 void endStarterPack() {
   Co().StarterPackOn = 2;
-  destroyAll<StarterPackIcon>();
+  rt::world().destroyAll<StarterPackIcon>();
   if (StarterPack* offer = rt::world().first<StarterPack>()) offer->closePanel();
 }
 
@@ -36,7 +31,7 @@ void endInfernoOffer() {
   rt::World& w = rt::world();
   if (shopTem* shop = w.first<shopTem>()) shop->buildShopTab();  // its inferno card goes
   if (threeTimesTem* panel = w.first<threeTimesTem>()) panel->makeRoomAfterInfernoOffer();
-  destroyAll<InfernoOffer_3xAD>();
+  rt::world().destroyAll<InfernoOffer_3xAD>();
 }
 
 template <bool goldKey>

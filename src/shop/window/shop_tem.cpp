@@ -44,11 +44,6 @@ struct TagLook {
 constexpr TagLook tagLooks[] = {{"x50", spr_megaPurchaseTag}};
 
 template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-
-template <class T>
 T* createCard(double x, double y, double depth, int idd) {
   T* card = rt::world().create<T>(x, y, depth);
   card->idd = idd;
@@ -143,12 +138,12 @@ void shopTem::createTabCards() {
 }
 
 void shopTem::clearShopTab() {
-  destroyAll<OrginalGemsCardButton>();
-  destroyAll<MostPopularSale>();
-  destroyAll<managerCard>();
-  destroyAll<chestBuyButton>();
-  destroyAll<FreeTreasureChest>();
-  destroyAll<GoldCard_ChestAD>();
+  rt::world().destroyAll<OrginalGemsCardButton>();
+  rt::world().destroyAll<MostPopularSale>();
+  rt::world().destroyAll<managerCard>();
+  rt::world().destroyAll<chestBuyButton>();
+  rt::world().destroyAll<FreeTreasureChest>();
+  rt::world().destroyAll<GoldCard_ChestAD>();
 }
 
 void shopTem::refreshShopTag() {
@@ -163,9 +158,9 @@ void shopTem::refreshShopTag() {
 }
 
 void shopTem::closePanel() {
-  destroyAll<DailyRewardsShopIcon>();
+  rt::world().destroyAll<DailyRewardsShopIcon>();
   if (rt::Instance* close = rt::world().find(myXButton)) close->destroy();
-  destroyAll<shopMenuButton>();
+  rt::world().destroyAll<shopMenuButton>();
   clearShopTab();
   resumeMainScreenIn(handBackFrames);
   destroy();

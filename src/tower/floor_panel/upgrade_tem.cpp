@@ -33,10 +33,6 @@ constexpr int popUp = 120, popStep = 9, popRest = 100;  // hundredths of the pop
 constexpr double starSizes[5] = {0.85, 0.785, 0.68, 0.61, 0.56};
 
 template <class T>
-void destroyAll() {
-  rt::world().forEach<T>([](T& i) { i.destroy(); });
-}
-template <class T>
 void showAll(bool shown) {
   rt::world().forEach<T>([shown](T& i) { i.visible = shown; });
 }
@@ -246,13 +242,13 @@ void UpgradeTem::buildFloorPanelTab() {
 }
 
 void UpgradeTem::clearFloorPanelTab() {
-  destroyAll<soloUpgradeTems>();
-  destroyAll<soloUpgradeTems2>();
-  destroyAll<capacityButton>();
-  destroyAll<trueUpgradesButton>();
-  destroyAll<MultiSaleButton>();
-  destroyAll<ascesionAdButton>();
-  destroyAll<ascesionPayButton>();
+  rt::world().destroyAll<soloUpgradeTems>();
+  rt::world().destroyAll<soloUpgradeTems2>();
+  rt::world().destroyAll<capacityButton>();
+  rt::world().destroyAll<trueUpgradesButton>();
+  rt::world().destroyAll<MultiSaleButton>();
+  rt::world().destroyAll<ascesionAdButton>();
+  rt::world().destroyAll<ascesionPayButton>();
 }
 
 void UpgradeTem::closePanel() {
@@ -260,8 +256,8 @@ void UpgradeTem::closePanel() {
     myXButton = XButton;
     temParent::closePanel();  // the close button and the closing sound
     XButton = rt::noInstance;
-    destroyAll<MultiSaleButton>();
-    destroyAll<GeneralTab>();
+    rt::world().destroyAll<MultiSaleButton>();
+    rt::world().destroyAll<GeneralTab>();
     clearFloorPanelTab();
     AnimPhase = 1;
     toDestroyAnimation = 1;

@@ -235,7 +235,7 @@ void Customer::finishService() {
   // The top slot ends the climb too, should a damaged save claim more floors.
   if (f >= c.curFloors[h] || f >= tower::trueMaxFloors) {
     if (Tutorial3 == 1) {
-      rt::world().forEach<StartTutorial3>([](StartTutorial3& t) { t.destroy(); });
+      rt::world().destroyAll<StartTutorial3>();
       if (auto* tc = rt::world().first<TutorialControll>()) {
         tc->CanShowTutorial5 = 1;
         tc->arm(TutorialControll::showFirstSaleTutorial, 90);

@@ -156,7 +156,7 @@ void GoldDraw::startNewSeason() {
     offer->BrutalDestroy = 1;
     offer->closePanel();
   }
-  w.forEach<SeasonRewardsButton>([](SeasonRewardsButton& b) { b.destroy(); });
+  w.destroyAll<SeasonRewardsButton>();
   w.create<SeasonRewardsButton>(x, y, 0);
   panel->closePanel();
 }

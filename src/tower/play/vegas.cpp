@@ -118,10 +118,10 @@ void Vegas::runLeftSideIconQueue() {
 
 void Vegas::restartLeftSideIcons() {
   rt::World& w = rt::world();
-  w.forEach<FunSalesButton>([](FunSalesButton& i) { i.destroy(); });
-  w.forEach<GoldCreditCardMiniAd>([](GoldCreditCardMiniAd& i) { i.destroy(); });
-  w.forEach<MasterDailysIcon>([](MasterDailysIcon& i) { i.destroy(); });
-  w.forEach<StarterPackIcon>([](StarterPackIcon& i) { i.destroy(); });
+  w.destroyAll<FunSalesButton>();
+  w.destroyAll<GoldCreditCardMiniAd>();
+  w.destroyAll<MasterDailysIcon>();
+  w.destroyAll<StarterPackIcon>();
   LeftSideIconShoot = 1;
   arm(popNextLeftSideIcon, 2);
 }

@@ -54,7 +54,7 @@ TEST(GuestArrivals, WaitForTheFirstPlayTutorialAndStopForARenovation) {
   t.start([](Controller& c) { c.CompletedFirstTutorial = 0; });
   t.g.step(300);
   for (Customer* c : t.guests()) EXPECT_EQ(c->Tutorial3, 1);
-  t.g.world().forEach<Customer>([](Customer& c) { c.destroy(); });
+  t.g.world().destroyAll<Customer>();
 
   Co().CompletedFirstTutorial = 1;
   t.flow().UnderRenovating = 1;
