@@ -31,8 +31,7 @@ void BoostingBoothIcon::onCreate() {
 }
 
 void BoostingBoothIcon::onTap() {
-  const Vegas* screen = rt::world().first<Vegas>();
-  if (!screen || screen->State != Focus::Wait || screen->flickVelY != 0) return;
+  if (!mainScreenStandsStill()) return;
   playEffectSound("snd_bottomButtons");
   rt::world().create<boostBoothTem>(boostBoothTem::homeX, boostBoothTem::homeY, boostBoothTem::panelDepth);
 }

@@ -10,8 +10,7 @@ void FunSalesButton::onTimer(int slot) {
 }
 
 void FunSalesButton::onTap() {
-  const Vegas* screen = rt::world().first<Vegas>();
-  if (!visible || !screen || !mainScreenWaits() || screen->flickVelY != 0) return;
+  if (!visible || !mainScreenStandsStill()) return;
   rt::world().create<funSalesTem>(0, 0, funSalesTem::panelDepth);
 }
 

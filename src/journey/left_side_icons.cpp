@@ -22,8 +22,6 @@ constexpr double timeBelow = 32.5, raySize = 0.725;
 constexpr rt::Point cardOfferAt{360, 640};
 constexpr double cardOfferDepth = -57;
 
-bool screenTakesTaps() { return rt::world().first<Vegas>() && mainScreenWaits(); }
-
 }  // namespace
 
 void LeftSideIconsParent::onCreate() {
@@ -106,7 +104,7 @@ void StarterPackIcon::endStarterPackOffer() {
 }
 
 void StarterPackIcon::onTap() {
-  if (!visible || !screenTakesTaps()) return;
+  if (!visible || !mainScreenWaits()) return;
   rt::world().create<StarterPack>(x, y, StarterPack::panelDepth);
 }
 
@@ -123,15 +121,14 @@ void StarterPackIcon::onDraw(rt::Draw& d) {
 }
 
 void MasterDailysIcon::onTap() {
-  const Vegas* screen = rt::world().first<Vegas>();
-  if (!visible || !screen || !mainScreenWaits() || screen->flickVelY != 0) return;
+  if (!visible || !mainScreenStandsStill()) return;
   rt::world().create<DailyRewardsDraw>(0, 0, DailyRewardsDraw::panelDepth);
 }
 
 void GoldCreditCardMiniAd::refreshGoldCardMiniAd() { captionFrame = Co().GoldCreditCardOn == 1 ? 1 : 0; }
 
 void GoldCreditCardMiniAd::onTap() {
-  if (!visible || !screenTakesTaps()) return;
+  if (!visible || !mainScreenWaits()) return;
   rt::world().create<CreditCardPopUp>(cardOfferAt.x, cardOfferAt.y, cardOfferDepth);
 }
 

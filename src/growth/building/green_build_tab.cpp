@@ -117,8 +117,7 @@ void greenBuildTab::onDraw(rt::Draw& d) {
 
 void greenBuildTab::onTap() {
   rt::World& w = rt::world();
-  const Vegas* v = w.first<Vegas>();
-  if (!visible || !v || v->State != Focus::Wait || v->flickVelY != 0 || w.fingerY() < topBarBottom) return;
+  if (!visible || !mainScreenStandsStill() || w.fingerY() < topBarBottom) return;
   switch (floorBuildState(idd)) {
     case FloorBuildState::notBuilt: {
       w.create<buildWindow>(homeX, y, buildWindow::windowDepth)->idd = idd;

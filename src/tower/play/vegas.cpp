@@ -156,3 +156,8 @@ void Vegas::revealOrResume() {
   }
   State = Focus::Wait;
 }
+
+bool mainScreenStandsStill() {
+  const Vegas* v = rt::world().first<Vegas>();
+  return v && v->State == Focus::Wait && v->flickVelY == 0;
+}

@@ -102,6 +102,10 @@ class Vegas : public MainScreenFocus {
   uint64_t moneyChangeSeen_ = 0;  // the holder's money-change count the text was taken at
 };
 
+// The play screen takes taps and its tower is not flicking: what the buttons over the
+// tower ask before they open their panel.
+bool mainScreenStandsStill();
+
 // The three role names of the one play-screen instance.
 using TowerMove = Vegas;
 using TowerControll = Vegas;
