@@ -1,5 +1,6 @@
 #include "journey/left_side_icons.h"
 
+#include "inventory/chests/chest_backdrop.h"
 #include "journey/daily_rewards_draw.h"
 #include "journey/starter_pack_countdown.h"
 #include "presentation/art_suk.h"
@@ -8,9 +9,8 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/credit_card_popup.h"
-#include "shop/shop_buttons.h"
 #include "shop/starter_pack.h"
-#include "state/amount_text.h"
+#include "shop/time_part_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/play/vegas.h"
@@ -53,10 +53,7 @@ void LeftSideIconsParent::clearLeftSideRow() {
 
 std::string starterPackIconTime() {
   const Controller& c = Co();
-  std::string text;
-  if (c.StartPackDays > 0) text += realText(c.StartPackDays) + "d ";
-  if (c.StartPackHours > 0) text += realText(c.StartPackHours) + "h ";
-  return text;
+  return timePartText(c.StartPackDays, "d ") + timePartText(c.StartPackHours, "h ");
 }
 
 void StarterPackIcon::onCreate() {
@@ -110,10 +107,9 @@ void StarterPackIcon::onTap() {
 
 void StarterPackIcon::onDraw(rt::Draw& d) {
   if (!visible) return;
-  const ShopButton* shop = rt::world().first<ShopButton>();
-  const double rot = shop ? shop->rot : 0, rot2 = shop ? shop->rot2 : 0;
-  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot, .alpha = 0.25});
-  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rot2, .alpha = 0.5});
+  const RayAngles rays = sharedRayAngles();
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rays.rot, .alpha = 0.25});
+  d.sprite(spr_cinemaAds, 0, {x, y}, {.scale = rt::uniform(raySize), .angle = rays.rot2, .alpha = 0.5});
   drawSelf(d);
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
