@@ -84,8 +84,7 @@ TEST(RaidsWhileAway, ClosingWhileThePanelShowsDodgesNothing) {
   Co().CompletedFirstTutorial = 1;  // the main screen is free
   w.restartPlay();
   w.answer(sixHoursLater);
-  ASSERT_TRUE(stepUntil(
-      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  ASSERT_TRUE(w.g.stepUntil([&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
   const double crowns = Co().myActualCrowns, rank = Co().myCrownsRank, money = Co().Money;
   EXPECT_NE(crowns, 450);
   w.g.platform().ini->flush();  // the file as the process leaves it
@@ -107,8 +106,7 @@ TEST(RaidsWhileAway, ThePanelShowsThePlayedOutRaidsAndOkClosesIt) {
   const std::vector<RaidOutcome> played = w.g.world().first<GoldDraw>()->GotAttackedRaids;
   const double crowns = Co().myActualCrowns;
 
-  ASSERT_TRUE(stepUntil(
-      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  ASSERT_TRUE(w.g.stepUntil([&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
   EXPECT_FALSE(mainScreenWaits());
   w.g.step();
   for (GotAttackedPlate* row : shownRows(w.g)) {
@@ -128,8 +126,7 @@ TEST(RaidsWhileAway, ThePanelShowsThePlayedOutRaidsAndOkClosesIt) {
   EXPECT_EQ(ok->y, panel->y + GotAttackedTemButton::belowPanel);
   w.g.tap(ok->x, ok->y);
   EXPECT_TRUE(shownRows(w.g).empty());
-  ASSERT_TRUE(stepUntil(
-      w.g, [&] { return !w.g.world().first<GotAttackedTem>(); }, 200));
+  ASSERT_TRUE(w.g.stepUntil([&] { return !w.g.world().first<GotAttackedTem>(); }, 200));
   EXPECT_TRUE(mainScreenWaits());
 }
 
@@ -155,8 +152,7 @@ TEST(RaidsWhileAway, APanelOpenedBareSavesTheRaidsItPlaysOut) {
   WebClockGame w;
   readyForRaids(Co());
   w.g.world().create<GotAttackedTem>(0, 0, 0)->GotAttacked_TotalAttackers = 7;
-  ASSERT_TRUE(stepUntil(
-      w.g, [&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
+  ASSERT_TRUE(w.g.stepUntil([&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
   EXPECT_NE(Co().myActualCrowns, 450);
   EXPECT_EQ(saved(w.g, "myActualCrowns"), Co().myActualCrowns);
 }

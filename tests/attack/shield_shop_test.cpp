@@ -39,13 +39,11 @@ struct ShieldShopGame {
     return found;
   }
   void openShop() {
-    ASSERT_TRUE(stepUntil(
-        w.g, [&] { return w.g.world().first<artifactIcon>()->visible; }, 10));
+    ASSERT_TRUE(w.g.stepUntil([&] { return w.g.world().first<artifactIcon>()->visible; }, 10));
     const artifactIcon& icon = *w.g.world().first<artifactIcon>();
     EXPECT_EQ(icon.y, artifactIcon::placeY + Co().TheNotchY);
     w.g.tap(icon.x, icon.y);
-    ASSERT_TRUE(stepUntil(
-        w.g, [&] { return row(shieldKinds) != nullptr; }, 200));
+    ASSERT_TRUE(w.g.stepUntil([&] { return row(shieldKinds) != nullptr; }, 200));
   }
   void tapRow(int kind) { w.g.tap(row(kind)->x, row(kind)->y); }
 
