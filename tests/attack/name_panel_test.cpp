@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -51,13 +50,6 @@ class NamePanel : public ::testing::Test {
     t.g.step(2);
   }
   std::map<std::string, std::string> savedKeys() { return fileEntries(t.g.saveFileText()); }
-  static std::string loadedName() {
-    auto back = std::make_unique<Controller>();
-    setAllDefaults(*back);
-    back->myName = "not loaded";
-    back->Loading();
-    return back->myName;
-  }
 
   TowerGame t;
 };
@@ -122,7 +114,7 @@ TEST_P(TypedNames, AreTakenAsTypedOrRefusedWhole) {
   const std::string expected = n.accepted ? n.text : guest;
   EXPECT_EQ(Co().myName, expected);
   EXPECT_EQ(panel()->Name, expected);
-  EXPECT_EQ(loadedName(), expected);
+  EXPECT_EQ(typed_names::loadedName(), expected);
   before.erase("myName");
   after.erase("myName");
   EXPECT_EQ(after, before) << "no other key changed";

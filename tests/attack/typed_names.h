@@ -1,8 +1,12 @@
 #pragma once
 // Names a player may type, hostile ones included, and whether the name rules take them:
 // shared by every place that takes a typed name, so all of them follow the same rules.
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "state/controller.h"
+#include "state/state_test_support.h"
 
 namespace typed_names {
 
@@ -18,6 +22,15 @@ struct TypedName {
   bool accepted;
 };
 inline void PrintTo(const TypedName& n, std::ostream* os) { *os << n.label; }
+
+// The name a fresh state holder reads back from the save file.
+inline std::string loadedName() {
+  auto back = std::make_unique<Controller>();
+  setAllDefaults(*back);
+  back->myName = "not loaded";
+  back->Loading();
+  return back->myName;
+}
 
 // The limit counts characters: 19 of them pass however many bytes they take.
 inline const TypedName all[] = {

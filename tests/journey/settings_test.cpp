@@ -170,13 +170,6 @@ class SettingsName : public ::testing::Test {
     t.g.answerDialog(t.g.dialogs().prompts.back().id, confirmed, text);
     t.g.step(2);
   }
-  static std::string loadedName() {
-    auto back = std::make_unique<Controller>();
-    setAllDefaults(*back);
-    back->myName = "not loaded";
-    back->Loading();
-    return back->myName;
-  }
   SettingsGame t;
 };
 
@@ -210,7 +203,7 @@ TEST_P(SettingsTypedNames, FollowTheLobbysRules) {
   auto after = t.savedKeys();
   const std::string expected = n.accepted ? n.text : old;
   EXPECT_EQ(Co().myName, expected);
-  EXPECT_EQ(loadedName(), expected);
+  EXPECT_EQ(typed_names::loadedName(), expected);
   // A typed line never becomes a key of its own, nor changes one.
   EXPECT_EQ(after.size(), before.size());
   EXPECT_EQ(after["Diamonds"], before["Diamonds"]);
