@@ -31,11 +31,7 @@ bool onCooldown(int kind) {
 }  // namespace
 
 std::string shieldTimeText(double days, double hours, double minutes) {
-  std::string text;
-  if (days > 0) text += realText(days) + "d ";
-  if (hours > 0) text += realText(hours) + "h ";
-  if (minutes > 0 && days <= 0) text += realText(minutes) + "m ";
-  return text;
+  return timePartText(days, "d ") + timePartText(hours, "h ") + (days > 0 ? "" : timePartText(minutes, "m "));
 }
 
 void ShieldBuyButton::onCreate() {

@@ -10,7 +10,7 @@
 #include "runtime/draw/draw.h"
 #include "shop/credit_card_popup.h"
 #include "shop/starter_pack.h"
-#include "shop/time_part_text.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/play/vegas.h"

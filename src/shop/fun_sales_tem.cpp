@@ -14,7 +14,6 @@
 #include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/sale_items.h"
-#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

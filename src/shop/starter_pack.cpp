@@ -10,7 +10,6 @@
 #include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/pack_contents.h"
-#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"

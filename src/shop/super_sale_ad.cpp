@@ -14,7 +14,6 @@
 #include "shop/offer_banner_host.h"
 #include "shop/sale_items.h"
 #include "shop/super_sale.h"
-#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

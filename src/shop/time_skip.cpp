@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shop/time_part_text.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 
 namespace {

@@ -102,7 +102,7 @@ void TimeSkipAdTem::onDraw(rt::Draw& d) {
   draw_outline(d, levelX, y + skipRowDy, "Lv." + realText(c.BuildTimerAdsLv));
   d.setHalign(rt::HAlign::right);
   d.setFont(Font::font18);
-  const std::string hours = c.BuildTimerAdsBonusHours > 0 ? realText(c.BuildTimerAdsBonusHours) + "h " : "";
+  const std::string hours = timePartText(c.BuildTimerAdsBonusHours, "h ");
   draw_outline2(d, bonusX, y + skipRowDy, "-" + hours + realText(c.BuildTimerAdsBonusMin) + " m",
                 rt::Colour::yellow);
   drawCombo(d);

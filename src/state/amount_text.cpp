@@ -114,3 +114,5 @@ std::string tieredText(double value, double tier) {
   if (std::isfinite(tier) && tier == std::floor(tier)) return scientificText(value, 3 * tier + 3);
   return realText(value) + " ?";
 }
+
+std::string timePartText(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }

@@ -10,6 +10,9 @@
 // Not-a-number and infinities read "nan", "inf" and "-inf".
 std::string realText(double v);
 
+// One part of a countdown's text, such as "12m " for (12, "m "): nothing at 0 or below.
+std::string timePartText(double n, const char* unit);
+
 // v rounded to the nearest whole number, halves away from zero, with "," between groups
 // of three digits: 1234567 -> "1,234,567", -1500 -> "-1,500", 999.6 -> "1,000".
 std::string groupedWholeText(double v);

@@ -18,8 +18,6 @@ std::string twoDigits(double n) {
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
-std::string part(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
-
 }  // namespace
 
 RenovationSpan renovationDuration(double level, double stars) {
@@ -57,7 +55,7 @@ double grownProfitFactor(double factor, RenovationRank after) {
 }
 
 std::string renovationSpanText(const RenovationSpan& s) {
-  return part(s.hours, "h ") + part(s.mins, "m ") + part(s.secs, "s");
+  return timePartText(s.hours, "h ") + timePartText(s.mins, "m ") + timePartText(s.secs, "s");
 }
 
 std::string renovationClockText(const RenovationSpan& s) {

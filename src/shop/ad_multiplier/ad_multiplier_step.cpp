@@ -5,7 +5,6 @@
 #include "runtime/core/world.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
-#include "shop/time_part_text.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

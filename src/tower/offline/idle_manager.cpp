@@ -39,9 +39,6 @@ constexpr double coinX = 360, coinY = 550, coinDepth = -27;
 constexpr double electricityShare = 0.5;
 constexpr double barX = 45, barY = 821, barWidth = 637, barHeight = 35;
 
-// A non-zero part of a span as it is shown: 5 -> "5h ".
-std::string partText(double n, const char* unit) { return n > 0 ? realText(n) + unit : ""; }
-
 // Hours added to the limit; a damaged value adds none rather than shrinking the limit.
 double extraHours(double h) { return std::isfinite(h) && h > 0 ? h : 0; }
 
@@ -172,10 +169,10 @@ void IdleManager::startReport() {
   HoursGone = std::floor((t - DaysGone * 86400) / 3600);
   MinsGone = std::floor((t - DaysGone * 86400 - HoursGone * 3600) / 60);
   SecsGone = t - DaysGone * 86400 - HoursGone * 3600 - MinsGone * 60;
-  DaysGoneTxt = partText(DaysGone, "d ");
-  HoursGoneTxt = partText(HoursGone, "h ");
-  MinsGoneTxt = partText(MinsGone, "m ");
-  SecsGoneTxt = partText(SecsGone, "s");
+  DaysGoneTxt = timePartText(DaysGone, "d ");
+  HoursGoneTxt = timePartText(HoursGone, "h ");
+  MinsGoneTxt = timePartText(MinsGone, "m ");
+  SecsGoneTxt = timePartText(SecsGone, "s");
 
   computeIdleEarnings();
   rewardText = tieredText(myPrice, myPriceMonada);
@@ -208,9 +205,9 @@ void IdleManager::computeIdleEarnings() {
   HoursGoneMax = std::floor(LimitSeconds / 3600);
   MinsGoneMax = std::floor((LimitSeconds - HoursGoneMax * 3600) / 60);
   SecsGoneMax = LimitSeconds - HoursGoneMax * 3600 - MinsGoneMax * 60;
-  HoursGoneMaxTxt = partText(HoursGoneMax, "h ");
-  MinsGoneMaxTxt = partText(MinsGoneMax, "m ");
-  SecsGoneMaxTxt = partText(SecsGoneMax, "s");
+  HoursGoneMaxTxt = timePartText(HoursGoneMax, "h ");
+  MinsGoneMaxTxt = timePartText(MinsGoneMax, "m ");
+  SecsGoneMaxTxt = timePartText(SecsGoneMax, "s");
   restyleManagerTab();
 }
 
