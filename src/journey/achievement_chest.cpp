@@ -14,12 +14,14 @@ void AchievementChest::refreshChestPicture() {
   sprite_index = chestOpens() ? spr_achievementChestOpen : spr_giftChest;
 }
 
-// The opening holds the panel Busy until its last card and saves the medals with its cards.
+// The medals are taken before the opening keeps its chest, so that its one save holds both
+// and a quit during the chest can neither keep the medals nor lose the chest. The opening
+// holds the panel Busy until its last card.
 void AchievementChest::onTap() {
   const AchievementsTem* panel = rt::world().first<AchievementsTem>();
   if (!chestOpens() || !panel || panel->State != Focus::Wait) return;
-  openChestNow(ChestKind::Gift);
   Controller& c = Co();
   c.AchievementMedals -= c.AchievementMedalsMax;
+  openChestNow(ChestKind::Gift);
   refreshChestPicture();
 }
