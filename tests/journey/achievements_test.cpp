@@ -8,6 +8,7 @@
 #include <string>
 
 #include "achievement_game.h"
+#include "inventory/chests/chest_price.h"
 #include "journey/achievement_badge.h"
 #include "journey/quest_anouncer_complete.h"
 #include "presentation/sprite_table.h"
@@ -247,6 +248,60 @@ TEST(AchievementCounters, ALevelBoughtCountsTowardItsFloorKind) {
   EXPECT_EQ(Co().ShowAchievement[3], 2);
   EXPECT_EQ(p.t.g.world().count<achievementBadge>(), 1);
   EXPECT_EQ(p.t.g.world().count<QuestAnouncerComplete>(), 1);
+}
+
+// Every star of a floor steps its rank badge up, a tier-up star too: each counts once
+// toward the floor-rank kind and is saved with the level.
+struct RankCase {
+  const char* name;
+  double level, bar, limit, next, stars, tier;  // the ground floor's ladder before the taps
+  int taps;
+  double steps;  // the rank badge's steps up
+};
+void PrintTo(const RankCase& r, std::ostream* os) { *os << r.name; }
+
+class FloorRankSteps : public ::testing::TestWithParam<RankCase> {};
+
+TEST_P(FloorRankSteps, CountTowardFloorRanksAndAreSaved) {
+  const RankCase& r = GetParam();
+  PanelGame p([&](Controller& c) {
+    PanelGame::placeAtLevel(c, 0, r.level, r.bar, r.limit, r.next, r.stars, r.tier);
+    c.EarlyRanksTutorial = 0;
+  });
+  p.open(0);
+  p.tapLevelTimes(r.taps);
+  const Controller& c = Co();
+  EXPECT_EQ(c.FloorTotalLevel[1][0], r.level + r.taps);
+  EXPECT_EQ(c.AchBuildingRankUpgrade, r.steps);
+  EXPECT_EQ(c.CurrentAchievementProgress[12], r.steps);
+  EXPECT_EQ(std::stod(fileEntries(p.t.g.saveFileText())["AchBuildingRankUpgrade"]), r.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(FloorPanel, FloorRankSteps,
+                         ::testing::Values(RankCase{"LevelWithoutAStar", 5, 5, 10, 10, 0, 1, 1, 0},
+                                           RankCase{"StarWithinATier", 9, 9, 10, 10, 0, 1, 1, 1},
+                                           RankCase{"StarThatRaisesTheTier", 149, 49, 50, 150, 5, 1, 1, 1},
+                                           RankCase{"TwoStars", 9, 9, 10, 10, 0, 1, 16, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The second step completes the kind at its first target, and the chest gold, which
+// multiplies by the counter, doubles with it on top of the star's own share.
+TEST(AchievementCounters, TheSecondRankStepCompletesFloorRanksAndRaisesChestGold) {
+  PanelGame p([](Controller& c) {
+    PanelGame::placeAtLevel(c, 0, 9, 9, 10, 10, 0, 1);
+    c.AchBuildingRankUpgrade = 1;
+    c.TotalStarsGain = 0;
+  });
+  p.open(0);
+  ASSERT_DOUBLE_EQ(scr_getChestPrice(), 12.5);  // a new game's 12.5 minutes of income
+  p.tapLevel();
+  p.t.g.step();
+  const Controller& c = Co();
+  EXPECT_EQ(c.AchBuildingRankUpgrade, 2);
+  EXPECT_EQ(c.CurrentAchievementProgress[12], c.CurrentAchievementProgressMax[12]);
+  EXPECT_EQ(c.ShowAchievement[12], 2);
+  EXPECT_EQ(p.t.g.world().count<achievementBadge>(), 1);
+  EXPECT_DOUBLE_EQ(scr_getChestPrice(), 12.5 * 2 * 2);  // the counter 2 and one star gained
 }
 
 // The three-video bonus counts its 30 gems toward the gems-from-adverts kind.

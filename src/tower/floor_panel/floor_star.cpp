@@ -4,6 +4,7 @@
 #include <string>
 
 #include "growth/marketing/marketing_button.h"
+#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
@@ -85,6 +86,7 @@ void star(soloUpgradeTems& b, UpgradeTem& p, int f) {
     emitParticles(a.SnameM33, 130, p.y - 430, a.ShineCircleP);
   }
   c.TotalStarsGain += 1;
+  countTowardAchievement(c.AchBuildingRankUpgrade, 1);  // every star steps the rank badge up
 }
 }  // namespace
 
