@@ -286,6 +286,47 @@ TEST(DailyRewardClaim, OfflineOrWithoutAKnownWebTimeATapClaimsNothing) {
   }
 }
 
+// A reward that turns ready in the two frames the panel takes to show gets a button from the
+// clock and one from the panel, one over the other: a tap there claims the day once, and
+// the button left behind, tapped while the reward is not ready, claims nothing.
+TEST(DailyRewardClaim, AButtonTappedWhileTheRewardIsNotReadyClaimsNothing) {
+  DailyGame d;
+  Controller& c = Co();
+  d.claimFromPanel();
+  d.g.world().create<DailyRewardsDraw>(0, 0, DailyRewardsDraw::panelDepth);
+  d.answerAt(d.webSeconds + twelveHours);
+  ASSERT_EQ(c.CanReceiveDailyReward, 1);
+  d.g.step(4);
+  ASSERT_EQ(d.g.world().count<DailyRewardClaimButton>(), 2);
+  const double gems = c.Diamonds;
+  const rt::DateTimeValue next = d.clock().NextRewardDate;
+  const int toasts = d.g.world().count<DailyRewardReceivedUI>();
+
+  d.tapClaim();
+  EXPECT_EQ(c.Diamonds, gems + 60);
+  EXPECT_EQ(c.DailyRewardsReceived, 2);
+  EXPECT_EQ(c.TotalDailyRewardsReceived, 2);
+  EXPECT_EQ(d.g.world().count<DailyRewardReceivedUI>(), toasts + 1);
+  d.g.step();
+  ASSERT_EQ(d.g.world().count<DailyRewardClaimButton>(), 1);
+  d.answerAt(d.webSeconds + 5);  // the cooldown of this claim is fixed
+  const rt::DateTimeValue cooled = d.clock().NextRewardDate;
+  EXPECT_GT(cooled, next);
+
+  d.tapClaim();
+  d.g.step(5);
+  EXPECT_EQ(c.Diamonds, gems + 60);
+  EXPECT_EQ(c.DailyRewardsReceived, 2);
+  EXPECT_EQ(c.TotalDailyRewardsReceived, 2);
+  EXPECT_EQ(c.CanReceiveDailyReward, 0);
+  EXPECT_EQ(c.CountdownIsLive, 1);
+  EXPECT_EQ(d.clock().NextRewardDate, cooled);
+  EXPECT_EQ(d.g.world().count<DailyRewardReceivedUI>(), toasts + 1);
+  auto file = fileEntries(d.g.saveFileText());
+  EXPECT_EQ(file["Diamonds"], std::to_string(int(gems + 60)));
+  EXPECT_EQ(file["DailyRewardsReceived"], "2");
+}
+
 TEST(DailyRewardPanel, StatusReadsReadyThenTheTimeLeftAfterTheNextAnswer) {
   DailyGame d;
   d.openPanel();
