@@ -12,6 +12,7 @@
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
+#include "state/web_time.h"
 
 namespace {
 
@@ -28,29 +29,26 @@ void GotAttackedTem::onCreate() {
   State = Focus::Wait;
 }
 
-// Raids the web clock did not play out (the developer keys open the panel bare) are played
-// out here and saved at once.
+// The rows are the raids the state holder keeps until the OK. A panel opened bare (the
+// developer keys), with none kept, plays out its own count and keeps them the same way.
 void GotAttackedTem::onPanelLanded() {
   rt::World& w = rt::world();
   auto* b = w.create<GotAttackedTemButton>(rowX, y, GotAttackedTemButton::buttonDepth);
   b->specialID = id;
   myButton = b->id;
-  const int rows = std::clamp(static_cast<int>(GotAttacked_TotalAttackers), 0, shownRaids);
-  const int played = static_cast<int>(raids.size());
-  if (played < rows) {
-    std::vector<RaidOutcome> more = resolveRaids(rows - played);
-    raids.insert(raids.end(), more.begin(), more.end());
-    Co().Saving();
-  }
-  for (int i = 0; i < rows; ++i) {
+  if (Co().RaidsToShow < 1 && playOutRaidsToShow(wholeField(GotAttacked_TotalAttackers)) > 0) Co().Saving();
+  const std::vector<RaidOutcome> raids = raidsToShow();
+  for (size_t i = 0; i < raids.size(); ++i) {
     auto* row = w.create<GotAttackedPlate>(rowX, y, GotAttackedPlate::plateDepth);
-    row->idd = i + 1;
+    row->idd = static_cast<int>(i) + 1;
     row->raid = raids[i];
   }
 }
 
 void GotAttackedTem::closePanel() {
   if (Phase != atRest || State != Focus::Wait) return;
+  forgetShownRaids();
+  Co().Saving();
   rt::World& w = rt::world();
   w.destroyAll<GotAttackedPlate>();
   if (rt::Instance* b = w.find(myButton)) b->destroy();

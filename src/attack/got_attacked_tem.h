@@ -1,8 +1,6 @@
 #pragma once
 // The raids-while-away panel, opened over a free main screen: up to three raid rows and an
-// OK button, its only way out.
-#include <vector>
-
+// OK button, its only way out; the rows stay kept and shown at each start until the OK.
 #include "attack/raid_outcome.h"
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
@@ -18,9 +16,6 @@ class GotAttackedTem : public temParent {
   void onPanelGone() override;
 
   double GotAttacked_TotalAttackers = 1;
-  // Raids already played out (and saved) by the web clock; rows beyond them play out their
-  // own raid when the panel lands.
-  std::vector<RaidOutcome> raids;
   rt::InstanceId myButton = rt::noInstance;
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
+#include "state/web_time.h"
 
 namespace {
 
@@ -66,3 +67,38 @@ std::vector<RaidOutcome> resolveRaids(int count) {
   }
   return raids;
 }
+
+std::vector<RaidOutcome> raidsToShow() {
+  const Controller& c = Co();
+  const int rows = std::clamp(wholeField(c.RaidsToShow), 0, shownRaids);
+  std::vector<RaidOutcome> raids(rows);
+  for (int i = 0; i < rows; ++i) {
+    const int r = i + 1;
+    raids[i] = {c.RaidName[r],
+                c.RaidDefended[r] == 1,
+                std::clamp(wholeField(c.RaidStars[r]), 0, 3),
+                wholeField(c.RaidCrowns[r]),
+                {c.RaidMoneyLost[r], c.RaidMoneyLostMonada[r]}};
+  }
+  return raids;
+}
+
+int playOutRaidsToShow(int count) {
+  Controller& c = Co();
+  const int kept = static_cast<int>(raidsToShow().size());
+  const std::vector<RaidOutcome> more = resolveRaids(std::min(count, shownRaids - kept));
+  for (size_t i = 0; i < more.size(); ++i) {
+    const int r = kept + static_cast<int>(i) + 1;
+    const RaidOutcome& raid = more[i];
+    c.RaidName[r] = raid.name;
+    c.RaidDefended[r] = raid.defended ? 1 : 0;
+    c.RaidStars[r] = raid.stars;
+    c.RaidCrowns[r] = raid.crowns;
+    c.RaidMoneyLost[r] = raid.money.value;
+    c.RaidMoneyLostMonada[r] = raid.money.tier;
+  }
+  c.RaidsToShow = kept + static_cast<int>(more.size());
+  return static_cast<int>(more.size());
+}
+
+void forgetShownRaids() { Co().RaidsToShow = 0; }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "state/fields_attack.h"
 #include "state/tiered_amount.h"
 
 // Only the first raids of a return are shown, and only those are played out.
-constexpr int shownRaids = 3;
+constexpr int shownRaids = raidPanelRows;
 
 struct RaidOutcome {
   std::string name;
@@ -28,3 +29,12 @@ void resolveRaidCrowns(RaidOutcome& raid);
 void resolveRaidMoney(RaidOutcome& raid);
 // Plays out min(count, shownRaids) raids against the crowns and the cash. Saves nothing.
 std::vector<RaidOutcome> resolveRaids(int count);
+
+// The raids played out and not yet dismissed, as the state holder keeps them for the
+// raids panel.
+std::vector<RaidOutcome> raidsToShow();
+// Plays out up to count more raids into the free rows of raidsToShow and keeps them there;
+// the caller saves. Returns how many were played out.
+int playOutRaidsToShow(int count);
+// The panel's OK: its rows are shown for good.
+void forgetShownRaids();

@@ -1,5 +1,6 @@
 // The attack-mode rules the web clock runs on web time: the crown growth of the generated
-// leaderboard and the raids suffered while away, played out and saved with the stamp.
+// leaderboard and the raids suffered while away, played out and kept for the raids panel
+// in the same save as the stamp.
 #include <algorithm>
 #include <cmath>
 
@@ -68,14 +69,12 @@ void DailyMaster::AwayRaidCheck() {
     GoldDraw* hud = rt::world().first<GoldDraw>();
     if (hud) hud->GotAttacked_TotalAttackers += raids;
     if (raids >= 1 && c.TestMode == 1) p.dialogs->messageBox("Attack Confirmed");
-    if (raids >= 1 && c.ActiveShield == 0 && hud) {
-      hud->GotAttackedTemLaunch = 1;
-      hud->arm(GoldDraw::launchGotAttackedPopup, 2);
-      // The shown raids are played out now, not when the panel shows them: the stamp below
-      // and their losses go into one save, so closing the game cannot keep one without
-      // the other.
-      hud->GotAttackedRaids = resolveRaids(raids);
-      raided = true;
+    if (raids >= 1 && c.ActiveShield == 0) {
+      // The shown raids are played out now, not when the panel shows them: the stamp below,
+      // their losses and the rows the panel shows go into one save, so neither closing the
+      // game nor a restart of the scene before the panel opens can keep one without the others.
+      raided = playOutRaidsToShow(raids) > 0;
+      if (hud) hud->armRaidsPanel();
     }
   }
   GotAttackedCheck = 0;

@@ -123,6 +123,17 @@ void AttackFields::describe(FieldTable& t) {
       num("ShieldCD_min", ShieldCD_min, 0),
       num("ShieldBuyCooldownEndDate", ShieldBuyCooldownEndDate, 0),
   });
+  t.add(gotAttacked, scalars(), {
+      num("RaidsToShow", RaidsToShow, 0).within(0, raidPanelRows),
+  });
+  t.add(gotAttacked, each(1, raidPanelRows), {
+      text("RaidName", RaidName, ""),
+      num("RaidDefended", RaidDefended, 0).within(0, 1),
+      num("RaidStars", RaidStars, 0).within(0, 3),
+      num("RaidCrowns", RaidCrowns, 0),
+      num("RaidMoneyLost", RaidMoneyLost, 0),
+      num("RaidMoneyLostMonada", RaidMoneyLostMonada, 0),
+  });
   t.add(notSaved, scalars(), {
       num("DrawShield_Days", DrawShield_Days, 0),
       num("DrawShield_Hours", DrawShield_Hours, 0),

@@ -1,13 +1,14 @@
 #pragma once
 // Fields of attack mode: battle loot, opponent difficulty, crowns, the hammer, electricity,
 // the player's name and icon, the generated leaderboard (r a row 0..19, row 0 the player),
-// raids while away and shields (i a shield kind 1..3).
+// raids while away (r a row 1..3 of the raids panel) and shields (i a shield kind 1..3).
 #include <string>
 
 #include "state/field_table.h"
 
 constexpr int lastLeaderboardRow = 19;
 constexpr int shieldKinds = 3;
+constexpr int raidPanelRows = 3;
 
 // The hammer of the lightning upgrade: five pictures, the next one every 25 levels.
 constexpr int hammerSkins = 5;
@@ -62,6 +63,11 @@ struct AttackFields {
   Upto<shieldKinds> ShieldCD_year{}, ShieldCD_month{}, ShieldCD_day{}, ShieldCD_hour{}, ShieldCD_min{};
   Upto<shieldKinds> ShieldBuyCooldownEndDate{};
   Upto<shieldKinds> DrawShieldCD_Days{}, DrawShieldCD_Hours{}, DrawShieldCD_Mins{};
+  // The raids played out at a return and kept until the raids panel's OK: their count and
+  // rows (attacker, held or not, stars, crowns won or lost, money lost).
+  double RaidsToShow = 0;
+  TextUpto<raidPanelRows> RaidName;
+  Upto<raidPanelRows> RaidDefended{}, RaidStars{}, RaidCrowns{}, RaidMoneyLost{}, RaidMoneyLostMonada{};
 
   void describe(FieldTable& t);
 };

@@ -57,14 +57,21 @@ TEST_P(SixHoursAway, ShownRaidsArePlayedOutAndSavedWithTheDate) {
   GoldDraw& hud = *w.g.world().first<GoldDraw>();
   EXPECT_GE(hud.GotAttacked_TotalAttackers, k.fewest);
   EXPECT_LE(hud.GotAttacked_TotalAttackers, k.most);
-  ASSERT_EQ(hud.GotAttackedRaids.size(), size_t(shownRaids));
+  const std::vector<RaidOutcome> kept = raidsToShow();
+  ASSERT_EQ(kept.size(), size_t(shownRaids));
   int crowns = 0;
-  for (const RaidOutcome& r : hud.GotAttackedRaids) crowns += r.crowns;
+  for (const RaidOutcome& r : kept) crowns += r.crowns;
   EXPECT_EQ(c.myActualCrowns, 450 + crowns);
   EXPECT_NE(crowns, 0);  // one raid's win never evens out two losses, nor one loss two wins
 
-  // The file holds the new date and the losses together, before any frame passes.
+  // The file holds the new date, the losses and the rows to show together, before any
+  // frame passes.
   EXPECT_EQ(saved(w.g, "TotalSaveDate"), at(2024, 5, 1, 12, 0, 0));
+  EXPECT_EQ(saved(w.g, "RaidsToShow"), shownRaids);
+  for (int r = 1; r <= shownRaids; ++r) {
+    EXPECT_EQ(saved(w.g, "RaidCrowns" + std::to_string(r)), kept[r - 1].crowns);
+    EXPECT_EQ(saved(w.g, "RaidMoneyLost" + std::to_string(r)), kept[r - 1].money.value);
+  }
   EXPECT_EQ(saved(w.g, "myActualCrowns"), c.myActualCrowns);
   EXPECT_EQ(saved(w.g, "myCrownsRank"), c.myCrownsRank);
   EXPECT_EQ(saved(w.g, "Money"), c.Money);
@@ -103,7 +110,7 @@ TEST(RaidsWhileAway, ThePanelShowsThePlayedOutRaidsAndOkClosesIt) {
   Co().CompletedFirstTutorial = 1;  // the main screen is free
   w.restartPlay();
   w.answer(sixHoursLater);
-  const std::vector<RaidOutcome> played = w.g.world().first<GoldDraw>()->GotAttackedRaids;
+  const std::vector<RaidOutcome> played = raidsToShow();
   const double crowns = Co().myActualCrowns;
 
   ASSERT_TRUE(w.g.stepUntil([&] { return shownRows(w.g).size() == size_t(shownRaids); }, 200));
@@ -128,6 +135,7 @@ TEST(RaidsWhileAway, ThePanelShowsThePlayedOutRaidsAndOkClosesIt) {
   EXPECT_TRUE(shownRows(w.g).empty());
   ASSERT_TRUE(w.g.stepUntil([&] { return !w.g.world().first<GotAttackedTem>(); }, 200));
   EXPECT_TRUE(mainScreenWaits());
+  EXPECT_EQ(saved(w.g, "RaidsToShow"), 0);
 }
 
 // A shield up when the player comes back keeps every raid away: no panel, no loss.
@@ -140,7 +148,7 @@ TEST(RaidsWhileAway, AnActiveShieldBlocksThem) {
   w.answer(sixHoursLater);
   w.g.step(300);
   EXPECT_EQ(w.g.world().count<GotAttackedTem>(), 0);
-  EXPECT_TRUE(w.g.world().first<GoldDraw>()->GotAttackedRaids.empty());
+  EXPECT_TRUE(raidsToShow().empty());
   EXPECT_EQ(c.myActualCrowns, 450);
   EXPECT_EQ(c.Money, 5);
   EXPECT_EQ(saved(w.g, "TotalSaveDate"), at(2024, 5, 1, 12, 0, 0));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,14 @@ class ReopenedGame : public ::testing::Test {
     game.reset();
     std::filesystem::remove_all(dir);
   }
-  GameHarness& open(double secondsAway) {
+  // beforeBoot sets up the platform (settings, network) of the run about to start.
+  GameHarness& open(double secondsAway, const std::function<void(GameHarness&)>& beforeBoot = {}) {
     game.reset();
     GameHarness::Options o;
     o.dataDir = dir;
     game = std::make_unique<GameHarness>(o);
     game->advanceClock(secondsAway);
+    if (beforeBoot) beforeBoot(*game);
     game->bootToPlay();
     return *game;
   }

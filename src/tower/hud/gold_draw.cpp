@@ -1,7 +1,6 @@
 #include "tower/hud/gold_draw.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "attack/got_attacked_tem.h"
 #include "attack/shield_buy_button.h"
@@ -26,6 +25,8 @@ void GoldDraw::onCreate() {
   startSuperSale();
   // A start takes nothing off: the first season minute passes a minute into the scene.
   if (Co().SeasonPassOn == 1) arm(tickSeasonPass, minuteFrames);
+  // Raids not yet dismissed are shown at every start until the panel's OK.
+  if (Co().RaidsToShow >= 1) armRaidsPanel();
 }
 
 void GoldDraw::onTimer(int slot) {
@@ -87,6 +88,11 @@ void GoldDraw::stepBump(double& offset, int& phase, Timer slot, bool money) {
   }
 }
 
+void GoldDraw::armRaidsPanel() {
+  GotAttackedTemLaunch = 1;
+  arm(launchGotAttackedPopup, 2);
+}
+
 // The raids panel never opens over another window: it waits for the main screen.
 void GoldDraw::openRaidsPanel() {
   const Vegas* v = rt::world().first<Vegas>();
@@ -98,8 +104,6 @@ void GoldDraw::openRaidsPanel() {
   GotAttackedTemLaunch = 0;
   auto* panel = rt::world().create<GotAttackedTem>(x, y, 0);
   panel->GotAttacked_TotalAttackers = GotAttacked_TotalAttackers;
-  panel->raids = std::move(GotAttackedRaids);
-  GotAttackedRaids.clear();
   GotAttacked_TotalAttackers = 0;
 }
 

@@ -4,9 +4,7 @@
 // that run while the play screen is shown: the super sale, the gold credit card, the season
 // pass and the launch of the raids panel, with the catch-ups of the card and the season.
 #include <string>
-#include <vector>
 
-#include "attack/raid_outcome.h"
 #include "runtime/core/instance.h"
 
 class GoldDraw : public rt::Instance {
@@ -39,16 +37,17 @@ class GoldDraw : public rt::Instance {
 
   // Seconds away handed over by the offline report before it raises the catch-ups.
   double TotalSecsGone = 0, TotalSecGoneSeason = 0;
-  // Raids found by the web clock, waiting for the main screen to be free; the shown ones
-  // are already played out and saved.
+  // A raids panel waiting for the main screen to be free, and the raids counted at this
+  // start; the rows it shows are played out and kept by the state holder.
   int GotAttackedTemLaunch = 0;
   double GotAttacked_TotalAttackers = 0;
-  std::vector<RaidOutcome> GotAttackedRaids;
 
   // An arriving coin or gem starts its box's bump again from rest.
   void restartCoinBump();
   void restartGemBump();
 
+  // The raids panel opens once the main screen is free.
+  void armRaidsPanel();
   void refreshShieldTimerText();
   void startSuperSale();
   void applyGoldCardState();
