@@ -165,6 +165,56 @@ TEST(RaidsWhileAway, APanelOpenedBareSavesTheRaidsItPlaysOut) {
   EXPECT_EQ(saved(w.g, "myActualCrowns"), Co().myActualCrowns);
 }
 
+// Each kind of raid, played out one at a time from the same crowns and 100 in cash, so
+// that the cash taken is the share in per cent: a defended raid wins 8 to 12 crowns and
+// takes nothing; a lost one takes crowns and a share of the cash by its stars.
+struct OutcomeCase {
+  const char* name;
+  int stars;  // 0: defended
+  int crownsFrom, crownsTo;
+  int shareFrom, shareTo;  // per cent of the cash
+};
+
+class RaidOutcomeKinds : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(RaidOutcomeKinds, TakeWhatTheirStarsSay) {
+  const OutcomeCase& k = GetParam();
+  WebClockGame w;
+  Controller& c = Co();
+  constexpr int wanted = 25;
+  int seen = 0;
+  for (int tries = 0; tries < 2000 && seen < wanted; ++tries) {
+    c.myCrownsRank = 5;
+    c.myCrowns = 50;
+    c.myActualCrowns = 450;
+    c.Money = 100;
+    c.MoneyMonada = 0;
+    const RaidOutcome raid = resolveRaids(1).at(0);
+    if (raid.stars != k.stars) continue;
+    ++seen;
+    EXPECT_EQ(raid.defended, k.stars == 0);
+    EXPECT_EQ(c.myActualCrowns - 450, raid.crowns);
+    EXPECT_GE(raid.crowns, k.crownsFrom);
+    EXPECT_LE(raid.crowns, k.crownsTo);
+    const double taken = 100 - c.Money;
+    EXPECT_EQ(c.MoneyMonada, 0);
+    EXPECT_DOUBLE_EQ(raid.money.value, taken);
+    EXPECT_EQ(raid.money.tier, 0);
+    EXPECT_GE(taken, k.shareFrom);
+    EXPECT_LE(taken, k.shareTo);
+  }
+  EXPECT_EQ(seen, wanted) << "too few raids of this kind drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Raids, RaidOutcomeKinds,
+                         testing::Values(OutcomeCase{"Defended", 0, 8, 12, 0, 0},
+                                         OutcomeCase{"LostOneStar", 1, -12, -8, 2, 10},
+                                         OutcomeCase{"LostTwoStars", 2, -13, -9, 11, 19},
+                                         OutcomeCase{"LostThreeStars", 3, -15, -10, 20, 23}),
+                         [](const testing::TestParamInfo<OutcomeCase>& i) {
+                           return std::string(i.param.name);
+                         });
+
 TEST(RaidOutcomes, CrownLossByStars) {
   struct Case {
     int base, stars, loss;
