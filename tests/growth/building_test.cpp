@@ -304,6 +304,44 @@ TEST_F(Building, TimeTakenOffLeavesTheRestOrCompletes) {
   }
 }
 
+// One tick of the countdown: a second off with the borrows of minutes and hours; only the
+// tick after 0:00:00 completes.
+TEST_F(Building, OneTickTakesASecondAcrossMinutesAndHours) {
+  struct Row {
+    const char* name;
+    double h, m, s;
+    bool done;
+    double h2, m2, s2;
+  };
+  const Row rows[] = {{"withinAMinute", 0, 4, 49, false, 0, 4, 48},
+                      {"acrossAMinute", 0, 5, 0, false, 0, 4, 59},
+                      {"acrossAnHour", 1, 0, 0, false, 0, 59, 59},
+                      {"acrossTheHoursAbove", 2, 0, 0, false, 1, 59, 59},
+                      {"aMinuteIntoTheHour", 1, 1, 0, false, 1, 0, 59},
+                      {"theLastSecond", 0, 0, 1, false, 0, 0, 0},
+                      {"pastZero", 0, 0, 0, true, 0, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    start([&](Controller& c) {
+      c.isBuilding[h][1] = c.GeneralBuild[h] = 1;
+      c.BuildingHours[h] = c.BuildingHoursMax[h] = r.h;
+      c.BuildingMins[h] = c.BuildingMinsMax[h] = r.m;
+      c.BuildingSecs[h] = c.BuildingSecsMax[h] = r.s;
+    });
+    BuildingDraw* b = first<BuildingDraw>();
+    ASSERT_NE(b, nullptr);
+    g().step(b->framesLeft(BuildingDraw::tick));
+    EXPECT_EQ(floorBuildState(1),
+              r.done ? FloorBuildState::builtWaiting : FloorBuildState::underConstruction);
+    if (r.done) continue;
+    EXPECT_EQ(Co().BuildingHours[h], r.h2);
+    EXPECT_EQ(Co().BuildingMins[h], r.m2);
+    EXPECT_EQ(Co().BuildingSecs[h], r.s2);
+    g().step();
+    EXPECT_TRUE(g().drewText(countdownText(r.h2, r.m2, r.s2)));
+  }
+}
+
 TEST_F(Building, TheVideoSkipTakesTwentyMinutesAndTheGrownBonus) {
   start([](Controller& c) {
     c.curFloors[h] = c.totalFloors[h] = 1;
