@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/controller.h"
+#include "tower/common/second_countdown.h"
 
 namespace {
 
@@ -49,19 +50,10 @@ bool tickBoosterSecond(int kind) {
   return true;
 }
 
-// Taking the span off in one go gives the time the borrows would, and a clock that jumped
-// years cannot stall the frame.
 bool takeBoosterSeconds(int kind, double seconds) {
   const TimerFields t = fields(kind);
-  const double span = std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0;
-  const double left = BoosterTime{t.days, t.hours, t.mins, t.secs}.totalSeconds() - span;
-  if (!(left > 0)) {
-    stop(t);
-    return true;
-  }
-  t.days = std::floor(left / 86400);
-  t.hours = std::floor((left - t.days * 86400) / 3600);
-  t.mins = std::floor((left - t.days * 86400 - t.hours * 3600) / 60);
-  t.secs = left - t.days * 86400 - t.hours * 3600 - t.mins * 60;
-  return false;
+  if (!tower::takeSecondsAway(tower::DaySecondCountdown{t.days, t.hours, t.mins, t.secs}, seconds))
+    return false;
+  stop(t);
+  return true;
 }

@@ -1,6 +1,7 @@
 #include "journey/starter_pack_countdown.h"
 
 #include "state/controller.h"
+#include "tower/common/second_countdown.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ bool takeStarterPackSecond(Controller& c) {
 }
 
 bool takeStarterPackTimeAway(Controller& c, double seconds) {
-  bool done = false;
-  double d = seconds;
-  for (; d >= 60; d -= 60) done = takeMinute(c) || done;
-  if (d > 0 && d <= c.StartPackSecs) {
-    c.StartPackSecs -= d;
-  } else if (d > c.StartPackSecs) {
-    done = takeMinute(c) || done;
-    c.StartPackSecs = 60 - (d - c.StartPackSecs);
-  }
-  const bool allGone =
-      c.StartPackDays == 0 && c.StartPackHours == 0 && c.StartPackMins == 0 && c.StartPackSecs == 0;
-  return done || allGone || c.StartPackDays < 0;
+  return tower::takeSecondsAway(
+      tower::DaySecondCountdown{c.StartPackDays, c.StartPackHours, c.StartPackMins, c.StartPackSecs},
+      seconds);
 }

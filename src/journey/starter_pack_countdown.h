@@ -4,5 +4,5 @@
 class Controller;
 
 bool takeStarterPackSecond(Controller& c);
-// The seconds away in one go, minutes first, then the odd seconds.
+// The whole seconds away in one go, minutes first, then the odd seconds.
 bool takeStarterPackTimeAway(Controller& c, double seconds);

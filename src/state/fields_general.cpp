@@ -2,6 +2,8 @@
 // clang-format off
 #include "state/fields_general.h"
 
+#include "state/time_away.h"
+
 namespace {
 constexpr double towerSkins = 14;  // six normal skins, then eight event skins
 }  // namespace
@@ -33,7 +35,7 @@ void GeneralFields::describe(FieldTable& t) {
       num("IdleMoneyMonada", IdleMoneyMonada, 0),
       // The offline report held for a later start of Play, kept so that a close loses none of it.
       num("IdleManagerHold", IdleManagerHold, 0).by(R::holderFields),
-      num("TotalSecsGoneHold", TotalSecsGoneHold, 0).by(R::holderFields),
+      num("TotalSecsGoneHold", TotalSecsGoneHold, 0).within(0, timeAwayCeiling).by(R::holderFields),
   });
   t.add(notSaved, scalars(), {
       num("CanRestart", CanRestart, 1),

@@ -2,6 +2,7 @@
 // purchase.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -93,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         CatchUpCase{"MinutesThenSeconds", {1, 0, 10, 20}, 3 * 60 + 5, {1, 0, 7, 15}, false},
         CatchUpCase{"HoursBorrowADay", {1, 0, 0, 59}, 60, {0, 23, 59, 59}, false},
         CatchUpCase{"ReachingZeroEnds", {0, 0, 1, 30}, 90, {}, true},
-        CatchUpCase{"GoingBelowZeroDaysEnds", {0, 3, 0, 0}, 4 * 3600, {}, true}),
+        CatchUpCase{"GoingBelowZeroDaysEnds", {0, 3, 0, 0}, 4 * 3600, {}, true},
+        // Whole seconds only, taken by arithmetic: years or a broken stamp end it at once.
+        CatchUpCase{"FractionsOfASecondCountNothing", {0, 2, 0, 30}, 45.75, {0, 1, 59, 45}, false},
+        CatchUpCase{"AClockJumpOfYearsEnds", {1, 23, 59, 59}, 1e10, {}, true},
+        CatchUpCase{"AFarOffStampEnds", {1, 23, 59, 59}, 1e308, {}, true},
+        CatchUpCase{"ABrokenSpanTakesNothing", {1, 5, 10, 30}, std::nan(""), {1, 5, 10, 30}, false}),
     [](const ::testing::TestParamInfo<CatchUpCase>& i) { return std::string(i.param.name); });
 
 TEST(StarterPackIcon, LiveCountdownRunningOutEndsTheOffer) {

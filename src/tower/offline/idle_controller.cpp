@@ -5,6 +5,7 @@
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "state/controller.h"
+#include "state/time_away.h"
 #include "tower/play/tower_geometry.h"
 
 namespace {
@@ -52,9 +53,8 @@ void IdleController::keepLatestVisit() {
 // write, so that a close at any moment neither loses the time nor counts it twice.
 void IdleController::handOffAbsence(double seconds) {
   Controller& c = Co();
-  const double held = c.TotalSecsGoneHold > 0 ? c.TotalSecsGoneHold : 0;  // a damaged value holds none
   c.IdleManagerHold = 1;
-  c.TotalSecsGoneHold = held + seconds;
+  c.TotalSecsGoneHold = heldTimeAway(heldTimeAway(c.TotalSecsGoneHold) + seconds);
   keepLatestVisit();
   c.writeKeysNow({c.LastTimeVisited[tower::liveHotel], c.IdleManagerHold, c.TotalSecsGoneHold});
   rt::world().restartScene();

@@ -24,6 +24,7 @@
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
+#include "state/time_away.h"
 #include "tower/guests/coin.h"
 #include "tower/guests/play_controll.h"
 #include "tower/hud/gold_draw.h"
@@ -160,7 +161,7 @@ void IdleManager::onStep() {
 // player left: the countdowns catch up 20 frames later.
 void IdleManager::startReport() {
   raiseRefreshGoldPerMinute();
-  if (!(TotalSecsGone > 0) || !std::isfinite(TotalSecsGone)) TotalSecsGone = 0;
+  TotalSecsGone = heldTimeAway(TotalSecsGone);
   TotalSecsGoneTimers = TotalSecsGone;
   arm(handOutTimer, 20);
 
@@ -212,7 +213,8 @@ void IdleManager::computeIdleEarnings() {
 }
 
 void IdleManager::handOutTimeAway() {
-  for (const HandOff& h : handOffs) h.give(h.capped ? TotalSecsGone : TotalSecsGoneTimers);
+  const double full = heldTimeAway(TotalSecsGoneTimers);
+  for (const HandOff& h : handOffs) h.give(h.capped ? std::min(TotalSecsGone, full) : full);
 }
 
 void IdleManager::addReportEarnings(double k) {

@@ -19,6 +19,7 @@
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
+#include "state/time_away.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/offline/income_boost_tem.h"
 #include "tower/tower_game.h"
@@ -251,6 +252,53 @@ TEST_F(OfflineAtStart, AnOldSaveWithWallClockStampsIsBroughtToUtcOnce) {
     // Read again an hour later: the stamps are not moved a second time.
     ASSERT_TRUE(stepToOpenReport(open(k.away + 3600, k.zone), 60));
     EXPECT_EQ(report(*game)->TotalSecsGoneTimers, 3600);
+  }
+}
+
+// A last visit stamped far back, or a held report of a far-off time: the report shows and
+// hands out ten years, which ends every countdown at once, and the game goes on.
+TEST_F(OfflineAtStart, AFarOffAbsenceHandsOutTenYearsAndEndsEveryCountdown) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> keys;
+  };
+  const Case cases[] = {
+      {"farOffStamp", {{"LastTimeVisited1", "-1e18"}}},
+      {"heldReportOfAFarOffTime", {{"IdleManagerHold", "1"}, {"TotalSecsGoneHold", "1e308"}}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    freshSave();
+    Controller& c = Co();
+    c.StarterPackOn = 1;
+    c.BoostBadgeOn[3] = 1;
+    c.BoostHours[3] = 2;
+    c.CurrentAdMultiplier = 5;
+    c.CurrentAdMultiplierHours = 3;
+    c.GoldCreditCardOn = 1;
+    c.SeasonPassOn = 1;
+    c.FunSalesUnLocked = 1;
+    c.Saving();
+    c.scr_boostingBoothSave();
+    std::map<std::string, std::string> keys = savedKeys();
+    for (const auto& [key, value] : k.keys) keys[key] = value;
+    std::string text = "[EX1]\n";
+    for (const auto& [key, value] : keys) text += key + "=" + value + "\n";
+    game.reset();
+    writeRawFile(dir + "/EX1.ini", text);
+
+    GameHarness& g = open(0);
+    ASSERT_TRUE(stepToOpenReport(g, 60));
+    g.step(5);  // past the hand-out
+    EXPECT_EQ(report(g)->TotalSecsGoneTimers, timeAwayCeiling);
+    EXPECT_EQ(report(g)->TotalSecsGone, 7200);
+    EXPECT_EQ(Co().StarterPackOn, 2);
+    EXPECT_EQ(Co().BoostBadgeOn[3], 0);
+    EXPECT_EQ(Co().CurrentAdMultiplier, 1);
+    EXPECT_EQ(Co().GoldCreditCardOn, 0);
+    g.tap(closeX, closeY);
+    g.step(600);
+    EXPECT_EQ(g.world().sceneName(), "Play");
+    EXPECT_EQ(report(g), nullptr);
   }
 }
 
