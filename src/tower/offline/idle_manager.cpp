@@ -129,7 +129,10 @@ void destroyById(rt::InstanceId id) {
 }
 }  // namespace
 
+// Made at the start of Play, before the kiosk's first tick: the saved timers are the
+// ones the player left.
 void IdleManager::onCreate() {
+  leftWith_ = awayFactorsNow();
   depth = panelDepth;
   State = Focus::Wait;
   setLayerDepths(liftedDepth);
@@ -157,8 +160,8 @@ void IdleManager::onStep() {
   emitParticles(Art().SnameM31, 360, 865, Art().ManagerTabP);
 }
 
-// The earnings use the booster factor and the advert multiplier as they stood when the
-// player left: the countdowns catch up 20 frames later.
+// The earnings use the boosters and the advert multiplier as they stood when the player
+// left, each for the time it had left: the countdowns catch up 20 frames later.
 void IdleManager::startReport() {
   raiseRefreshGoldPerMinute();
   TotalSecsGone = heldTimeAway(TotalSecsGone);
@@ -197,8 +200,10 @@ void IdleManager::computeIdleEarnings() {
   if (!priced_) {
     priced_ = true;
     const playControll* pc = rt::world().first<playControll>();
-    TieredAmount pay{pc ? pc->GoldMin * TotalSecsGone / 60 : 0, pc ? pc->GoldMinMonada : 0};
+    const double minutes = awayIncomeMinutes(leftWith_, TotalSecsGone, c.MultiBadge, c.CurrentAdMultiplier);
+    TieredAmount pay{pc ? pc->GoldMin * minutes : 0, pc ? pc->GoldMinMonada : 0};
     tieredNormaliseUp(pay);
+    tieredNormaliseDown(pay);  // the stretches after a booster ended pay far less
     if (!std::isfinite(pay.value) || pay.value < 0) pay = {};
     myPrice = pay.value;
     myPriceMonada = pay.tier;

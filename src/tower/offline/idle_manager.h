@@ -7,6 +7,7 @@
 
 #include "presentation/focus_panel.h"
 #include "state/tiered_amount.h"
+#include "tower/offline/away_factors.h"
 
 class IdleManager : public FocusPanel {
  public:
@@ -31,8 +32,8 @@ class IdleManager : public FocusPanel {
   void handOutTimeAway();
   // The limit, the seconds cut to it and the limit texts. The earnings are priced once, at
   // the report, so a manager hired from the panel changes the limit shown, not the pay:
-  // gold per minute for the minutes away, as the game shows it. Gold per minute already
-  // holds the booster factor and the advert multiplier.
+  // gold per minute for the minutes away from the moment the player left, each booster
+  // and the advert multiplier counted only for the time it ran.
   void computeIdleEarnings();
   // Adds k times this report's earnings to the pending offline money (the boosts).
   void addReportEarnings(double k);
@@ -62,4 +63,5 @@ class IdleManager : public FocusPanel {
   void createReportButtons();
   void setLayerDepths(double depth);
   bool priced_ = false;
+  AwayFactors leftWith_;  // the boosters and multiplier as the player left them
 };

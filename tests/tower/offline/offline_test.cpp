@@ -614,3 +614,81 @@ TEST_F(OfflineReport, AManagerHiredOnThePanelLengthensTheLimitShownButNotThePay)
   t.g.tap(closeX, closeY);
   EXPECT_DOUBLE_EQ(Co().IdleMoney, 0);
 }
+
+namespace {
+
+struct Running {
+  int kind;        // a booster kind, or 0 for the advert multiplier
+  double factor;   // the multiplier's step (a booster's factor is its kind's)
+  double seconds;  // its time left when the player left
+};
+
+struct StretchCase {
+  const char* name;
+  std::vector<Running> running;
+  double away;
+  double minutes;  // the pay in minutes of the plain income per minute
+};
+void PrintTo(const StretchCase& k, std::ostream* os) { *os << k.name; }
+
+void setRunning(Controller& c, const Running& r) {
+  const double s = r.seconds;
+  if (r.kind == 0) {
+    c.CurrentAdMultiplier = r.factor;
+    c.CurrentAdMultiplierHours = std::floor(s / 3600);
+    c.CurrentAdMultiplierMins = std::floor(std::fmod(s, 3600) / 60);
+    c.CurrentAdMultiplierSecs = std::fmod(s, 60);
+    return;
+  }
+  c.BoostBadgeOn[r.kind] = 1;
+  c.BoostDays[r.kind] = std::floor(s / 86400);
+  c.BoostHours[r.kind] = std::floor(std::fmod(s, 86400) / 3600);
+  c.BoostMins[r.kind] = std::floor(std::fmod(s, 3600) / 60);
+  c.BoostSecs[r.kind] = std::fmod(s, 60);
+}
+
+}  // namespace
+
+class OfflineStretches : public ::testing::TestWithParam<StretchCase> {};
+
+// Each stretch of the absence pays at the boosters and the multiplier that still ran in it,
+// from the moment the player left up to the limit; the report shows what it paid.
+TEST_P(OfflineStretches, PayEachBoosterAndTheMultiplierOnlyForTheTimeTheyRan) {
+  const StretchCase& k = GetParam();
+  TowerGame t;
+  t.flow().refreshGoldPerMinute();
+  const double plain = t.flow().GoldMin;
+  ASSERT_EQ(t.flow().GoldMinMonada, 0);
+  t.start([&](Controller& c) {
+    for (const Running& r : k.running) setRunning(c, r);
+    c.IdleManagerHold = 1;  // the report of an absence, opened at this start of Play
+    c.TotalSecsGoneHold = k.away;
+  });
+  ASSERT_TRUE(stepToOpenReport(t.g, 5));
+  const IdleManager& r = *report(t.g);
+  const double paid = plainAmount(r.myPrice, r.myPriceMonada);
+  EXPECT_NEAR(paid, plain * k.minutes, 1e-9 * paid);
+  EXPECT_EQ(Co().IdleMoney, r.myPrice);
+  EXPECT_TRUE(t.g.drewText(tieredText(r.myPrice, r.myPriceMonada)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Absences, OfflineStretches,
+    ::testing::Values(
+        StretchCase{"nothingRuns", {}, 3600, 60},
+        StretchCase{"aBoosterOutlastsTheAbsence", {{8, 0, 3 * 3600}}, 3600, 60 * 500},
+        // Three hours away with one minute of x500 left: two hours paid, one minute of them at x500.
+        StretchCase{"aBoosterEndsAfterAMinute", {{8, 0, 60}}, 3 * 3600, 500 + 119},
+        StretchCase{"aBoosterEndsPastTheLimit", {{8, 0, 9000}}, 3 * 3600, 120 * 500},
+        StretchCase{"aBoosterEndsAtTheLimit", {{8, 0, 7200}}, 7200, 120 * 500},
+        StretchCase{"aBoosterEndsWithinSeconds", {{6, 0, 90}}, 600, 1.5 * 100 + 8.5},
+        StretchCase{"aBoosterAtZeroAddsNothing", {{8, 0, 0}}, 3600, 60},
+        StretchCase{"aBoosterThatRanDaysOn", {{5, 0, 4 * 86400}}, 5 * 3600, 120 * 50},
+        // x2 for 10 and x10 for 30 minutes of an hour: 10 at x12, 20 at x10, 30 plain.
+        StretchCase{"twoBoostersEndApart", {{1, 0, 600}, {3, 0, 1800}}, 3600, 10 * 12 + 20 * 10 + 30},
+        StretchCase{"theMultiplierEndsBeforeTheAbsence", {{0, 25, 1800}}, 7200, 30 * 25 + 90},
+        // x5 for 20 and x20 for 40 minutes: 20 at x100, 20 at x20, 20 plain.
+        StretchCase{
+            "theMultiplierEndsBeforeABooster", {{0, 5, 1200}, {4, 0, 2400}}, 3600, 20 * 100 + 20 * 20 + 20},
+        StretchCase{"bothOutlastTheAbsence", {{0, 2, 10 * 3600}, {9, 0, 5 * 3600}}, 1800, 30 * 2 * 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
