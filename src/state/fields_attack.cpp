@@ -7,6 +7,10 @@
 
 #include "state/tiered_amount.h"
 
+namespace {
+constexpr double lastCrownRank = 29;  // crown ranks run from 0, "Unranked"
+}  // namespace
+
 void AttackFields::describe(FieldTable& t) {
   using enum Family;
   using R = Routine;
@@ -32,7 +36,7 @@ void AttackFields::describe(FieldTable& t) {
       num("maxCrowns", maxCrowns, 100),
       num("myCrownsBar", myCrownsBar, 0),
       num("myCrownsBarMax", myCrownsBarMax, 200),
-      num("myCrownsRank", myCrownsRank, 0),
+      num("myCrownsRank", myCrownsRank, 0).within(0, lastCrownRank),
       num("HammerSkin", HammerSkin, 1).within(1, hammerSkins),
       num("HammerBarLv", HammerBarLv, 1).within(0, hammerBarLength),
       num("HammerBarLvNext", HammerBarLvNext, hammerBarLength).within(hammerBarLength, hammerBarLength),
@@ -91,8 +95,9 @@ void AttackFields::describe(FieldTable& t) {
   t.add(pvpLeaderboards, each(0, lastLeaderboardRow), {
       text("PvPLeaderboardName", PvPLeaderboardName, ""),
       num("PvPLeaderboardCrowns", PvPLeaderboardCrowns, 0),
-      num("PvPLeaderboardRank", PvPLeaderboardRank, 1),
-      num("PvpLeaderboardActualRanking", PvpLeaderboardActualRanking, Default::indexItself()),
+      num("PvPLeaderboardRank", PvPLeaderboardRank, 1).within(0, lastCrownRank),
+      num("PvpLeaderboardActualRanking", PvpLeaderboardActualRanking, Default::indexItself())
+          .within(0, lastLeaderboardRow + 1),
       num("InitialRankingSorted", InitialRankingSorted, 0),
   });
   t.add(pvpLeaderboards, scalars(), {

@@ -62,7 +62,7 @@ void InventoryFields::describe(FieldTable& t) {
 
   t.routine(R::scr_createFragments);
   t.add(fragments, each(1, boosterKinds), {num("BoosterFragment", BoosterFragment, 0)});
-  t.add(fragments, each(1, 8), {num("HotelSkinFragments", HotelSkinFragments, 0)});
+  t.add(fragments, each(1, 8), {num("HotelSkinFragments", HotelSkinFragments, 0).within(0, farCeiling)});
   t.add(fragments, each(1, 14), {num("HotelSkinUnlocked", HotelSkinUnlocked, D::byIndex(hotelSkinUnlocked))});
   t.add(fragments, scalars(), {
       num("TotalNormalSkinsUnlocked", TotalNormalSkinsUnlocked, 1).within(1, normalSkins),

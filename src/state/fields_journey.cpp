@@ -110,8 +110,8 @@ void JourneyFields::describe(FieldTable& t) {
   t.routine(R::scr_seasonPass);
   t.add(seasonPass, scalars(), {
       num("SeasonPassOn", SeasonPassOn, 0),
-      num("SeasonStars", SeasonStars, 20),
-      num("TotalSeasonStars", TotalSeasonStars, 20),
+      num("SeasonStars", SeasonStars, 20).within(0, farCeiling),
+      num("TotalSeasonStars", TotalSeasonStars, 20).within(0, farCeiling),
   });
   t.add(seasonPass, each(1, seasonTiers), {
       num("SeasonPassRewardGot", SeasonPassRewardGot, 0),
@@ -119,15 +119,15 @@ void JourneyFields::describe(FieldTable& t) {
   });
   t.add(seasonPass, scalars(), {
       num("RewardTiersUnlocked", RewardTiersUnlocked, 1).within(0, seasonTiers),
-      num("SeasonPassDays", SeasonPassDays, 1),
-      num("SeasonPassHours", SeasonPassHours, 23),
-      num("SeasonPassMins", SeasonPassMins, 59),
+      num("SeasonPassDays", SeasonPassDays, 1).within(0, 1),
+      num("SeasonPassHours", SeasonPassHours, 23).within(0, 23),
+      num("SeasonPassMins", SeasonPassMins, 59).within(0, 59),
       num("SeasonPassAllRewards", SeasonPassAllRewards, 0),
       num("CanSetSeasonRewards", CanSetSeasonRewards, 1),
   });
   t.add(seasonPass, each2({1, seasonTiers}, {1, seasonItemSlots}), {
       text("SeasonItemSpr", SeasonItemSpr, ""),
-      num("SeasonItemAmount", SeasonItemAmount, 0),
+      num("SeasonItemAmount", SeasonItemAmount, 0).within(0, farCeiling),
   });
   t.add(notSaved, scalars(), {num("TotalSeasonRewards", TotalSeasonRewards, seasonTiers)});
 

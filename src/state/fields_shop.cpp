@@ -28,10 +28,10 @@ void ShopFields::describe(FieldTable& t) {
 
   t.routine(R::scr_createAds);
   t.add(ads, scalars(), {
-      num("CurrentAdMultiplier", CurrentAdMultiplier, 1),
-      num("CurrentAdMultiplierHours", CurrentAdMultiplierHours, 0),
-      num("CurrentAdMultiplierMins", CurrentAdMultiplierMins, 0),
-      num("CurrentAdMultiplierSecs", CurrentAdMultiplierSecs, 0),
+      num("CurrentAdMultiplier", CurrentAdMultiplier, 1).within(1, 25),
+      num("CurrentAdMultiplierHours", CurrentAdMultiplierHours, 0).within(0, farCeiling),
+      num("CurrentAdMultiplierMins", CurrentAdMultiplierMins, 0).within(0, 59),
+      num("CurrentAdMultiplierSecs", CurrentAdMultiplierSecs, 0).within(0, 59),
       num("GoldChestBonusGold", GoldChestBonusGold, 0),
       num("GoldChestLv", GoldChestLv, 1),
       num("GoldChestAdsWatched", GoldChestAdsWatched, 0),
@@ -50,10 +50,10 @@ void ShopFields::describe(FieldTable& t) {
       num("ExtraHoursOffline", ExtraHoursOffline, 0).within(0, 0),  // nothing raises it
       text("NextPurchaseTag", NextPurchaseTag, "x50"),
       num("StarterPackOn", StarterPackOn, 0),
-      num("StartPackDays", StartPackDays, 1),
-      num("StartPackHours", StartPackHours, 23),
-      num("StartPackMins", StartPackMins, 59),
-      num("StartPackSecs", StartPackSecs, 59),
+      num("StartPackDays", StartPackDays, 1).within(0, 1),
+      num("StartPackHours", StartPackHours, 23).within(0, 23),
+      num("StartPackMins", StartPackMins, 59).within(0, 59),
+      num("StartPackSecs", StartPackSecs, 59).within(0, 59),
       num("GiftChestsOwned", GiftChestsOwned, 0).within(0, farCeiling),
       num("GoldChestsOwned", GoldChestsOwned, 0).within(0, farCeiling),
       num("SilverChestsOwned", SilverChestsOwned, 0).within(0, farCeiling),
@@ -82,9 +82,9 @@ void ShopFields::describe(FieldTable& t) {
       num("TotalEURSpend", TotalEURSpend, 0),
       num("GoldCreditCardUnlocked", GoldCreditCardUnlocked, 0),
       num("GoldCreditCardOn", GoldCreditCardOn, 0),
-      num("GoldCreditCardDays", GoldCreditCardDays, 29),
-      num("GoldCreditCardHours", GoldCreditCardHours, 23),
-      num("GoldCreditCardMins", GoldCreditCardMins, 59),
+      num("GoldCreditCardDays", GoldCreditCardDays, 29).within(0, 29),
+      num("GoldCreditCardHours", GoldCreditCardHours, 23).within(0, 23),
+      num("GoldCreditCardMins", GoldCreditCardMins, 59).within(0, 59),
       num("FireGemOfferOn1", FireGemOfferOn1, 1),
       text("GrantedPurchases", GrantedPurchases, ""),
   });
@@ -129,8 +129,8 @@ void ShopFields::describe(FieldTable& t) {
       num("ItemBought", ItemBought, 0),
   });
   t.add(funSales, scalars(), {
-      num("FunSalesHours", FunSalesHours, 1),
-      num("FunSalesMins", FunSalesMins, 59),
-      num("FunSalesSecs", FunSalesSecs, 59),
+      num("FunSalesHours", FunSalesHours, 1).within(0, 1),
+      num("FunSalesMins", FunSalesMins, 59).within(0, 59),
+      num("FunSalesSecs", FunSalesSecs, 59).within(0, 59),
   });
 }

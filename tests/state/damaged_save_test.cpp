@@ -4,11 +4,13 @@
 // reaches a cast or a sum that is undefined.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "harness/game_harness.h"
 #include "harness/loaded_lines.h"
 #include "state/controller.h"
+#include "state/time_away.h"
 #include "state_test_support.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/hud/gold_draw.h"
@@ -33,24 +35,56 @@ void forEachReadNumber(const Controller& c, F&& fn) {
   c.fieldTable().forEach(Family::dailyRewards, Walk::reading, visit);
 }
 
-// The file with one text for every number key.
-std::string fileWithEveryNumber(const std::string& value) {
+// The file with one text for every number key, but for the keys given their own.
+std::string fileWithEveryNumber(const std::string& value,
+                                const std::map<std::string, std::string>& own = {}) {
   Controller probe;
   std::string body = "[EX1]\n";
-  forEachReadNumber(probe, [&](const std::string& key, const Element&) { body += key + "=" + value + "\n"; });
+  forEachReadNumber(probe, [&](const std::string& key, const Element&) {
+    const auto it = own.find(key);
+    body += key + "=" + (it == own.end() ? value : it->second) + "\n";
+  });
   return body;
 }
 
-struct Extreme {
-  const char* name;
-  const char* text;
-};
+// Every feature unlocked and running, so that the damaged numbers reach the code of each:
+// the starter pack, season pass, gold card, boosters, sales, adverts, renovation, attack,
+// and an offline report held for this start.
+std::map<std::string, std::string> everyFeatureOn() {
+  std::map<std::string, std::string> on;
+  for (const char* flag : {"StarterPackOn",
+                           "SeasonPassOn",
+                           "GoldCreditCardUnlocked",
+                           "GoldCreditCardOn",
+                           "FunSalesUnLocked",
+                           "SuperSaleUnlocked",
+                           "SuperSaleOn",
+                           "UnlockInventory",
+                           "ShopUnlocked",
+                           "DailyRewardsUnlocked",
+                           "CanReceiveDailyReward",
+                           "PiggyBankUnlocked",
+                           "AttackIsUnlocked",
+                           "ShieldUIIsOn",
+                           "PremiumCampaignOn",
+                           "InfernoOfferOn",
+                           "UnlockedEpicUpgrades",
+                           "AchievementsUnlocked",
+                           "ManagerOn",
+                           "PrestigeBuilding1",
+                           "CompletedFirstTutorial",
+                           "IdleManagerHold"})
+    on[flag] = "1";
+  on["AttackLocked"] = "0";
+  for (int k = 1; k <= boosterKinds; ++k) on["BoostBadgeOn" + std::to_string(k)] = "1";
+  return on;
+}
 
-class DamagedSave : public ::testing::TestWithParam<Extreme> {};
-
-TEST_P(DamagedSave, EveryNumberAtAnExtremeLoadsHeldAndThePlayGoesOn) {
+// Loads the file, checks every ranged number held, and plays on: the tower, a floor's
+// panel and its buttons, a restart of the scene.
+void playsOnFrom(const std::string& file) {
   GameHarness g;
-  writeRawFile(g.saveFilePath(), fileWithEveryNumber(GetParam().text));
+  writeRawFile(g.saveFilePath(), file);
   g.bootToPlay();
   g.step(120);
 
@@ -63,7 +97,6 @@ TEST_P(DamagedSave, EveryNumberAtAnExtremeLoadsHeldAndThePlayGoesOn) {
   EXPECT_LE(c.GeneralManagerOfflineTime, c.GeneralManagerLv < 1 ? 0 : 8 + 3 * (c.GeneralManagerLv - 1));
   EXPECT_EQ(c.curHotel, 1);
 
-  // The tower, a floor's panel and its buttons draw from the held values.
   Vegas& screen = *g.world().first<Vegas>();
   screen.y = 700 - (tower::totalHeight - tower::BotHeight + 160);
   g.step(2);
@@ -76,11 +109,27 @@ TEST_P(DamagedSave, EveryNumberAtAnExtremeLoadsHeldAndThePlayGoesOn) {
   EXPECT_EQ(g.world().sceneName(), "Play");
 }
 
+struct Extreme {
+  const char* name;
+  const char* text;
+};
+
+class DamagedSave : public ::testing::TestWithParam<Extreme> {};
+
+TEST_P(DamagedSave, EveryNumberAtAnExtremeLoadsHeldAndThePlayGoesOn) {
+  playsOnFrom(fileWithEveryNumber(GetParam().text));
+}
+
+// The same with every feature on, where the held numbers reach the features' own code.
+TEST_P(DamagedSave, EveryNumberAtAnExtremeWithEveryFeatureOnLoadsHeldAndThePlayGoesOn) {
+  playsOnFrom(fileWithEveryNumber(GetParam().text, everyFeatureOn()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Extremes, DamagedSave,
                          ::testing::Values(Extreme{"Huge", "1e300"}, Extreme{"HugeBelowZero", "-1e300"},
                                            Extreme{"PastTheLargestInt", "2147483648"},
                                            Extreme{"BelowTheSmallestInt", "-2147483649"},
-                                           Extreme{"Fraction", "0.5"}),
+                                           Extreme{"Fraction", "0.5"}, Extreme{"FarBelowZero", "-1e18"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Single keys, each alone in the file: the value each range or table holds it to.
@@ -121,6 +170,15 @@ TEST(DamagedSaveValues, AreHeldToTheirFieldsRangeAndTable) {
       {"ExtraHoursOffline=1e6\n", "ExtraHoursOffline",
        [](const Controller& c) { return c.ExtraHoursOffline; }, 0},
       {"curHotel=99\n", "curHotel", [](const Controller& c) { return c.curHotel; }, 1},
+      // Numbers the features cast to whole numbers or count down.
+      {"TotalSecsGoneHold=1e308\n", "a held report of a far-off time",
+       [](const Controller& c) { return c.TotalSecsGoneHold; }, timeAwayCeiling},
+      {"TotalSeasonStars=2147483648\n", "TotalSeasonStars",
+       [](const Controller& c) { return c.TotalSeasonStars; }, farCeiling},
+      {"SeasonStars=-2147483649\n", "SeasonStars", [](const Controller& c) { return c.SeasonStars; }, 0},
+      {"StartPackHours=1e300\n", "StartPackHours", [](const Controller& c) { return c.StartPackHours; }, 23},
+      {"CurrentAdMultiplier=1e300\n", "CurrentAdMultiplier",
+       [](const Controller& c) { return c.CurrentAdMultiplier; }, 25},
       // The manager's hours: at most what his level bought, 8 for the hire and 3 an upgrade.
       {"GeneralManagerOfflineTime=1e6\n", "hours without a manager",
        [](const Controller& c) { return c.GeneralManagerOfflineTime; }, 0},
