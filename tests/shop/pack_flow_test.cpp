@@ -260,6 +260,57 @@ TEST(PackStart, APurchaseOpenAtTheNextStartIsGrantedOnceAndFinished) {
   }
 }
 
+// A store may hand an old purchase over again at any time, however many came since: the
+// first of 300 grants, answered again in play and handed over at the next start, pays once.
+TEST(PackStart, AnIdGrantedLongAgoNeverPaysAgain) {
+  const DataFolder folder;
+  rt::PurchaseReply first;
+  double gems = 0;
+  {
+    GameHarness g(folder.options());
+    g.bootToPlay();
+    for (int i = 0; i < 300; ++i) {
+      buyPack(PackId::GemPack1);
+      const rt::PurchaseReply r = g.answerPurchase(PurchaseOutcome::purchased, "tx-" + std::to_string(i));
+      if (i == 0) first = r;
+    }
+    gems = Co().Diamonds;
+    ASSERT_EQ(gems, 500 + 300 * 300);
+    g.purchases().send(first);
+    g.step();
+    EXPECT_EQ(Co().Diamonds, gems);
+    EXPECT_EQ(Co().TotalIAPsBought[1], 300);
+    g.saveFileText();
+  }
+  GameHarness next(folder.options());
+  next.purchases().open = {first};
+  next.bootToPlay();
+  EXPECT_EQ(Co().Diamonds, gems);
+  EXPECT_EQ(Co().TotalEURSpend, 300 * 3);
+  EXPECT_EQ(next.purchases().finished, std::vector<std::string>{first.transactionId});
+}
+
+// A save of today's form, the newest 200 ids, loads as it always did.
+TEST(PackStart, ASaveWithTheNewest200IdsLoadsAsBefore) {
+  const DataFolder folder;
+  std::string ids;
+  for (int i = 100; i < 300; ++i) ids += (ids.empty() ? "tx-" : " tx-") + std::to_string(i);
+  {
+    GameHarness first(folder.options());
+    first.bootToPlay();
+    Co().GrantedPurchases = ids;
+    Co().Saving();
+    first.saveFileText();
+  }
+  GameHarness g(folder.options());
+  g.purchases().open = {{PurchaseOutcome::purchased, "gems_pack_1", "tx-100"},
+                        {PurchaseOutcome::purchased, "gems_pack_1", "tx-299"},
+                        {PurchaseOutcome::purchased, "gems_pack_1", "tx-300"}};
+  g.bootToPlay();
+  EXPECT_EQ(Co().Diamonds, 800);  // tx-300 only
+  EXPECT_EQ(Co().GrantedPurchases, ids + " tx-300");
+}
+
 // Ids read from a damaged save: the plain ones still match, the rest is dropped.
 TEST(PackStart, DamagedSavedIdsLoadSafely) {
   const DataFolder folder;

@@ -38,16 +38,17 @@ bool purchaseGranted(std::string_view id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 
+// Every id is kept: a store may hand an old purchase over again at any time, and ids are
+// short next to the rest of the save.
 void recordGrantedPurchase(std::string_view id) {
   if (!plainTransactionId(id)) return;
   std::vector<std::string_view> ids = savedIds();
   std::erase(ids, id);
   ids.push_back(id);
-  const size_t from = ids.size() > size_t(keptPurchaseIds) ? ids.size() - keptPurchaseIds : 0;
   std::string text;
-  for (size_t i = from; i < ids.size(); ++i) {
+  for (const std::string_view kept : ids) {
     if (!text.empty()) text += ' ';
-    text += ids[i];
+    text += kept;
   }
   Co().GrantedPurchases = std::move(text);
 }

@@ -8,7 +8,5 @@
 // Whether an id is one a store would give: a plain token of limited length.
 bool plainTransactionId(std::string_view id);
 bool purchaseGranted(std::string_view id);
-// Adds the id (a plain one) to the list, which keeps the newest keptPurchaseIds.
+// Adds the id (a plain one) to the list, which keeps every id ever granted.
 void recordGrantedPurchase(std::string_view id);
-
-inline constexpr int keptPurchaseIds = 200;
