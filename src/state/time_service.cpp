@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
+
+#include "runtime/services/url_parts.h"
 
 namespace {
 
 constexpr const char* path = "/v2.1/get-time-zone";
-constexpr const char* zone = "America/Chicago";
 // What the service answers in "formatted" when it has no time to give.
 constexpr const char* placeholderTime = "1000-11-03 06:42:27";
 
@@ -58,34 +60,35 @@ std::string lowered(std::string s) {
   return s;
 }
 
-// The host of an address after its scheme: up to the port, path, query or fragment.
-// Nothing when the address names a user (user@host), which could dress one host as another.
-std::optional<std::string> hostOf(const std::string& rest) {
-  const std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  if (authority.find('@') != std::string::npos) return std::nullopt;
-  if (!authority.empty() && authority[0] == '[') {
-    const size_t close = authority.find(']');
-    if (close == std::string::npos) return std::nullopt;
-    return lowered(authority.substr(0, close + 1));
-  }
-  return lowered(authority.substr(0, authority.find(':')));
-}
-
 bool loopbackHost(const std::string& host) {
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+// Marks by which one address can be read as naming two hosts (a user before "@", a
+// backslash some readers take for "/", escapes), or that would break the query the
+// request appends: the address is plain, or it is refused.
+bool plainAddress(const std::string& address) {
+  for (unsigned char c : address)
+    if (c <= ' ' || c >= 0x7f ||
+        std::string_view("@\\%?#").find(static_cast<char>(c)) != std::string_view::npos)
+      return false;
+  return true;
 }
 
 }  // namespace
 
 std::string timeServiceAddressProblem(const std::string& address) {
   if (address.empty()) return {};
-  const size_t sep = address.find("://");
-  const auto host = sep == std::string::npos ? std::nullopt : hostOf(address.substr(sep + 3));
-  if (!host || host->empty()) return "the time service address must have the form https://host";
-  const std::string scheme = lowered(address.substr(0, sep));
-  if (scheme == "https" || (scheme == "http" && loopbackHost(*host))) return {};
-  return "the time service is reached over https only (plain http only to this machine); " + scheme + "://" +
-         *host + " refused";
+  if (!plainAddress(address))
+    return "the time service address must be a plain https://host[:port][/path], without a user, "
+           "query, fragment, escapes or backslashes";
+  const auto url = rt::readUrl(address);
+  if (!url || url->host.empty() || url->userInfo || url->query || url->fragment)
+    return "the time service address must have the form https://host";
+  const std::string host = lowered(url->host);
+  if (url->scheme == "https" || (url->scheme == "http" && loopbackHost(host))) return {};
+  return "the time service is reached over https only (plain http only to this machine); " + url->scheme +
+         "://" + host + " refused";
 }
 
 std::string timeServiceUrl(const rt::Settings& settings) {
@@ -93,7 +96,8 @@ std::string timeServiceUrl(const rt::Settings& settings) {
   if (address.empty() || settings.timeServiceKey.empty()) return {};
   if (!timeServiceAddressProblem(address).empty()) return {};
   while (!address.empty() && address.back() == '/') address.pop_back();
-  return address + path + "?key=" + queryValue(settings.timeServiceKey) + "&format=json&by=zone&zone=" + zone;
+  return address + path + "?key=" + queryValue(settings.timeServiceKey) +
+         "&format=json&by=zone&zone=" + timeServiceZone;
 }
 
 std::optional<WebTime> readTimeServiceReply(const rt::WebReply& reply, const rt::JsonDecoder& json) {

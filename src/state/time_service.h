@@ -8,8 +8,13 @@
 #include "runtime/services/web.h"
 #include "state/web_time.h"
 
+// The zone the service is asked for, and whose wall-clock time it answers with.
+inline constexpr const char* timeServiceZone = "America/Chicago";
+
 // What is wrong with a time-service address, or "" when it may be used: the key travels
 // in the query, so only https is allowed, and plain http only to this machine (tests).
+// The host is the one libcurl, which connects, reads; an address that could be read as
+// naming another host (a user part, a backslash, escapes) is refused.
 std::string timeServiceAddressProblem(const std::string& address);
 
 // The request's address with its query; empty when the address or the key is not set, or

@@ -101,8 +101,9 @@ TEST_F(HeadlessRun, ChangingTheTimeZoneBetweenRunsPaysNoOfflineEarnings) {
 TEST_F(HeadlessRun, APlainHttpTimeServiceIsRefusedAtStart) {
   const std::string data = " --headless --frames 3 --offline --time-service-key K3yN0tForLogs --data-dir " +
                            (dir / "data").string();
-  for (const char* address : {"http://time.example", "HTTP://time.example:80/",
-                              "http://127.0.0.1@time.example", "ftp://time.example", "time.example"}) {
+  for (const char* address :
+       {"http://time.example", "HTTP://time.example:80/", "http://127.0.0.1@time.example",
+        "'http://localhost\\@127.0.0.2:9'", "ftp://time.example", "time.example"}) {
     const Result r = runHotel(std::string("--time-service-address ") + address + data, dir);
     EXPECT_NE(r.code, 0) << address;
     EXPECT_NE(r.out.find("https"), std::string::npos) << address << ": " << r.out;

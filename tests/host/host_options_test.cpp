@@ -90,6 +90,40 @@ TEST(HostOptions, ReadsEveryFlag) {
   EXPECT_DOUBLE_EQ(o.scale, 0.5);
 }
 
+// The key travels in the query: plain http is allowed only to this machine, as libcurl,
+// which connects, reads the host. An address that could name another host is refused.
+TEST(HostOptions, ATimeServiceAddressIsJudgedByTheHostItConnectsTo) {
+  struct Case {
+    const char* address;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://time.example", true},
+      {"https://time.example:8443/base/", true},
+      {"http://127.0.0.1:9", true},
+      {"http://localhost:9/", true},
+      {"http://[::1]:9", true},
+      {"http://127.1:9", true},                   // libcurl connects to 127.0.0.1
+      {"http://localhost\\@127.0.0.2:9", false},  // libcurl sends this to 127.0.0.2
+      {"http://127.0.0.1\\@time.example", false},
+      {"http://localhost%5C@127.0.0.2:9", false},
+      {"http://127.0.0.1:9@127.0.0.2:9", false},
+      {"http://localhost#@127.0.0.2:9", false},
+      {"http://localhost?@127.0.0.2:9", false},
+      {"http://localhost:9\\time.example", false},
+      {"http://local host:9", false},
+      {"http://127.0.0.2:9", false},
+      {"http://time.example", false},
+      {"ftp://localhost", false},
+      {"localhost:9", false},
+  };
+  for (const Case& k : cases) {
+    host::HostOptions o;
+    const int code = parse({"--time-service-address", k.address}, o);
+    EXPECT_EQ(code == -1, k.allowed) << k.address;
+  }
+}
+
 TEST(HostOptions, SystemKindsAreTheGamesNumbers) {
   const std::pair<const char*, int> kinds[] = {{"android", 4}, {"ios", 3}, {"windows", 0}, {"macos", 1}};
   for (auto [name, kind] : kinds) {

@@ -16,6 +16,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/canvas.h"
 #include "runtime/services/platform.h"
+#include "runtime/services/url_parts.h"
 #include "runtime/services/web_curl.h"
 
 using namespace rt;
@@ -25,11 +26,13 @@ namespace {
 // Answers every connection with one canned response, or never answers when it is empty.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string response) : response_(std::move(response)) {
+  // address: one of the loopback network's, 127.0.0.1 unless another is given.
+  explicit LoopbackServer(std::string response, const char* address = "127.0.0.1")
+      : response_(std::move(response)) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::inet_pton(AF_INET, address, &a.sin_addr);
     ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
     ::listen(fd_, 8);
     socklen_t len = sizeof a;
@@ -46,6 +49,7 @@ class LoopbackServer {
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
+  int port() const { return port_; }
   std::vector<std::string> requestLines() {
     std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
@@ -198,4 +202,36 @@ TEST_F(CurlWeb, DestroyingStopsARequestInFlight) {
   }
   world.step();
   EXPECT_TRUE(got.empty());
+}
+
+// The host an address is judged by is the host the request reaches: the reading of the
+// URL and the connection are libcurl's both, for addresses other readers take otherwise.
+TEST_F(CurlWeb, AnAddressReachesTheHostItIsReadAs) {
+  LoopbackServer one(httpResponse("200 OK", "{}"));
+  LoopbackServer two(httpResponse("200 OK", "{}"), "127.0.0.2");
+  const std::string p1 = std::to_string(one.port()), p2 = std::to_string(two.port());
+  struct Case {
+    std::string url;
+    const char* host;
+  };
+  const Case cases[] = {
+      {"http://localhost\\@127.0.0.2:" + p2 + "/t", "127.0.0.2"},
+      {"http://127.0.0.1:" + p1 + "\\@127.0.0.2:" + p2 + "/t", "127.0.0.2"},
+      {"http://127.0.0.1:" + p1 + "@127.0.0.2:" + p2 + "/t", "127.0.0.2"},
+      {"http://127.1:" + p1 + "/t", "127.0.0.1"},
+      {"http://0x7f000001:" + p1 + "/t", "127.0.0.1"},
+  };
+  size_t reached1 = 0, reached2 = 0;
+  CurlWebGetRequest web(world);
+  for (const Case& k : cases) {
+    const auto read = readUrl(k.url);
+    ASSERT_TRUE(read.has_value()) << k.url;
+    EXPECT_EQ(read->host, k.host) << k.url;
+    web.get(k.url);
+    waitFor(got.size() + 1);
+    ASSERT_EQ(got.back().status, 0) << k.url;
+    (std::string(k.host) == "127.0.0.2" ? reached2 : reached1) += 1;
+    EXPECT_EQ(one.requestLines().size(), reached1) << k.url;
+    EXPECT_EQ(two.requestLines().size(), reached2) << k.url;
+  }
 }
