@@ -35,6 +35,7 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   device->echoLog = true;
   p.device = std::move(device);
   p.audio = std::move(audio);
+  p.zones = std::make_unique<rt::TimeZoneDatabase>();
   p.settings.timeServiceAddress = o.timeServiceAddress;
   p.settings.timeServiceKey = o.timeServiceKey;
   p.settings.androidStorePage = o.androidStorePage;

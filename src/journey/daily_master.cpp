@@ -46,6 +46,9 @@ const char* reasonText(WebTimeVerdict why) {
     case WebTimeVerdict::behindLastGood: return "earlier than the last good answer";
     case WebTimeVerdict::behindSavedStamp: return "earlier than the saved web time";
     case WebTimeVerdict::tooFarAhead: return "further ahead than the time passed or the device clock allows";
+    case WebTimeVerdict::unplaced:
+      return "not placed in UTC: no rules for the service's zone (time-zone database missing), or a time its "
+             "clocks skip";
     case WebTimeVerdict::plausible:
     case WebTimeVerdict::late: break;
   }
@@ -95,6 +98,7 @@ WebTimeEvidence DailyMaster::evidence() const {
   e.deviceNow = platform().clock->now();
   e.deviceSecondsSince = e.deviceNow - deviceAtLastGood_;
   e.savedStamp = Co().TotalSaveDate;
+  if (platform().zones) e.serviceZone = platform().zones->zone(timeServiceZone);
   return e;
 }
 

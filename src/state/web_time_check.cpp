@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+std::optional<rt::DateTimeValue> webTimeInUtc(rt::DateTimeValue webTime, const WebTimeEvidence& known) {
+  if (!known.serviceZone) return std::nullopt;
+  return known.serviceZone->utcOf(webTime);
+}
+
 WebTimeVerdict judgeWebTime(rt::DateTimeValue answer, const WebTimeEvidence& known) {
   if (!std::isfinite(answer)) return WebTimeVerdict::tooFarAhead;
   const bool clockKnown = std::isfinite(known.deviceNow);
@@ -10,18 +15,19 @@ WebTimeVerdict judgeWebTime(rt::DateTimeValue answer, const WebTimeEvidence& kno
     return answer >= known.lastGood - answerSlack ? WebTimeVerdict::late : WebTimeVerdict::behindLastGood;
   // A damaged or far-future stamp (the device clock set back, or an old bad answer) is
   // no floor: honouring it would lock web time out until the stamp's date.
-  const bool stampReal = std::isfinite(known.savedStamp) && known.savedStamp != 0 && clockKnown &&
-                         known.savedStamp <= known.deviceNow + deviceClockReach;
+  const bool stampSet = std::isfinite(known.savedStamp) && known.savedStamp != 0;
+  const auto stampUtc = stampSet ? webTimeInUtc(known.savedStamp, known) : std::nullopt;
+  const bool stampReal = stampUtc && clockKnown && *stampUtc <= known.deviceNow + deviceClockReach;
   if (stampReal && answer < known.savedStamp) return WebTimeVerdict::behindSavedStamp;
-  double ceiling;
   if (known.lastGood != 0) {
     double passed = 0;
     if (std::isfinite(known.framesSecondsSince)) passed = std::max(passed, known.framesSecondsSince);
     if (std::isfinite(known.deviceSecondsSince)) passed = std::max(passed, known.deviceSecondsSince);
-    ceiling = known.lastGood + passed + answerSlack;
-  } else {
-    if (!clockKnown) return WebTimeVerdict::tooFarAhead;
-    ceiling = known.deviceNow + deviceClockReach;
+    return answer <= known.lastGood + passed + answerSlack ? WebTimeVerdict::plausible
+                                                           : WebTimeVerdict::tooFarAhead;
   }
-  return answer <= ceiling ? WebTimeVerdict::plausible : WebTimeVerdict::tooFarAhead;
+  if (!clockKnown) return WebTimeVerdict::tooFarAhead;
+  const auto utc = webTimeInUtc(answer, known);
+  if (!utc) return WebTimeVerdict::unplaced;
+  return *utc <= known.deviceNow + deviceClockReach ? WebTimeVerdict::plausible : WebTimeVerdict::tooFarAhead;
 }

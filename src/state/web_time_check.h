@@ -2,7 +2,10 @@
 // Whether an answer's web time can be true, judged by what the game already knows: web
 // time only moves forward, and never further than the time that has passed since the
 // last good answer, or, before one, than the device clock allows.
+#include <optional>
+
 #include "runtime/services/clock.h"
+#include "runtime/services/time_zone.h"
 
 struct WebTimeEvidence {
   // This web clock's last good web time (0 before its first) and the seconds since it
@@ -12,7 +15,11 @@ struct WebTimeEvidence {
   double deviceSecondsSince = 0;
   // The last good web time of any earlier web clock, saved to the minute ("TotalSaveDate").
   rt::DateTimeValue savedStamp = 0;
+  // The device clock, in UTC.
   rt::DateTimeValue deviceNow = 0;
+  // The rules of the service's zone, which web times are read in; nullptr when the
+  // time-zone database does not have them.
+  const rt::TimeZoneRules* serviceZone = nullptr;
 };
 
 enum class WebTimeVerdict {
@@ -21,18 +28,22 @@ enum class WebTimeVerdict {
   behindLastGood,
   behindSavedStamp,
   tooFarAhead,
+  unplaced,  // a first answer not placed in UTC: no zone rules, or a time the zone's clocks skip
 };
 
-// How far a first answer may lie ahead of the device clock: the service answers with
-// Chicago's wall-clock time, 5 or 6 hours behind the device clock's UTC, and the rest is
-// room for a device set to the wrong zone. A saved stamp further ahead than this cannot be
-// real and sets no floor.
-constexpr double deviceClockReach = 12 * 3600.0;
+// How far a first answer, placed in UTC by the service zone's rules, may lie ahead of the
+// device clock: room for a device clock a little slow. A saved stamp further ahead than
+// this cannot be real and sets no floor.
+constexpr double deviceClockReach = 3600.0;
 // Room for request latency and a late frame over the time passed since the last answer.
 constexpr double answerSlack = 5 * 60.0;
+
+// The UTC instant of a web time (a wall-clock reading in the service's zone); nothing
+// without the zone's rules, or for a reading the zone's clocks skip.
+std::optional<rt::DateTimeValue> webTimeInUtc(rt::DateTimeValue webTime, const WebTimeEvidence& known);
 
 // An answer is plausible when it is neither earlier than the last good one (nor than a
 // saved stamp that could be real) nor later than the last good one plus the time passed
 // (the longer of the frames' and the device clock's count) plus answerSlack, or, with no
-// good answer yet, later than the device clock plus deviceClockReach.
+// good answer yet, later in UTC than the device clock plus deviceClockReach.
 WebTimeVerdict judgeWebTime(rt::DateTimeValue answer, const WebTimeEvidence& known);

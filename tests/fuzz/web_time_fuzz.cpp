@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "runtime/services/date_time.h"
+#include "runtime/services/time_zone.h"
 #include "runtime/services/web.h"
 #include "state/time_service.h"
 #include "state/web_time_check.h"
@@ -35,9 +37,12 @@ void check(bool ok) {
 }
 
 // Mostly what a real game knows (times near one moment), sometimes raw doubles: NaN,
-// infinities and absurd values from a damaged save or a broken clock.
+// infinities and absurd values from a damaged save or a broken clock; the zone rules from the
+// system database, or none, as without tzdata.
 WebTimeEvidence evidenceFrom(Bytes& in, uint8_t flags) {
+  static rt::TimeZoneDatabase zones;
   WebTimeEvidence e;
+  e.serviceZone = (flags & 16) ? nullptr : zones.zone(timeServiceZone);
   if (flags & 4) {
     e.lastGood = (flags & 1) ? in.take<double>() : 0;
     e.framesSecondsSince = in.take<double>();
@@ -95,11 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::isfinite(known.deviceSecondsSince)) passed = std::max(passed, known.deviceSecondsSince);
     check(t <= known.lastGood + passed + answerSlack);
   } else {
-    check(std::isfinite(known.deviceNow) && t <= known.deviceNow + deviceClockReach);
+    // A first answer is believed only once placed in UTC, within reach of the device clock.
+    const auto utc = webTimeInUtc(t, known);
+    check(known.serviceZone != nullptr && utc && std::isfinite(known.deviceNow) &&
+          *utc <= known.deviceNow + deviceClockReach);
   }
-  const bool stampReal = std::isfinite(known.savedStamp) && known.savedStamp != 0 &&
-                         std::isfinite(known.deviceNow) &&
-                         known.savedStamp <= known.deviceNow + deviceClockReach;
+  const auto stampUtc = std::isfinite(known.savedStamp) && known.savedStamp != 0
+                            ? webTimeInUtc(known.savedStamp, known)
+                            : std::nullopt;
+  const bool stampReal =
+      stampUtc && std::isfinite(known.deviceNow) && *stampUtc <= known.deviceNow + deviceClockReach;
   if (stampReal) check(t >= known.savedStamp);
   return 0;
 }

@@ -77,6 +77,7 @@
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "state/tiered_amount.h"
+#include "state/time_service.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
@@ -92,9 +93,11 @@ using play::arrowOn;
 using play::awayAndBack;
 using play::mainScreen;
 
-// The web time service answering with the device clock's own time.
+// The web time service answering with the device clock's time, read on Chicago's clocks.
 std::string webNow(GameHarness& g) {
-  const rt::DateFields f = rt::splitDateTime(g.clock().now());
+  const double now = g.clock().now();
+  const auto offset = g.platform().zones->zone(timeServiceZone)->offsetAt(now);
+  const rt::DateFields f = rt::splitDateTime(now + offset.value_or(0));
   char buf[80];
   std::snprintf(buf, sizeof buf,
                 R"({"status":"OK","zoneName":"America/Chicago","formatted":"%04d-%02d-%02d %02d:%02d:%02d"})",

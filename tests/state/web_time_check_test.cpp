@@ -3,18 +3,24 @@
 // clock. An answer it does not believe changes and saves nothing, and is logged once.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "journey/web_clock_game.h"
+#include "runtime/services/time_zone.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
+#include "tower/hud/gold_draw.h"
 
 namespace {
 
-// The harness's device clock reads 2026-12-27 12:00:00. The game had a good answer at 10:00
-// right after a daily claim and a free-chest take: the reward waits for 21:59:59, the chest
-// for 10:59:00, and the leaderboard grows from 10:00.
+// The harness's device clock reads 2026-12-27 12:00:00 UTC, 06:00 in Chicago, the service's
+// zone. The game had a good answer at 05:00 right after a daily claim and a free-chest take:
+// the reward waits for 16:59:59, the chest for 05:59:00, and the leaderboard grows from 05:00.
 struct WaitingGame {
   WaitingGame() {
     Controller& co = Co();
@@ -29,7 +35,7 @@ struct WaitingGame {
     co.ScalePvPLeaderboardLastDate = at(2026, 12, 27, 9, 50, 0);
     w.restartPlay();
     w.clock().restartDailyRewardCooldown();
-    w.answer("2026-12-27 10:00:00");
+    w.answer("2026-12-27 05:00:00");
   }
   // How many lines of the developer log tell of an ignored answer.
   int ignoredLines() {
@@ -52,34 +58,34 @@ TEST(WebTimeCheck, AnUnbelievableAnswerChangesAndSavesNothing) {
       {"year 9999 first", "9999-12-31 23:59:59", true},
       {"year 2000", "2000-01-01 00:00:00", false},
       {"year 2000 first", "2000-01-01 00:00:00", true},
-      {"a second back, overtaken in flight", "2026-12-27 09:59:59", false, /*logged=*/false},
-      {"an hour back", "2026-12-27 09:00:00", false},
-      {"a second back first", "2026-12-27 09:59:59", true},
-      {"beyond the time passed", "2026-12-27 10:05:01", false},
-      {"beyond the device clock first", "2026-12-28 00:00:01", true},
+      {"a second back, overtaken in flight", "2026-12-27 04:59:59", false, /*logged=*/false},
+      {"an hour back", "2026-12-27 04:00:00", false},
+      {"a second back first", "2026-12-27 04:59:59", true},
+      {"beyond the time passed", "2026-12-27 05:05:01", false},
+      {"beyond the device clock first", "2026-12-27 07:00:01", true},
   };
   for (const Case& k : cases) {
     WaitingGame t;
     Controller& co = Co();
     if (k.newClock) t.w.restartPlay();
-    ASSERT_EQ(co.FreeTreasureChestNextDate, at(2026, 12, 27, 10, 59, 0)) << k.name;
+    ASSERT_EQ(co.FreeTreasureChestNextDate, at(2026, 12, 27, 5, 59, 0)) << k.name;
     const std::string fileBefore = t.w.g.saveFileText();
     const double webBefore = t.w.clock().CurDateTime;
     t.w.answer(k.formatted);
     EXPECT_EQ(t.w.clock().CurDateTime, webBefore) << k.name;
     EXPECT_EQ(co.CanReceiveDailyReward, 0) << k.name;
     EXPECT_EQ(co.CanReceiveTreasureChest, 0) << k.name;
-    EXPECT_EQ(co.FreeTreasureChestNextDate, at(2026, 12, 27, 10, 59, 0)) << k.name;
-    EXPECT_EQ(t.w.clock().NextRewardDate, at(2026, 12, 27, 21, 59, 59)) << k.name;
-    EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2026, 12, 27, 10, 0, 0)) << k.name;
-    EXPECT_EQ(co.TotalSaveDate, at(2026, 12, 27, 10, 0, 0)) << k.name;
+    EXPECT_EQ(co.FreeTreasureChestNextDate, at(2026, 12, 27, 5, 59, 0)) << k.name;
+    EXPECT_EQ(t.w.clock().NextRewardDate, at(2026, 12, 27, 16, 59, 59)) << k.name;
+    EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2026, 12, 27, 5, 0, 0)) << k.name;
+    EXPECT_EQ(co.TotalSaveDate, at(2026, 12, 27, 5, 0, 0)) << k.name;
     EXPECT_EQ(t.w.g.saveFileText(), fileBefore) << k.name;
     EXPECT_EQ(t.ignoredLines(), k.logged ? 1 : 0) << k.name;
 
     // The next believable answer carries on from the good one.
-    t.w.answerAfter(3 * 60, "2026-12-27 10:03:00");
-    EXPECT_EQ(t.w.clock().CurDateTime, at(2026, 12, 27, 10, 3, 0)) << k.name;
-    EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2026, 12, 27, 10, 3, 0)) << k.name;
+    t.w.answerAfter(3 * 60, "2026-12-27 05:03:00");
+    EXPECT_EQ(t.w.clock().CurDateTime, at(2026, 12, 27, 5, 3, 0)) << k.name;
+    EXPECT_EQ(co.ScalePvPLeaderboardLastDate, at(2026, 12, 27, 5, 3, 0)) << k.name;
     EXPECT_EQ(co.CanReceiveDailyReward, 0) << k.name;
   }
 }
@@ -93,12 +99,12 @@ TEST(WebTimeCheck, AnswersUpToTheBoundAreBelieved) {
     double deviceSeconds = 0;  // the device clock moved on in play
   };
   const std::vector<Case> cases = {
-      {"the same second again", "2026-12-27 10:00:00", false},
-      {"within the slack", "2026-12-27 10:05:00", false},
-      {"two minutes of frames", "2026-12-27 10:07:00", false, 2 * 60 * 60},
-      {"an hour on the device clock", "2026-12-27 11:05:00", false, 0, 3600},
-      {"the saved minute again", "2026-12-27 10:00:00", true},
-      {"twelve hours past the device clock", "2026-12-28 00:00:00", true},
+      {"the same second again", "2026-12-27 05:00:00", false},
+      {"within the slack", "2026-12-27 05:05:00", false},
+      {"two minutes of frames", "2026-12-27 05:07:00", false, 2 * 60 * 60},
+      {"an hour on the device clock", "2026-12-27 06:05:00", false, 0, 3600},
+      {"the saved minute again", "2026-12-27 05:00:00", true},
+      {"an hour past the device clock", "2026-12-27 07:00:00", true},
   };
   for (const Case& k : cases) {
     WaitingGame t;
@@ -136,10 +142,87 @@ TEST(WebTimeCheck, AStampFarAheadOfTheDeviceClockIsNoFloor) {
   WebClockGame w;
   Co().TotalSaveDate = at(9999, 12, 31, 23, 59, 0);
   w.restartPlay();
-  w.answer("2026-12-27 11:00:00");
-  EXPECT_EQ(w.clock().CurDateTime, at(2026, 12, 27, 11, 0, 0));
-  EXPECT_EQ(Co().TotalSaveDate, at(2026, 12, 27, 11, 0, 0));
-  EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["TotalSaveDate"]), at(2026, 12, 27, 11, 0, 0));
+  w.answer("2026-12-27 06:00:00");
+  EXPECT_EQ(w.clock().CurDateTime, at(2026, 12, 27, 6, 0, 0));
+  EXPECT_EQ(Co().TotalSaveDate, at(2026, 12, 27, 6, 0, 0));
+  EXPECT_EQ(std::stod(fileEntries(w.g.saveFileText())["TotalSaveDate"]), at(2026, 12, 27, 6, 0, 0));
+}
+
+// The first answer of a start is placed in UTC by the service zone's rules and believed at
+// most an hour ahead of the device clock. Hours ahead of real time, it releases nothing that
+// waits on web time; real time then releases what was due by it.
+TEST(WebTimeCheck, AFirstAnswerHoursAheadReleasesNoRewardChestOrRaid) {
+  struct Case {
+    const char* name;
+    const char* formatted;  // real time plus the hours, on Chicago's clocks
+  };
+  const Case cases[] = {{"eleven hours ahead", "2026-12-27 17:00:00"},
+                        {"seventeen hours ahead", "2026-12-27 23:00:00"}};
+  for (const Case& k : cases) {
+    WaitingGame t;
+    Controller& co = Co();
+    co.TotalBattlesPlayed = 2;  // raids are counted from the next start on
+    t.w.restartPlay();
+    const GoldDraw& hud = *t.w.g.world().first<GoldDraw>();
+    const std::string fileBefore = t.w.g.saveFileText();
+    t.w.answer(k.formatted);
+    EXPECT_FALSE(t.w.clock().known()) << k.name;
+    EXPECT_EQ(co.CanReceiveDailyReward, 0) << k.name;
+    EXPECT_EQ(co.CanReceiveTreasureChest, 0) << k.name;
+    EXPECT_EQ(hud.GotAttacked_TotalAttackers, 0) << k.name;
+    EXPECT_EQ(co.TotalSaveDate, at(2026, 12, 27, 5, 0, 0)) << k.name;
+    EXPECT_EQ(t.w.g.saveFileText(), fileBefore) << k.name;
+    EXPECT_EQ(t.ignoredLines(), 1) << k.name;
+
+    t.w.answer("2026-12-27 06:00:00");
+    EXPECT_EQ(co.CanReceiveTreasureChest, 1) << k.name;
+    EXPECT_EQ(co.CanReceiveDailyReward, 0) << k.name;
+    EXPECT_GE(hud.GotAttacked_TotalAttackers, 2) << k.name;  // an hour, in periods of 18 to 30 minutes
+  }
+}
+
+// Chicago keeps summer time from March to November: a reading is placed by the zone's rules
+// of its date, not by one fixed offset.
+TEST(WebTimeCheck, AFirstAnswerIsPlacedByTheZonesRulesOfItsDate) {
+  struct Case {
+    const char* name;
+    double deviceOn;  // seconds the device clock runs on from the harness's start
+    const char* formatted;
+    bool believed;
+  };
+  // 2026-12-27 12:00 UTC is 06:00 winter time; 2027-07-01 12:00 UTC is 07:00 summer time.
+  const double toSummer = at(2027, 7, 1, 12, 0, 0) - GameHarness::startTime();
+  const Case cases[] = {
+      {"winter, 59 minutes ahead", 0, "2026-12-27 06:59:00", true},
+      {"winter, 61 minutes ahead", 0, "2026-12-27 07:01:00", false},
+      {"summer, 30 minutes ahead", toSummer, "2027-07-01 07:30:00", true},
+      {"summer, 61 minutes ahead", toSummer, "2027-07-01 08:01:00", false},
+  };
+  for (const Case& k : cases) {
+    WebClockGame w;
+    w.g.advanceClockInPlay(k.deviceOn);
+    w.restartPlay();
+    w.answer(k.formatted);
+    EXPECT_EQ(w.clock().known(), k.believed) << k.name;
+  }
+}
+
+// Without the time-zone database no reading can be placed in UTC, so no first answer is
+// believed and nothing that waits on web time comes early.
+TEST(WebTimeCheck, WithoutTheZoneDatabaseNoFirstAnswerIsBelieved) {
+  namespace fs = std::filesystem;
+  const fs::path empty = fs::temp_directory_path() / ("no_zoneinfo_" + std::to_string(getpid()));
+  fs::create_directories(empty);
+  WaitingGame t;
+  t.w.g.platform().zones = std::make_unique<rt::TimeZoneDatabase>(empty.string());
+  t.w.restartPlay();
+  const std::string fileBefore = t.w.g.saveFileText();
+  t.w.answer("2026-12-27 06:00:00");
+  EXPECT_FALSE(t.w.clock().known());
+  EXPECT_EQ(Co().CanReceiveTreasureChest, 0);
+  EXPECT_EQ(t.w.g.saveFileText(), fileBefore);
+  EXPECT_EQ(t.ignoredLines(), 1);
+  fs::remove_all(empty);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "runtime/services/random.h"
 #include "runtime/services/settings.h"
 #include "runtime/services/telemetry.h"
+#include "runtime/services/time_zone.h"
 #include "runtime/services/web.h"
 
 namespace rt {
@@ -31,6 +32,7 @@ struct Platform {
   std::unique_ptr<Dialogs> dialogs;
   std::unique_ptr<Device> device;
   std::unique_ptr<Audio> audio;
+  std::unique_ptr<TimeZoneDatabase> zones;
   Settings settings;
   int osKind = osAndroid;
   std::string dataDir;

@@ -20,6 +20,7 @@ Platform makeFakePlatform(const std::string& dataDir, double clockStart) {
   p.dialogs = std::make_unique<FakeDialogs>();
   p.device = std::make_unique<SimpleDevice>();
   p.audio = std::make_unique<RecordingAudio>();
+  p.zones = std::make_unique<TimeZoneDatabase>();
   p.osKind = osAndroid;
   p.dataDir = dataDir;
   return p;
