@@ -14,7 +14,10 @@ rt::Platform makeDesktopPlatform(const HostOptions& o, std::unique_ptr<rt::Audio
   rt::Platform p;
   p.dataDir = o.dataDir;
   p.osKind = o.osKind;
-  p.clock = std::make_unique<rt::SystemClock>();
+  if (o.startTimeGiven)
+    p.clock = std::make_unique<rt::FrameClock>(static_cast<rt::DateTimeValue>(o.startTime));
+  else
+    p.clock = std::make_unique<rt::SystemClock>();
   p.random = std::make_unique<rt::Random>(o.seedGiven ? o.seed : std::random_device{}());
   p.ini = rt::makeIniFileStore(o.dataDir);
   p.json = std::make_unique<rt::NlohmannJsonDecoder>();

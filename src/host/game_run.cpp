@@ -14,7 +14,8 @@ namespace host {
 GameRun::GameRun(const HostOptions& o, std::unique_ptr<rt::Audio> audio, rt::Canvas& canvas, int screenW,
                  int screenH)
     : platform_(makeDesktopPlatform(o, std::move(audio))),
-      dialogs_(static_cast<DesktopDialogs*>(platform_.dialogs.get())) {
+      dialogs_(static_cast<DesktopDialogs*>(platform_.dialogs.get())),
+      frameClock_(dynamic_cast<rt::FrameClock*>(platform_.clock.get())) {
   world_ = std::make_unique<rt::World>(platform_, canvas);
   // Offline sends nothing: the requests are kept and never answered.
   if (o.offline)
@@ -44,6 +45,7 @@ void GameRun::setScreenSize(int w, int h) {
 }
 
 void GameRun::betweenFrames() {
+  if (frameClock_) frameClock_->frameDone();
   dialogs_->deliver(*world_);
   static_cast<rt::SimulatedRewardedVideo&>(*platform_.video).tick(*world_);
   platform_.purchases->deliver(*world_);

@@ -37,6 +37,7 @@ class GameRun {
   rt::Platform platform_;
   std::unique_ptr<rt::World> world_;
   DesktopDialogs* dialogs_;
+  rt::FrameClock* frameClock_;  // set by --start-time: the device clock runs with the frames
   bool quit_ = false;
 };
 

@@ -14,6 +14,7 @@ namespace host {
 
 namespace {
 const std::map<std::string, int> osKinds = {{"windows", 0}, {"macos", 1}, {"ios", 3}, {"android", 4}};
+constexpr long long latestStartTime = 253402300799;  // 9999-12-31 23:59:59
 }  // namespace
 
 int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
@@ -29,6 +30,11 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   app.add_option("--os", os, "System kind the game sees")
       ->check(CLI::IsMember({"android", "ios", "windows", "macos"}));
   auto* seed = app.add_option("--seed", out.seed, "Seed of the random generator");
+  auto* startTime =
+      app.add_option("--start-time", out.startTime,
+                     "Device clock at the start, in UTC seconds since 1970; it then runs with the frames "
+                     "(60 a second), so a run from a save with its --seed repeats byte for byte")
+          ->check(CLI::Range(0LL, latestStartTime));
   app.add_flag("--offline", out.offline, "No network: the device is offline and no request is sent");
   app.add_option("--time-service-address", out.timeServiceAddress,
                  "Web time service over https, e.g. https://host (plain http only to this machine)")
@@ -50,6 +56,7 @@ int parseHostOptions(int argc, const char* const* argv, HostOptions& out) {
   }
   out.osKind = osKinds.at(os);
   out.seedGiven = seed->count() > 0;
+  out.startTimeGiven = startTime->count() > 0;
   if (out.dataDir.empty()) out.dataDir = defaultDataDir(out.osKind);
   return -1;
 }

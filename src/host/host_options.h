@@ -13,6 +13,8 @@ struct HostOptions {
   int osKind = 4;          // android
   uint64_t seed = 0;
   bool seedGiven = false;
+  long long startTime = 0;  // UTC seconds since 1970 the device clock starts at (startTimeGiven)
+  bool startTimeGiven = false;
   bool offline = false;
   std::string timeServiceAddress, timeServiceKey;
   // The game's store pages, opened by the settings and the rate prompt.

@@ -195,4 +195,41 @@ TEST_F(HeadlessRun, DeveloperRunsNeverWriteOverThePlayersSave) {
   EXPECT_NE(developer.find("Aud=0\n"), std::string::npos);
 }
 
+// A save for the runs below, made by a short run of its own.
+fs::path madeSave(const fs::path& dir) {
+  const fs::path base = dir / "base";
+  const Result r = runHotel(
+      "--headless --frames 100 --seed 5 --offline --start-time 1800000000 --data-dir " + base.string(), dir);
+  EXPECT_EQ(r.code, 0) << r.out;
+  return base;
+}
+
+fs::path copyOf(const fs::path& from, const fs::path& to) {
+  fs::copy(from, to, fs::copy_options::recursive);
+  return to;
+}
+
+// The same save, seed and start time give the same run, however far apart in real time
+// the runs are: the device clock starts at the given second and runs with the frames.
+TEST_F(HeadlessRun, ARunFromASaveWithItsSeedAndStartTimeRepeatsByteForByte) {
+  const fs::path base = madeSave(dir);
+  const std::string args = "--headless --frames 700 --seed 9 --offline --start-time 1800003600 --data-dir ";
+  const fs::path first = copyOf(base, dir / "first"), second = copyOf(base, dir / "second");
+  ASSERT_EQ(runHotel(args + first.string(), dir).code, 0);
+  sleep(1);  // the wall clock moves on between the runs
+  ASSERT_EQ(runHotel(args + second.string(), dir).code, 0);
+  for (const char* file : {"EX1.ini", "telemetry.log"}) {
+    SCOPED_TRACE(file);
+    const std::string text = textOf(first / file);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, textOf(second / file));
+  }
+  // The visit is stamped on the run's own clock: within the 11 seconds of its 700 frames.
+  std::smatch m;
+  const std::string save = textOf(first / "EX1.ini");
+  ASSERT_TRUE(std::regex_search(save, m, std::regex("\nLastTimeVisited1=([0-9]+)\n")));
+  EXPECT_GE(std::stoll(m[1].str()), 1800003600);
+  EXPECT_LE(std::stoll(m[1].str()), 1800003611);
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ TEST(HostOptions, DefaultsAreAnAndroidWindowWithTheSaveInTheUsersDataFolder) {
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.osKind, 4);
   EXPECT_FALSE(o.seedGiven);
+  EXPECT_FALSE(o.startTimeGiven);
   EXPECT_EQ(o.dataDir, "/tmp/xdg-test/idle-hotel-tower");
   EnvVar noXdg("XDG_DATA_HOME", nullptr);
   EnvVar home("HOME", "/home/player");
@@ -72,9 +73,26 @@ TEST(HostOptions, DeveloperBuildsKeepTheirSaveInAFolderOfTheirOwn) {
 
 TEST(HostOptions, ReadsEveryFlag) {
   host::HostOptions o;
-  ASSERT_EQ(parse({"--headless", "--frames", "200", "--screenshot", "s.png", "--data-dir", "d", "--os",
-                   "windows", "--seed", "7", "--offline", "--time-service-address", "https://t",
-                   "--time-service-key", "abcdefghijkl", "--scale", "0.5"},
+  ASSERT_EQ(parse({"--headless",
+                   "--frames",
+                   "200",
+                   "--screenshot",
+                   "s.png",
+                   "--data-dir",
+                   "d",
+                   "--os",
+                   "windows",
+                   "--seed",
+                   "7",
+                   "--start-time",
+                   "1800000000",
+                   "--offline",
+                   "--time-service-address",
+                   "https://t",
+                   "--time-service-key",
+                   "abcdefghijkl",
+                   "--scale",
+                   "0.5"},
                   o),
             -1);
   EXPECT_TRUE(o.headless);
@@ -84,6 +102,8 @@ TEST(HostOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.osKind, 0);
   EXPECT_TRUE(o.seedGiven);
   EXPECT_EQ(o.seed, 7u);
+  EXPECT_TRUE(o.startTimeGiven);
+  EXPECT_EQ(o.startTime, 1800000000);
   EXPECT_TRUE(o.offline);
   EXPECT_EQ(o.timeServiceAddress, "https://t");
   EXPECT_EQ(o.timeServiceKey, "abcdefghijkl");
@@ -134,9 +154,9 @@ TEST(HostOptions, SystemKindsAreTheGamesNumbers) {
 }
 
 TEST(HostOptions, BadFlagsFailWithAnExitCode) {
-  const std::vector<std::vector<const char*>> bad = {{"--os", "beos"},     {"--frames", "-3"},
-                                                     {"--frames", "many"}, {"--bogus"},
-                                                     {"--scale", "0"},     {"--seed", "x"}};
+  const std::vector<std::vector<const char*>> bad = {
+      {"--os", "beos"}, {"--frames", "-3"}, {"--frames", "many"},   {"--bogus"},
+      {"--scale", "0"}, {"--seed", "x"},    {"--start-time", "-1"}, {"--start-time", "soon"}};
   for (const auto& args : bad) {
     host::HostOptions o;
     EXPECT_GT(parse(args, o), 0) << args[0];

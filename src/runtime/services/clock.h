@@ -22,6 +22,21 @@ class SystemClock : public DeviceClock {
   double zoneOffset() const override;
 };
 
+// For runs that must repeat: starts at a given UTC second and moves on one second for every
+// framesPerSecond frames the host has run; its zone is UTC.
+class FrameClock : public DeviceClock {
+ public:
+  static constexpr long long framesPerSecond = 60;
+  explicit FrameClock(DateTimeValue start) : start_(start) {}
+  DateTimeValue now() const override { return start_ + static_cast<double>(frames_ / framesPerSecond); }
+  double zoneOffset() const override { return 0; }
+  void frameDone() { ++frames_; }
+
+ private:
+  DateTimeValue start_;
+  long long frames_ = 0;
+};
+
 // For tests: starts at a fixed date and moves only when told; its zone is UTC until set.
 class FakeClock : public DeviceClock {
  public:
