@@ -232,4 +232,53 @@ TEST_F(HeadlessRun, ARunFromASaveWithItsSeedAndStartTimeRepeatsByteForByte) {
   EXPECT_LE(std::stoll(m[1].str()), 1800003611);
 }
 
+// A game that runs until a signal stops it, its summary line kept in a file.
+pid_t startGameUntilStopped(const fs::path& data, const fs::path& summary) {
+  const pid_t child = fork();
+  if (child == 0) {
+    freopen(summary.c_str(), "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execl(HOTEL_BINARY, "hotel", "--headless", "--frames", "1000000000", "--seed", "9", "--offline",
+          "--start-time", "1800003600", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// Ended by SIGTERM or SIGINT, a headless run saves the frame it reached and waits for its
+// writer, as the window does when it is closed: the save is the one a run of exactly that
+// many frames leaves.
+TEST_F(HeadlessRun, AStopSignalSavesTheLastChangesAndEndsCleanly) {
+  const fs::path base = madeSave(dir);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const std::string name = std::to_string(signal);
+    const fs::path stopped = copyOf(base, dir / ("stopped" + name)), summary = dir / ("summary" + name);
+    const std::string before = textOf(base / "EX1.ini");
+    const pid_t game = startGameUntilStopped(stopped, summary);
+    ASSERT_GT(game, 0);
+    // Running once its start-up has saved over the copied file, then a little longer.
+    for (int i = 0; i < 1000 && textOf(stopped / "EX1.ini") == before; ++i) usleep(10000);
+    usleep(300000);
+    kill(game, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::smatch m;
+    const std::string line = textOf(summary);
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("^frames=([0-9]+) "))) << line;
+    const fs::path replay = copyOf(base, dir / ("replay" + name));
+    ASSERT_EQ(runHotel("--headless --frames " + m[1].str() +
+                           " --seed 9 --offline --start-time 1800003600 --data-dir " + replay.string(),
+                       dir)
+                  .code,
+              0);
+    EXPECT_EQ(textOf(stopped / "EX1.ini"), textOf(replay / "EX1.ini"));
+    for (const auto& f : fs::directory_iterator(stopped))
+      EXPECT_EQ(f.path().filename().string().find(".tmp-"), std::string::npos) << f.path();
+  }
+}
+
 }  // namespace
