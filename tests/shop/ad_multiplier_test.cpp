@@ -194,24 +194,46 @@ INSTANTIATE_TEST_SUITE_P(Adverts, GemStep,
                          testing::Values(GemCase{"fullPrice", 0, 50}, GemCase{"goldCardHalf", 1, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Unlike other gem buys, a gem step the player cannot afford opens no instant shop.
-TEST(AdMultiplier, TooFewGemsForAStepDoNothing) {
+class GemStepTooDear : public testing::TestWithParam<GemCase> {};
+
+// A gem step the player cannot afford opens the instant gem shop over the panel, as every
+// other gem price does: nothing is paid or stepped, the panel is held while the shop shows
+// and takes taps again 30 frames after it closes.
+TEST_P(GemStepTooDear, OpensTheInstantShopOverThePanel) {
+  const GemCase& k = GetParam();
   AdvertGame a;
-  a.start([](Controller& c) {
+  a.start([&](Controller& c) {
     c.Total3xAdsWatched = 1;
-    c.Diamonds = 49;
+    c.GoldCreditCardOn = k.goldCard;
+    c.Diamonds = k.price - 1;
   });
   ASSERT_TRUE(a.openMultiplierPanel());
   a.g().step(3);
   const goldAdMultiplierButton& gems = *a.first<goldAdMultiplierButton>();
   a.g().tap(gems.x, gems.y);
-  a.g().step(30);
-  EXPECT_EQ(Co().Diamonds, 49);
-  EXPECT_EQ(Co().CurrentAdMultiplier, 1);
-  EXPECT_EQ(Co().Total3xAdsWatched, 1);
-  EXPECT_EQ(a.first<InstantShopTem>(), nullptr);
-  EXPECT_EQ(a.first<threeTimesTem>()->State, Focus::Wait);
+  ASSERT_EQ(a.g().world().count<InstantShopTem>(), 1);
+  a.g().step(3);
+  const threeTimesTem& panel = *a.first<threeTimesTem>();
+  EXPECT_EQ(panel.State, Focus::Busy);
+  a.g().tap(gems.x, gems.y);  // held: a second tap opens nothing more
+  EXPECT_EQ(a.g().world().count<InstantShopTem>(), 1);
+  const Controller& c = Co();
+  EXPECT_EQ(c.Diamonds, k.price - 1);
+  EXPECT_EQ(c.CurrentAdMultiplier, 1);
+  EXPECT_EQ(c.Total3xAdsWatched, 1);
+
+  a.g().tap(InstantShopTem::closeX, InstantShopTem::closeY);
+  ASSERT_EQ(a.first<InstantShopTem>(), nullptr);
+  a.g().step(29);
+  EXPECT_EQ(panel.State, Focus::Busy);
+  a.g().step(2);
+  EXPECT_EQ(panel.State, Focus::Wait);
+  EXPECT_EQ(a.t.screen().State, Focus::Busy) << "the panel still owns the screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Adverts, GemStepTooDear,
+                         testing::Values(GemCase{"fullPrice", 0, 50}, GemCase{"goldCardHalf", 1, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ThirdStep : public testing::TestWithParam<bool> {};
 

@@ -13,6 +13,7 @@
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/gem_price.h"
+#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -79,7 +80,13 @@ void goldAdMultiplierButton::onTimer(int slot) {
 }
 
 void goldAdMultiplierButton::onTap() {
-  if (!windowWaits<threeTimesTem>() || Co().Diamonds < Price) return;
+  threeTimesTem* panel = rt::world().first<threeTimesTem>();
+  if (!panel || panel->State != Focus::Wait) return;
+  if (Co().Diamonds < Price) {
+    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->Par = panel->id;
+    panel->State = Focus::Busy;
+    return;
+  }
   bump.press();
   playEffectSound("snd_Buying");
   playEffectSound("snd_tapSound");

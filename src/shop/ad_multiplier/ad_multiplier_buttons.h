@@ -26,7 +26,8 @@ class goldAdMultiplierButton : public rt::Instance {
   void onStep() override;
   void onTimer(int slot) override;
   void onDraw(rt::Draw& d) override;
-  // With the gems, while the panel is Wait: pays and steps. Too few gems: nothing.
+  // While the panel is Wait: with the gems, pays and steps; with too few, the instant gem
+  // shop over the panel.
   void onTap() override;
   // The step for gems: no video counted, nothing toward the combo; saved.
   void buyAdMultiplierStep();
