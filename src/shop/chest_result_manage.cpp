@@ -70,7 +70,8 @@ void chestResultManage::onDraw(rt::Draw& d) {
   d.sprite(spr_compoundChestBackUI, 0, back);
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, multiText.x, multiText.y, "x" + realText(c.GoldChestCompoundMulti));
+  // The multiplier its video raises the chests to.
+  draw_outline(d, multiText.x, multiText.y, "x" + realText(c.GoldChestCompoundMulti + 1));
   d.sprite(spr_cinemaAds, 0, rays, {.angle = rot / 2, .alpha = 0.3});
   d.sprite(spr_cinemaAds, 0, rays, {.scale = rt::uniform(wideRays), .angle = rot2 / 3, .alpha = 0.15});
   d.sprite(spr_comboChest, 0, {rays.x, rays.y - chestAbove},

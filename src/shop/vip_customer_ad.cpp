@@ -58,7 +58,7 @@ void VipCustomerAD::onCreate() {
 }
 
 void VipCustomerAD::priceVipChest() {
-  const TieredAmount gold = chestGold();
+  const TieredAmount gold = chestGoldAt(Co().GoldChestCompoundMulti + 1);
   myPrice = gold.value;
   myPriceMonada = gold.tier;
 }

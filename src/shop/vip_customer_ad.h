@@ -15,7 +15,8 @@ class VipCustomerAD : public AdParent {
   void onDraw(rt::Draw& d) override;
   void onTap() override;
   void onDestroy() override;
-  // The gold its chest would grant now, handed to the offer.
+  // The gold its video's chest would grant now, at the multiplier the video raises it to,
+  // handed to the offer.
   void priceVipChest();
 
   enum Timer { slideInVipIcon = 0, blinkVipIcon = 1, expireVipIcon = 2, burnFlames = 3, glow = 4, shine = 5 };

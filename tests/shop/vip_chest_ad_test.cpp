@@ -113,6 +113,60 @@ TEST(VipChestAdvert, AWatchedVideoOpensATreasureChestAtOnceAndOnlyOnce) {
   EXPECT_EQ(v.count<chestResultManage>(), 0) << "the result comes from the second video on";
 }
 
+enum class Offer { vipGuest, watchAgain };
+
+struct ShownCase {
+  const char* name;
+  Offer offer;
+  double multiBefore;
+};
+
+void PrintTo(const ShownCase& k, std::ostream* os) { *os << k.name; }
+
+class ChestVideoOffer : public testing::TestWithParam<ShownCase> {};
+
+// What a chest video offers is what it pays: the VIP guest's panel shows the gold of the
+// chest the video opens, priced at the raised multiplier, and the compound result shows the
+// multiplier its video raises the chests to.
+TEST_P(ChestVideoOffer, ShowsWhatTheVideoGrants) {
+  const ShownCase& k = GetParam();
+  VipGame v;
+  Controller& c = Co();
+  c.GoldChestCompoundMulti = k.multiBefore;
+  std::string shownGold;
+  if (k.offer == Offer::vipGuest) {
+    ASSERT_TRUE(v.openVipOffer());
+    v.g().step(3);
+    shownGold = v.first<VipCustomerTem>()->rewardText;
+    EXPECT_TRUE(v.g().drewText("+" + shownGold));
+    v.watchVipVideo();
+  } else {
+    c.TotalAdsIHaveWatched = 2;
+    openChestNow(ChestKind::Treasure);
+    v.a.dealChest();
+    ASSERT_TRUE(v.a.t.stepUntil([&] { return v.first<reWatchAdButton>() != nullptr; }, 60));
+    v.g().step(3);
+    EXPECT_TRUE(v.g().drewText("x" + realText(k.multiBefore + 1)));
+    EXPECT_FALSE(v.g().drewText("x" + realText(k.multiBefore)));
+    v.g().tap(reWatchAdButton::placeX, reWatchAdButton::placeY);
+    v.g().finishAdvert();
+  }
+  EXPECT_EQ(c.GoldChestCompoundMulti, k.multiBefore + 1);
+  v.g().step(3);
+  const SoloChestOpening* chest = v.first<SoloChestOpening>();
+  ASSERT_NE(chest, nullptr);
+  if (k.offer == Offer::vipGuest) {
+    EXPECT_EQ(tieredText(chest->myPrice, chest->myPriceMonada), shownGold);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, ChestVideoOffer,
+                         testing::Values(ShownCase{"vipGuestFirstVideo", Offer::vipGuest, 1},
+                                         ShownCase{"vipGuestLaterVideo", Offer::vipGuest, 4},
+                                         ShownCase{"watchAgainAfterOneVideo", Offer::watchAgain, 2},
+                                         ShownCase{"watchAgainLater", Offer::watchAgain, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The arrow that points at the icon from three floors on goes for good with the first tap,
 // though no video is watched.
 TEST(VipChestAdvert, TheFirstTapRemovesTheIconsArrowForGood) {
@@ -212,7 +266,7 @@ TEST(CompoundChestResult, WatchAgainActsAtOnceAndTheCloseComesLater) {
   EXPECT_EQ(result->State, Focus::Busy);
   v.g().step(4);
   EXPECT_TRUE(v.g().drewText("Watch Again"));
-  EXPECT_TRUE(v.g().drewText("x1"));
+  EXPECT_TRUE(v.g().drewText("x2")) << "the multiplier the video brings";
   EXPECT_TRUE(v.g().drewText("0/3"));
   EXPECT_EQ(v.count<X_Button2>(), 0);
   v.g().tap(reWatchAdButton::placeX, reWatchAdButton::placeY);

@@ -29,11 +29,13 @@ double scr_getChestPrice() {
   return a * p * u * l * s * minutesPerUnit;
 }
 
-TieredAmount chestGold() {
+TieredAmount chestGold() { return chestGoldAt(Co().GoldChestCompoundMulti); }
+
+TieredAmount chestGoldAt(double compoundMulti) {
   raiseRefreshGoldPerMinute();
   const playControll* pc = rt::world().first<playControll>();
   TieredAmount gold;
-  if (pc) gold = {pc->GoldMin * scr_getChestPrice() * Co().GoldChestCompoundMulti, pc->GoldMinMonada};
+  if (pc) gold = {pc->GoldMin * scr_getChestPrice() * compoundMulti, pc->GoldMinMonada};
   tieredNormaliseUp(gold);
   return gold;
 }

@@ -10,3 +10,6 @@ double scr_getChestPrice();
 // refreshed first, times the progress multiplier and the compound chest multiplier, in
 // normal form (a value below 1 at tier 1 or above stays as it is).
 TieredAmount chestGold();
+// The same at another compound multiplier: what a chest video's chest will hold, the video
+// raising the multiplier before its chest is priced.
+TieredAmount chestGoldAt(double compoundMulti);
