@@ -32,15 +32,14 @@ void scr_superSaleSet() {
     c.SuperSaleSet = 1;
     c.SuperSaleMins = saleMins;
     c.SuperSaleSecs = saleSecs;
-    c.TotalPackPrice = 0;
+    double base = 0;
     for (int slot = 1; slot <= 3; ++slot) {
       const SaleItem& item = drawSaleItem();
       c.SuperSaleItemID[slot] = std::string(item.id);
-      c.TotalPackPrice += item.superSalePrice;
+      base += item.superSalePrice;
     }
     c.TotalDiscount = lowestDiscount + std::min(int(tower::uniform(0, discounts)), discounts - 1);
-    c.TotalPackPrice = std::round(c.TotalPackPrice * (100 - c.TotalDiscount) / 100);
-    scr_roundSuperSale();
+    c.TotalPackPrice = superSalePrice(base, c.TotalDiscount);
     c.Saving();
     rt::world().forEach<SuperSaleAd>([](SuperSaleAd& b) { b.takeNewSale(); });
   }
@@ -49,7 +48,9 @@ void scr_superSaleSet() {
   if (EnemyVegas* battle = w.first<EnemyVegas>()) battle->arm(EnemyVegas::tickBattleSuperSale, clockFrames);
 }
 
-void scr_roundSuperSale() { Co().TotalPackPrice = charmPrice(Co().TotalPackPrice); }
+double superSalePrice(double base, double percentOff) {
+  return charmPrice(std::round(base * (100 - percentOff) / 100));
+}
 
 std::array<std::string, 3> superSaleItems() {
   const Controller& c = Co();

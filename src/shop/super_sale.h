@@ -10,7 +10,8 @@ void scr_superSaleSet();
 // One second of the sale's clock, on the play screen or in a battle: the sale that runs out
 // draws the next.
 void countSuperSaleSecond();
-// The charm rounding of the sale's price.
-void scr_roundSuperSale();
+// The sale's gem price: the items' base prices less the discount, to the nearest whole gem,
+// then charm-rounded.
+double superSalePrice(double base, double percentOff);
 // The items of the sale as drawn, in slot order.
 std::array<std::string, 3> superSaleItems();

@@ -18,6 +18,7 @@
 #include "shop/advert_game.h"
 #include "shop/gem_price.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/super_sale.h"
 #include "shop/super_sale_ad.h"
 #include "shop/vip_customer_tem.h"
 #include "shop/window/shop_tem.h"
@@ -108,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CharmCase{"tensThreeRaisedByTen", 135, 149}, CharmCase{"tensFourKept", 142, 149},
                     CharmCase{"tensZeroInThousands", 1005, 1049}, CharmCase{"highTensKept", 977, 979}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SalePriceCase {
+  const char* name;
+  double base, percentOff, price;
+};
+void PrintTo(const SalePriceCase& c, std::ostream* os) { *os << c.name; }
+
+class SuperSalePrice : public testing::TestWithParam<SalePriceCase> {};
+
+// The discounted base goes to the nearest whole gem before the charm rounding: a half or
+// more rounds up, into the next tens where the charm rounding no longer hides it.
+TEST_P(SuperSalePrice, RoundsTheDiscountedBaseToTheNearestGemThenCharms) {
+  EXPECT_EQ(superSalePrice(GetParam().base, GetParam().percentOff), GetParam().price);
+}
+
+INSTANTIATE_TEST_SUITE_P(SalePrices, SuperSalePrice,
+                         testing::Values(SalePriceCase{"threeTreasureChestsAtTheDeepest", 600, 85, 99},
+                                         SalePriceCase{"theDearestAtTheLeast", 9000, 80, 1849},
+                                         SalePriceCase{"aHalfRoundsUpIntoTheNextTens", 330, 85, 59},
+                                         SalePriceCase{"aHalfRoundsUpIntoTheNextHundred", 1330, 85, 249},
+                                         SalePriceCase{"aboveAHalfRoundsUp", 499, 80, 149},
+                                         SalePriceCase{"belowAHalfRoundsDown", 246, 80, 49}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Over many seeds: every sale holds three known items, 80..85 percent off, and the price is
 // the rounded discounted sum, charm-rounded, between 99 and 1849; all six discounts occur.
