@@ -3,6 +3,7 @@
 #include "journey/count_toward_achievement.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
+#include "shop/late_ad_reward.h"
 #include "shop/rewarded_video.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -34,9 +35,17 @@ void AdButtonParent::onAdReply(const rt::AdReply& reply) {
   scr_gotRewardFromVideo(*this, reply);
 }
 
+void AdButtonParent::onDestroy() {
+  if (!awaitingVideo_) return;
+  awaitingVideo_ = false;
+  rt::world().create<LateAdReward>(0, 0, 0)->reward = rewardOnceGone();
+}
+
 // One video plays at a time: a button whose video was closed early waits no longer.
 void AdButtonParent::showVideoForReward() {
-  rt::world().forEach<AdButtonParent>([](AdButtonParent& b) { b.awaitingVideo_ = false; });
+  rt::World& w = rt::world();
+  w.forEach<AdButtonParent>([](AdButtonParent& b) { b.awaitingVideo_ = false; });
+  w.destroyAll<LateAdReward>();
   awaitingVideo_ = true;
   scr_showVideo();
 }

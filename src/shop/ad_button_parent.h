@@ -3,6 +3,8 @@
 // shortly after creation and then every few seconds, the tap that runs the video flow,
 // and the reward a watched video brings. Each button gives its reward and
 // the focus it tests before acting.
+#include <functional>
+
 #include "runtime/core/instance.h"
 
 class AdButtonParent : public rt::Instance {
@@ -16,6 +18,8 @@ class AdButtonParent : public rt::Instance {
   // loaded, only the request for one.
   void onTap() override;
   void onAdReply(const rt::AdReply& reply) override;
+  // Gone while its video plays: the reward is kept for the video's end (LateAdReward).
+  void onDestroy() override;
 
   enum Timer { refreshReady = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refreshReady});
@@ -33,6 +37,9 @@ class AdButtonParent : public rt::Instance {
   // True when this tap counts: the panel the button sits on is Wait. A button without
   // such a test acts on any tap.
   virtual bool takesTap() { return true; }
+  // The reward of a video that ends after this button has gone with its panel, taken as the
+  // button goes: what of the offer still stands when the video ends, granted and saved.
+  virtual std::function<void()> rewardOnceGone() = 0;
   // The reports every rewarded-video grant sends: the watched total as it stands, the app
   // and mobile events.
   static void reportWatchedVideo();

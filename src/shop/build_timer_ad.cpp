@@ -4,6 +4,7 @@
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "shop/late_skip.h"
 #include "shop/time_skip.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"
@@ -37,4 +38,18 @@ void builderTimerAdButton::grantBuildSkipAd() {
   c.Saving();
   if (BuildTimerAdTem* panel = w.first<BuildTimerAdTem>()) panel->rewardWith(skip);
   if (BuildingDraw* b = w.first<BuildingDraw>()) b->skipConstructionByAd(skip);
+}
+
+// The skip goes to the construction the panel was for, while it still runs.
+std::function<void()> builderTimerAdButton::rewardOnceGone() {
+  const BuildTimerAdTem* panel = rt::world().first<BuildTimerAdTem>();
+  const int floor = panel ? panel->idd : -1;
+  return [floor] {
+    countWatchedVideo();
+    BuildingDraw* b = rt::world().first<BuildingDraw>();
+    if (!b || b->idd != floor) return skipVideoTooLate();
+    const double skip = takeTimeSkipForVideo();
+    Co().Saving();
+    b->skipConstructionByAd(skip);
+  };
 }

@@ -33,4 +33,9 @@ class builderTimerAdButton : public AdButtonParent {
   // Counted and reported, the skip shown taken and the bonus grown, saved, the panel
   // closed with the reward, then the countdown loses the skip the panel showed.
   void grantBuildSkipAd();
+
+ protected:
+  // Without the panel and its result: the skip while the construction runs, else nothing
+  // taken and a toast.
+  std::function<void()> rewardOnceGone() override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "inventory/chests/chest_backdrop.h"
+#include "inventory/chests/pending_chest.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
@@ -110,6 +111,22 @@ void reWatchAdButton::onDraw(rt::Draw& d) {
 }
 
 void reWatchAdButton::grantRewatchChestAd() {
+  countRewatchVideo();
+  openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
+  if (chestResultManage* screen = rt::world().first<chestResultManage>()) {
+    screen->IWantToReWatch = 1;
+    screen->closePanel();
+  }
+}
+
+std::function<void()> reWatchAdButton::rewardOnceGone() {
+  return [] {
+    countRewatchVideo();
+    keepChestForLater(ChestKind::Treasure, true);
+  };
+}
+
+void reWatchAdButton::countRewatchVideo() {
   Controller& c = Co();
   countTowardAchievement(c.TotalAdsWatched, 1);
   c.GoldChestCompoundMulti += 1;
@@ -117,9 +134,4 @@ void reWatchAdButton::grantRewatchChestAd() {
   scr_Anal("AD Watched", "Ad Watch(VIP)");
   scr_ADPath(c.TotalAdsIHaveWatched);
   c.GoldChestAdsWatched += 1;
-  openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
-  if (chestResultManage* screen = rt::world().first<chestResultManage>()) {
-    screen->IWantToReWatch = 1;
-    screen->closePanel();
-  }
 }

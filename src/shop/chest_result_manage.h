@@ -37,4 +37,12 @@ class reWatchAdButton : public AdButtonParent {
   enum Timer { show = 1 };
   static constexpr rt::TimerSlots timers = AdButtonParent::timers.with({show});
   static constexpr double placeX = 360, placeY = 705, buttonDepth = -41, textAbove = 90;
+
+ protected:
+  // The chest kept for the main screen, the raised multiplier with it.
+  std::function<void()> rewardOnceGone() override;
+
+ private:
+  // The video counted and the chest-gold multiplier raised.
+  static void countRewatchVideo();
 };

@@ -11,4 +11,10 @@ class IdleAdButton : public AdButtonParent {
 
  protected:
   bool takesTap() override;  // the offline report is Wait
+  // Twice the report's earnings into the cash, the report having paid them once.
+  std::function<void()> rewardOnceGone() override;
+
+ private:
+  // One more toward the combo (not tested here), the video counted and reported.
+  static void countIdleVideo();
 };

@@ -4,9 +4,15 @@
 #include "growth/renovation/prestige_tem.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "shop/late_skip.h"
 #include "shop/time_skip.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
+#include "tower/play/tower_geometry.h"
+
+namespace {
+constexpr double renovationRuns = 1;  // PrestigeBuilding while the countdown runs
+}  // namespace
 
 void PrestigeBuildAd::onCreate() {
   sprite_index = spr_prestigeAdButton;
@@ -39,4 +45,16 @@ void PrestigeAdButton::grantRenovationSkipAd() {
   c.Saving();
   if (PrestigeAdTem* panel = w.first<PrestigeAdTem>()) panel->rewardWith(skip);
   if (PrestigeButton* b = w.first<PrestigeButton>()) b->skipRenovationByAd(skip);
+}
+
+std::function<void()> PrestigeAdButton::rewardOnceGone() {
+  return [] {
+    countWatchedVideo();
+    PrestigeButton* b = rt::world().first<PrestigeButton>();
+    if (!b || Co().PrestigeBuilding[tower::liveHotel] != renovationRuns) return skipVideoTooLate();
+    const double skip = takeTimeSkipForVideo();
+    scr_Anal("AD Watched", "Ad Watch(Prestige BUILD)");
+    Co().Saving();
+    b->skipRenovationByAd(skip);
+  };
 }

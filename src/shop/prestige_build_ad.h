@@ -28,4 +28,9 @@ class PrestigeAdButton : public AdButtonParent {
   void grantReward() override { grantRenovationSkipAd(); }
   // As the build skip's reward, with its analytics event, and the renovation loses the skip.
   void grantRenovationSkipAd();
+
+ protected:
+  // Without the panel and its result: the skip while the renovation runs, else nothing
+  // taken and a toast.
+  std::function<void()> rewardOnceGone() override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inventory/chests/chest_backdrop.h"
+#include "inventory/chests/pending_chest.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
@@ -143,17 +144,28 @@ VipCustomerButton::VipCustomerButton() : AdButtonParent(spr_watchAdButton, spr_w
 bool VipCustomerButton::takesTap() { return windowWaits<VipCustomerTem>(); }
 
 void VipCustomerButton::grantVipChestAd() {
-  Controller& c = Co();
-  countWatchedVideo();
-  c.GoldChestCompoundMulti += 1;
-  scr_Anal("AD Watched", "Ad Watch(VIP)");
+  countVipChestVideo();
   if (VipCustomerTem* panel = offerPanel()) {
     panel->CreateAChest = 1;
     panel->closePanel();  // removes this button too
   }
+  openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
+}
+
+std::function<void()> VipCustomerButton::rewardOnceGone() {
+  return [] {
+    countVipChestVideo();
+    keepChestForLater(ChestKind::Treasure, true);
+  };
+}
+
+void VipCustomerButton::countVipChestVideo() {
+  Controller& c = Co();
+  countWatchedVideo();
+  c.GoldChestCompoundMulti += 1;
+  scr_Anal("AD Watched", "Ad Watch(VIP)");
   c.GoldChestAdsWatched += 1;
   rt::world().destroyAll<VipCustomerAD>();
-  openChestNow(ChestKind::Treasure, true);  // saves the raised counts with the chest it keeps
 }
 
 void ChestBuyIAPButton::onCreate() {

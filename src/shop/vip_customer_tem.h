@@ -54,6 +54,12 @@ class VipCustomerButton : public AdButtonParent {
 
  protected:
   bool takesTap() override;
+  // The chest kept for the main screen, the raised multiplier with it.
+  std::function<void()> rewardOnceGone() override;
+
+ private:
+  // The video counted, the chest-gold multiplier raised, the VIP guest gone.
+  static void countVipChestVideo();
 };
 
 // The panel's gem buy: the chest's gem price, and with enough gems the chest opened at

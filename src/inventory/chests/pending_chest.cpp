@@ -71,6 +71,13 @@ void recordGrantedCard(int place) {
   if (place >= c.PendingChestCards) clearRecord(c);
 }
 
+void keepChestForLater(ChestKind kind, bool fromAd) {
+  recordTakenChest(kind, fromAd);
+  Co().Saving();
+  rt::World& w = rt::world();
+  if (!w.first<PendingChestResume>()) w.create<PendingChestResume>(0, 0, 0);
+}
+
 void PendingChestResume::onCreate() { arm(watch, 1); }
 
 // Checked before the frame's taps, so that no opener can start another chest over it.

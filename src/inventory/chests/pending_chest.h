@@ -30,9 +30,14 @@ void recordChestGold(TieredAmount gold);
 void recordChestCards(int cards);
 void recordGrantedCard(int place);
 
-// Made at a start of Play while the save holds a chest: as soon as the main screen takes
-// taps and no chest is on screen, it opens the kept chest again and goes; a record that
-// holds no chest it clears at once.
+// A chest the player has earned away from any screen that could open it (a video that
+// ended after its offer closed): kept in the save at once, and opened as a resumed chest as
+// soon as the main screen takes taps and no chest is on screen.
+void keepChestForLater(ChestKind kind, bool fromAd);
+
+// Made at a start of Play while the save holds a chest (or by keepChestForLater): as soon as the main screen
+// takes taps and no chest is on screen, it opens the kept chest again and goes; a record that holds no chest
+// it clears at once.
 class PendingChestResume : public rt::Instance {
  public:
   enum Timer { watch = 0 };

@@ -46,6 +46,20 @@ void watchAdButton::onCreate() {
 bool watchAdButton::takesTap() { return windowWaits<threeTimesTem>(); }
 
 void watchAdButton::grantAdMultiplierStep() {
+  countMultiplierVideo();
+  refreshAdButtonReady();
+  if (!AdComboBonus()) Co().Saving();  // the popup holds the panel Busy
+}
+
+// With the panel gone the count waits for the next moment the combo is tested.
+std::function<void()> watchAdButton::rewardOnceGone() {
+  return [] {
+    countMultiplierVideo();
+    Co().Saving();
+  };
+}
+
+void watchAdButton::countMultiplierVideo() {
   Controller& c = Co();
   countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   c.TotalAdsIHaveWatched += 1;
@@ -56,8 +70,6 @@ void watchAdButton::grantAdMultiplierStep() {
   c.AdCombo += 1;
   takeAdMultiplierStep(AdStepPaidBy::video);
   refreshIcons();  // the next video is asked for by the video flow
-  refreshAdButtonReady();
-  if (!AdComboBonus()) c.Saving();  // the popup holds the panel Busy
 }
 
 void goldAdMultiplierButton::onCreate() {

@@ -15,7 +15,12 @@ class watchAdButton : public AdButtonParent {
   void grantAdMultiplierStep();
 
  protected:
-  bool takesTap() override;  // the panel is Wait
+  bool takesTap() override;                         // the panel is Wait
+  std::function<void()> rewardOnceGone() override;  // the step, without the panel
+
+ private:
+  // The video counted, one more toward the combo, the step, the icon refreshed.
+  static void countMultiplierVideo();
 };
 
 class goldAdMultiplierButton : public rt::Instance {

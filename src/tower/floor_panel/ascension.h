@@ -62,4 +62,5 @@ class ascesionAdButton : public AdButtonParent {
 
  protected:
   bool takesTap() override { return timing.press(); }
+  std::function<void()> rewardOnceGone() override;
 };

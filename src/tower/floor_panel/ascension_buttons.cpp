@@ -11,6 +11,7 @@
 #include "state/telemetry.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/upgrade_tem.h"
+#include "tower/play/tower_geometry.h"
 
 void AscensionButtonTiming::start(rt::Instance& self) {
   self.depth = -31;
@@ -86,4 +87,18 @@ void ascesionAdButton::grantAscensionAd() {
   countWatchedVideo();
   scr_Anal("AD Watched", "Ad Watch(Ascesion)");
   scr_ascesionReward();
+}
+
+// The panel's floor ascends while it still stands at its cap.
+std::function<void()> ascesionAdButton::rewardOnceGone() {
+  const UpgradeTem* panel = floorPanel();
+  const int floor = panel ? panel->idd : -1;
+  return [floor] {
+    countWatchedVideo();
+    scr_Anal("AD Watched", "Ad Watch(Ascesion)");
+    if (floor >= 0 && floor <= tower::trueMaxFloors && Co().FloorMaxed[tower::liveHotel][floor] == 1)
+      ascendFloor(floor);
+    else
+      Co().Saving();
+  };
 }

@@ -449,6 +449,26 @@ TEST_F(PhoneMaxedFloor, AWatchedVideoAscendsTheFloorAndCountsTheAdvert) {
   EXPECT_EQ(count<ascesionAdButton>(), 0);  // the tab shows the level button again
 }
 
+// A video that ends after the floor panel has closed still ascends the floor it was for,
+// once.
+TEST_F(PhoneMaxedFloor, AVideoEndingAfterThePanelClosedStillAscendsItsFloor) {
+  Controller& c = Co();
+  openPanel(7);
+  waitForTaps();
+  t.g.video().ready = true;
+  const double vids = c.TotalAdsIHaveWatched;
+  tapVideo();
+  ASSERT_EQ(t.g.video().shows, 1);
+  floorPanel()->closePanel();
+  t.g.step(2);
+  ASSERT_EQ(count<ascesionAdButton>(), 0);
+  t.g.finishAdvert();
+  t.g.finishAdvert();  // a second watched reply, for no video shown since
+  EXPECT_EQ(c.FloorAscesionLevel[h][7], 2);
+  EXPECT_EQ(c.TotalAdsIHaveWatched, vids + 1);
+  EXPECT_TRUE(saved("FloorAscesionLevel17=2"));
+}
+
 TEST_F(MaxedFloor, VideoTestingShowsTheReadyPictureAndAnalTestingGrantsAtOnce) {
   Controller& c = Co();
   c.VideoTesting = 1;
