@@ -1,8 +1,8 @@
 #pragma once
 // The compound chest result, after a chest on the main screen once two videos are watched:
 // the chest-gold multiplier its video brings, the count toward the combo chest and "Watch
-// Again", another video for another chest at once. Its close comes 47 frames in; the video button acts from
-// the start.
+// Again", another video for another chest at once. Its close comes 47 frames in; the video
+// button acts from the start.
 #include "presentation/focus_panel.h"
 #include "shop/ad_button_parent.h"
 

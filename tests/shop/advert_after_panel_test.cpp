@@ -31,8 +31,8 @@ constexpr int h = 1;
 
 enum class Offer { multiplier, vipChest, watchAgain, buildSkip, renovationSkip, offlineTriple };
 enum class Gone {
-  closed,        // the panel closed with its offer standing
-  timerEnded,    // the countdown the skip was for ran out
+  closed,      // the panel closed with its offer standing
+  timerEnded,  // the countdown the skip was for ran out
 };
 
 struct LateCase {
@@ -192,7 +192,8 @@ TEST_P(AVideoOutlivingItsPanel, GrantsWhatStillStandsOnceAndCountsTheVideoOnce) 
   }
   if (skip) {
     EXPECT_EQ(c.BuildTimerAdsLv, stands ? 2 : 1) << "the skip is taken only while its countdown runs";
-    EXPECT_EQ(g.world().count<SkipTimerEndedUI>(), stands ? 0 : 1) << "a toast tells a skip that came too late";
+    EXPECT_EQ(g.world().count<SkipTimerEndedUI>(), stands ? 0 : 1)
+        << "a toast tells a skip that came too late";
     EXPECT_EQ(g.world().count<DurationAdResult>(), 0);
   }
   if (k.offer == Offer::buildSkip && stands) {

@@ -35,9 +35,9 @@ void recordGrantedCard(int place);
 // soon as the main screen takes taps and no chest is on screen.
 void keepChestForLater(ChestKind kind, bool fromAd);
 
-// Made at a start of Play while the save holds a chest (or by keepChestForLater): as soon as the main screen
-// takes taps and no chest is on screen, it opens the kept chest again and goes; a record that holds no chest
-// it clears at once.
+// Made at a start of Play while the save holds a chest, and by keepChestForLater: as soon
+// as the main screen takes taps and no chest is on screen, it opens the kept chest and
+// goes; a record that holds no chest it clears at once.
 class PendingChestResume : public rt::Instance {
  public:
   enum Timer { watch = 0 };
