@@ -63,6 +63,7 @@ void stepAndPause(GameHarness& g, int frames) {
   a.g().step(60);
   a.watchVideoOn(*a.first<watchAdButton>());
   if (!a.first<congratulationsTem>()) _exit(failedBeforeTheKill);
+  a.g().saveFileText();  // the popup's save on the disk before the game goes on
   for (int i = 0; i < 60 && !a.first<bonusAdButton>(); ++i) stepAndPause(a.g(), 1);
   if (!a.first<bonusAdButton>()) _exit(failedBeforeTheKill);
   if (k.tapOpen) a.g().tap(bonusAdButton::placeX, bonusAdButton::placeY);
