@@ -150,6 +150,9 @@ TEST_P(AVideoOutlivingItsPanel, GrantsWhatStillStandsOnceAndCountsTheVideoOnce) 
   GameHarness& g = a.g();
   Controller& c = Co();
   const double adsBefore = c.TotalAdsIHaveWatched;
+  // No second of the construction passes between here and the skip.
+  if (const BuildingDraw* b = a.first<BuildingDraw>())
+    while (b->framesLeft(BuildingDraw::tick) < 15) g.step();
   const double buildLeft = buildSecondsLeft();
   double offlinePay = 0, moneyBefore = 0;
   if (const IdleManager* report = a.first<IdleManager>()) {
