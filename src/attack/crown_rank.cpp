@@ -74,6 +74,11 @@ void applyCrownChange(AttackFields& a, double delta) {
 
 void applyCrownChange(double delta) { applyCrownChange(Co(), delta); }
 
+int crownsAtStake(double crowns) {
+  if (!std::isfinite(crowns)) return int(fewestCrownsAtStake);
+  return int(std::round(std::clamp(crowns, fewestCrownsAtStake, mostCrownsAtStake)));
+}
+
 double crownBarWidth(double actualCrowns, double rank) {
   if (!(rank >= 1)) return 0;  // unranked: nothing gathered yet
   const double width = 3.9 * (actualCrowns - 100 * (rank - 1));

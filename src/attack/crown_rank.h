@@ -23,5 +23,8 @@ void scr_getCrownRank();
 void applyCrownChange(AttackFields& a, double delta);
 void applyCrownChange(double delta);
 
+// A battle's stake as a whole number of crowns held to 1..99; anything not finite is 1.
+int crownsAtStake(double crowns);
+
 // The lobby's crown bar: 3.9 px per crown gathered in the current rank, 0 to 390 px.
 double crownBarWidth(double actualCrowns, double rank);

@@ -61,11 +61,11 @@ int EnemyVegas::floors() const {
   return hotel ? std::clamp(hotel->totalFloors, 0, slots - 1) : 0;
 }
 
-// Unbounded on purpose: a strong enough opponent is worth no crowns, or fewer than none.
+// A strong opponent is worth a single crown to beat, never less: a win never costs crowns.
 void EnemyVegas::rollCrownsAtStake() {
   const double power = Co().EnemyPowerMultiplier;
-  CrownsGet = int(rt::roundNearest(tower::uniform(17, 25) - power / 220));
-  CrownsLose = int(rt::roundNearest(tower::uniform(6, 11) + power / 90));
+  CrownsGet = crownsAtStake(rt::roundNearest(tower::uniform(17, 25) - power / 220));
+  CrownsLose = crownsAtStake(rt::roundNearest(tower::uniform(6, 11) + power / 90));
 }
 
 // Provisional until the roll two frames in; the health of 1 keeps the damage at 0 meanwhile.

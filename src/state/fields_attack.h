@@ -21,6 +21,9 @@ struct FirstPrice {
 };
 constexpr FirstPrice firstGeneratorPrice{500000, 0}, firstLimitPrice{100000, 0}, firstBoltPrice{1.5, 2};
 
+// Crowns a battle can win or lose: no single change reaches a whole rank of 100.
+constexpr double fewestCrownsAtStake = 1, mostCrownsAtStake = 99;
+
 struct AttackFields {
   // scr_attackMode
   double AvailableLootM = 0, AvailableLootMonada = 0;

@@ -2,11 +2,13 @@
 // pays, and how the battle ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "attack/battle_game.h"
 #include "attack/end_attack_button.h"
+#include "attack/ending_screen_result.h"
 #include "attack/follow_coin_fx_attack.h"
 #include "attack/tap_to_attack_ui.h"
 #include "presentation/toasts.h"
@@ -60,25 +62,58 @@ struct CrownCase {
   double power;
   int getLow, getHigh, loseLow, loseHigh;
 };
+void PrintTo(const CrownCase& k, std::ostream* os) { *os << k.name; }
 
-// Crowns at stake fall to win and rise to lose with the difficulty, with no floor under them.
-TEST(CrownsAtStake, FollowTheDifficultyUnbounded) {
-  const CrownCase cases[] = {
-      {"at zero", 0, 17, 25, 6, 11},
-      {"at 900", 900, 13, 21, 16, 21},
-      {"past worth anything", 7700, -18, -10, 92, 97},
-  };
-  for (const CrownCase& k : cases) {
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-      BattleGame g;
-      g.enterWith(seed, 100, [&](Controller& c) { c.EnemyPowerMultiplier = k.power; });
-      EXPECT_GE(g.battle().CrownsGet, k.getLow) << k.name;
-      EXPECT_LE(g.battle().CrownsGet, k.getHigh) << k.name;
-      EXPECT_GE(g.battle().CrownsLose, k.loseLow) << k.name;
-      EXPECT_LE(g.battle().CrownsLose, k.loseHigh) << k.name;
-    }
+class CrownsAtStake : public testing::TestWithParam<CrownCase> {};
+
+// The stakes fall to win and rise to lose with the difficulty, each held to 1..99: a win
+// always gains crowns and no single change reaches a whole rank.
+TEST_P(CrownsAtStake, FollowTheDifficultyWithinOneTo99) {
+  const CrownCase& k = GetParam();
+  for (uint64_t seed = 1; seed <= 4; ++seed) {
+    BattleGame g;
+    g.enterWith(seed, 100, [&](Controller& c) { c.EnemyPowerMultiplier = k.power; });
+    const EnemyVegas& b = g.battle();
+    EXPECT_GE(b.CrownsGet, k.getLow) << "seed " << seed;
+    EXPECT_LE(b.CrownsGet, k.getHigh) << "seed " << seed;
+    EXPECT_GE(b.CrownsLose, k.loseLow) << "seed " << seed;
+    EXPECT_LE(b.CrownsLose, k.loseHigh) << "seed " << seed;
   }
 }
+
+// What the panel shows is what was booked, a gain on a win and a loss on a defeat.
+TEST_P(CrownsAtStake, AWinGainsAndADefeatLosesTheStakeShown) {
+  for (int victory : {1, 0}) {
+    SCOPED_TRACE(victory ? "win" : "defeat");
+    BattleGame g;
+    g.enterWith(5, 25, [&](Controller& c) {
+      c.EnemyPowerMultiplier = GetParam().power;
+      c.myActualCrowns = 150;  // rank 2 with 50
+      c.myCrownsRank = 2;
+      c.myCrowns = 50;
+      c.LightningBoltDamage = victory ? 100 : 98;
+    });
+    ASSERT_TRUE(g.waitForHammer());
+    g.setHitPoints({100, 100});
+    g.strike(0);
+    const EnemyVegas& b = g.battle();
+    ASSERT_EQ(b.Victory, victory);
+    const int stake = victory ? b.CrownsGet : -b.CrownsLose;
+    ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
+    g.t.g.step(5);
+    EXPECT_EQ(Co().myActualCrowns, 150 + stake);
+    EXPECT_TRUE(g.t.g.drewText((victory ? "+" : "-") + std::to_string(std::abs(stake))));
+    EXPECT_FALSE(g.t.g.drewText("+-" + std::to_string(std::abs(stake))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, CrownsAtStake,
+                         testing::Values(CrownCase{"AtZero", 0, 17, 25, 6, 11},
+                                         CrownCase{"AfterOneWin", 80, 17, 25, 7, 12},
+                                         CrownCase{"WhereAWinFallsToOne", 3630, 1, 9, 46, 51},
+                                         CrownCase{"PastWorthAnything", 7700, 1, 1, 92, 97},
+                                         CrownCase{"FarPastIt", 1e9, 1, 1, 99, 99}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Strikes, AStrikeSpendsTakesDamageAndRemovesTheWayOut) {
   g.enterWith(1, 100);
