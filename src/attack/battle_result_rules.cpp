@@ -1,7 +1,7 @@
-// The battle's stars, its end and victory rules, and the booking of its result.
+// The battle's stars, its end and victory rules, the booking of its result and its panel.
 #include <algorithm>
 
-#include "attack/crown_rank.h"
+#include "attack/battle_booking.h"
 #include "attack/electric/electric_upgrade_kind.h"
 #include "attack/ending_screen_result.h"
 #include "attack/enemy_vegas.h"
@@ -24,9 +24,7 @@ constexpr StarStep starSteps[] = {
 };
 constexpr double burstY = 247;
 constexpr int starTrash = 5;
-constexpr int hideHudFrames = 75, bookFrames = 90;
-constexpr double winPower = 80, lossPower = 95;
-constexpr int seasonOpensAfterWins = 2, seasonLastTier = 15;
+constexpr int hideHudFrames = 75, resultFrames = 90;
 
 }  // namespace
 
@@ -55,31 +53,24 @@ void EnemyVegas::checkBattleEnd() {
     ended = true;
     Victory = 1;
   }
-  if (!ended || armed(bookBattleResult)) return;
+  if (booked_) return;
+  if (!ended) {
+    markPendingBattle(Co(), {Victory, BattleStars, CrownsGet, CrownsLose});
+    return;
+  }
+  bookBattleResult();
   rt::world().forEach<Hammer>([](Hammer& h) { h.visible = false; });
   State = Focus::Busy;
   arm(hideBattleHud, hideHudFrames);
-  arm(bookBattleResult, bookFrames);
+  arm(openResultPanel, resultFrames);
 }
 
-// The wins counter does not hold this battle yet: it is the result panel's to count.
-void EnemyVegas::bookResult() {
-  Controller& c = Co();
-  if (Victory == 1) {
-    c.EnemyPowerMultiplier += winPower;
-    applyCrownChange(CrownsGet);
-    if (c.TotalBattlesWon >= seasonOpensAfterWins) c.SeasonPassOn = 1;
-    if (c.SeasonPassOn == 1 && c.RewardTiersUnlocked < seasonLastTier) {
-      c.SeasonStars += BattleStars;
-      c.TotalSeasonStars += BattleStars;
-      c.StarFXCarry += BattleStars;
-    }
-  } else {
-    c.EnemyPowerMultiplier -= lossPower;
-    applyCrownChange(-CrownsLose);
-  }
-  c.EnemyPowerMultiplier = std::max(c.EnemyPowerMultiplier, 0.0);
+// Booked with the strike that ended the battle; the panel only shows it.
+void EnemyVegas::bookBattleResult() {
+  booked_ = true;
+  bookBattleOutcome(Co(), {Victory, BattleStars, CrownsGet, CrownsLose}, true);
+}
+
+void EnemyVegas::openResult() {
   rt::world().create<EndingScreenResult>(0, 0, EndingScreenResult::panelDepth)->Victory = Victory;
-  c.ElectricityFeelShow = 1;
-  c.Saving();
 }

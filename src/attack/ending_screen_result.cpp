@@ -16,7 +16,6 @@
 #include "shop/offer_banner_host.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 #include "state/tiered_amount.h"
 
 namespace {
@@ -61,12 +60,7 @@ void EndingScreenResult::onCreate() {
     arm(starPop1 + k - 1, starPopFrames[k - 1]);
   }
   refreshResultLootText();
-  Controller& c = Co();
-  c.TotalBattlesPlayed += 1;
-  scr_BattlePath(c.TotalBattlesPlayed);
-  scr_fireStoreSend("Total Battles Played", c.TotalBattlesPlayed);
-  c.Saving();
-  arm(bookResultCounters, 2);
+  arm(showOutcome, 2);
 }
 
 void EndingScreenResult::refreshResultLootText() {
@@ -77,7 +71,7 @@ void EndingScreenResult::refreshResultLootText() {
 
 void EndingScreenResult::onTimer(int slot) {
   switch (slot) {
-    case bookResultCounters: bookCounters(); break;
+    case showOutcome: revealOutcome(); break;
     case starPop1:
     case starPop2:
     case starPop3: popping_[slot - starPop1 + 1] = true; break;
@@ -85,32 +79,21 @@ void EndingScreenResult::onTimer(int slot) {
   }
 }
 
-void EndingScreenResult::bookCounters() {
-  Controller& c = Co();
+// The battle was booked and counted when it ended.
+void EndingScreenResult::revealOutcome() {
   if (Victory == 1) {
     RibbonSpr = spr_resultRibbonWon;
     playEffectSound("snd_lvComplete");
-    c.TotalBattlesWon += 1;
-    scr_walkPath("Battle Won");
-    scr_fireStoreSend("Total Battles Won", c.TotalBattlesWon);
   } else {
     RibbonSpr = spr_resultRibbonLost;
     playEffectSound("snd_lvLose");
-    c.TotalBattlesLost += 1;
-    scr_walkPath("Battle Lost");
-    scr_fireStoreSend("Total Battles Lost", c.TotalBattlesLost);
   }
-  if (c.TutorialAttack == 1) {
-    c.TutorialAttack = 0;
-    scr_walkPath("1st Battle Ended");
-    scr_fireStoreSend("Tutorial Battle Ended", "");
-  }
-  c.Saving();
   showResultOffer();
   visible = true;
 }
 
-// From the third battle, one of the offers that are on, drawn with equal chance.
+// From the third battle (this one counted), one of the offers that are on, drawn with equal
+// chance.
 void EndingScreenResult::showResultOffer() {
   if (Co().TotalBattlesPlayed >= 3) showOfferBanner(offerPlace, x, TargetY, depth - 1);  // over the panel
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The battle's result panel: it counts the battle, reports it, ends the attack tutorial
-// after the first battle, shows how it went (ribbon, stars, damage, loot, crowns and the
-// electricity spent), may show one offer banner, and offers the only way home.
+// The battle's result panel: it shows how the booked battle went (ribbon, stars, damage,
+// loot, crowns and the electricity spent), may show one offer banner, and offers the only
+// way home.
 #include <string>
 
 #include "presentation/shown_later.h"
@@ -15,9 +15,9 @@ class EndingScreenResult : public temParent {
   void onDraw(rt::Draw& d) override;
   void onPanelLanded() override;
 
-  enum Timer { bookResultCounters = 0, starPop1 = 2, starPop2 = 3, starPop3 = 4 };
+  enum Timer { showOutcome = 0, starPop1 = 2, starPop2 = 3, starPop3 = 4 };
   static constexpr rt::TimerSlots timers =
-      temParent::timers.with({bookResultCounters, starPop1, starPop2, starPop3});
+      temParent::timers.with({showOutcome, starPop1, starPop2, starPop3});
   static constexpr double restY = 570, panelDepth = -35;
   static constexpr int starPopFrames[] = {30, 55, 75};
   static constexpr const char* offerPlace = "AttackTemAd";  // the banners' OfferBannerPlace
@@ -33,7 +33,7 @@ class EndingScreenResult : public temParent {
   void showResultOffer();
 
  private:
-  void bookCounters();
+  void revealOutcome();
   void popStar(int k);
   bool popping_[4] = {};
 };

@@ -116,7 +116,7 @@ void EnemyVegas::pickOpponentBadge() {
 void EnemyVegas::onTimer(int slot) {
   switch (slot) {
     case rollFloorHitPoints: rollHitPoints(); break;
-    case bookBattleResult: bookResult(); break;
+    case openResultPanel: openResult(); break;
     case showInAttackTutorial: openTutorialBox(); break;
     case hideBattleHud: BattleEnded = 1; break;
     case tickBattleSuperSale: countSuperSale(); break;

@@ -1,7 +1,7 @@
 #pragma once
 // The battle controller of the opponent hotel: the battle's focus, the floors' hit points,
 // the crowns at stake, the battle stars, the end and victory rules, the booking of the
-// result, and the battle display.
+// result at the end, and the battle display.
 #include <string>
 
 #include "attack/trailing_bar.h"
@@ -21,7 +21,7 @@ class EnemyVegas : public rt::Instance {
 
   enum Timer {
     rollFloorHitPoints = 1,
-    bookBattleResult = 2,
+    openResultPanel = 2,
     showInAttackTutorial = 3,
     hideBattleHud = 4,
     tickBattleSuperSale = 6,
@@ -29,7 +29,7 @@ class EnemyVegas : public rt::Instance {
     breatheBattleFrame = 11,
   };
   static constexpr rt::TimerSlots timers =
-      rt::Instance::timers.with({rollFloorHitPoints, bookBattleResult, showInAttackTutorial, hideBattleHud,
+      rt::Instance::timers.with({rollFloorHitPoints, openResultPanel, showInAttackTutorial, hideBattleHud,
                                  tickBattleSuperSale, drainElectricBar, breatheBattleFrame});
   static constexpr int secondFrames = 60;
 
@@ -58,15 +58,17 @@ class EnemyVegas : public rt::Instance {
   void drawOpponentName();
   void pickOpponentBadge();
   void updateBattleStars();
-  // After every strike: the stars, then whether the battle is over.
+  // After every strike, before the strike's save: the stars, then whether the battle is
+  // over. At the end the result is booked; before it the battle is marked as pending.
   void checkBattleEnd();
 
  private:
+  void bookBattleResult();
   int floors() const;
   void rollCrownsAtStake();
   void provisionalHitPoints();
   void rollHitPoints();
-  void bookResult();
+  void openResult();
   void openTutorialBox();
   void countSuperSale();
   void drainBar();
@@ -75,4 +77,6 @@ class EnemyVegas : public rt::Instance {
   void drawStarsAndDamage(rt::Draw& d, double top);
   void drawStolenMoney(rt::Draw& d, double top);
   void drawElectricity(rt::Draw& d);
+
+  bool booked_ = false;
 };

@@ -133,9 +133,10 @@ void InvisEnemyFloorButton::strike() {
 
   if (hp <= 0) payFallenFloor();
   w.create<ElectricStrike>(tower::uniform(310, 410), y, 0)->idd = idd;
-  // Saved at once: a game closed mid-battle neither loses nor refunds this strike.
-  c.Saving();
   b->checkBattleEnd();
+  // One save for the strike and what it settled, the booked result or the pending battle:
+  // a game closed at any moment neither refunds the strike nor loses its result.
+  c.Saving();
   miniSparksHold += tower::uniform(5, 15);
   arm(startSparks, sparkFrames);
   arm(playDischarge, sparkFrames + dischargeFrames);

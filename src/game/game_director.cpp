@@ -1,10 +1,12 @@
 #include "game/game_director.h"
 
+#include "attack/battle_booking.h"
 #include "attack/got_attacked_check.h"
 #include "attack/pvp_star_store_manager.h"
 #include "growth/renovation/prestiging.h"
 #include "inventory/chests/pending_chest.h"
 #include "journey/tutorial_controll.h"
+#include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "shop/packs/make_money.h"
 #include "shop/video_countdown_screen.h"
@@ -18,7 +20,10 @@ void GameDirector::placeRunObjects(Controller&) {
     w.create<VideoCountdownScreen>(0, 0, VideoCountdownScreen::screenDepth)->persistent = true;
 }
 
-void GameDirector::runStartUpChecks(Controller&) { scr_gotAttackedCheck(); }
+void GameDirector::runStartUpChecks(Controller& c) {
+  bookPendingBattle(c);
+  scr_gotAttackedCheck();
+}
 
 void GameDirector::startScene(Controller& c) {
   rt::World& w = rt::world();
@@ -49,6 +54,11 @@ void GameDirector::startPlay(Controller& c) {
   c.AttackIdleDisable = 0;
   // A chest taken but not dealt in full when the game last stopped.
   if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);
+  // A battle the game closed on was booked by this run's start.
+  if (c.BattleCountedToast == 1) {
+    c.BattleCountedToast = 0;
+    showToast<BattleCountedUI>();
+  }
   // No launcher outlives a scene: stars it had still to throw are counted on the button now.
   c.StarFXCarryDrawBugFix = 0;
   if (c.StarFXCarry >= 1) {

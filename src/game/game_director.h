@@ -1,8 +1,9 @@
 #pragma once
-// The game's director of the state holder: the features' steps of the start-up, what each
-// scene start brings (the renovation's fade-in, and at the start of Play the offline
-// report and the battle stars carried home, then the pending tutorials), and the
-// developer keys.
+// The game's director of the state holder: the features' steps of the start-up (among
+// them the booking of a battle the game closed on), what each scene start brings (the
+// renovation's fade-in, and at the start of Play the offline report, the battle stars
+// carried home and the word that a battle was booked, then the pending tutorials), and
+// the developer keys.
 #include "game/developer_keys.h"
 #include "state/holder_director.h"
 

@@ -20,6 +20,7 @@ constexpr ToastSpec giftChest{spr_toastGiftChest, 250, 360, 450, -46};
 constexpr ToastSpec connectionError{spr_toastConnectionError, 75};
 constexpr ToastSpec noElectricity{spr_toastNoElectricity, 75};
 constexpr ToastSpec purchaseFailed{spr_toastPurchaseFailed, 75};
+constexpr ToastSpec battleCounted{spr_toastBattleCounted, 180};
 
 // Event skins 1..8 are tower skins 7..14.
 constexpr int firstEventSkin = 6, eventSkins = 8;
@@ -93,6 +94,7 @@ GiftChestInventory::GiftChestInventory() : ToastPop(giftChest) {}
 ConnectionErrorUI::ConnectionErrorUI() : ToastPop(connectionError) {}
 NotEnoughGemsElectricity::NotEnoughGemsElectricity() : ToastPop(noElectricity) {}
 PurchaseFailedUI::PurchaseFailedUI() : ToastPop(purchaseFailed) {}
+BattleCountedUI::BattleCountedUI() : ToastPop(battleCounted) {}
 
 BoosterAddedInvUI::BoosterAddedInvUI() : ToastPop(boosterAdded), BoosterSpr(spr_badgeUnknown) {}
 

@@ -87,6 +87,10 @@ class PurchaseFailedUI : public ToastPop {  // the store could not sell a pack
  public:
   PurchaseFailedUI();
 };
+class BattleCountedUI : public ToastPop {  // a battle the game closed on was booked at this start
+ public:
+  BattleCountedUI();
+};
 
 // Shows a toast of kind T unless one is already on screen (then nullptr: the request is
 // dropped). The caller sets the kind's extra fields on the returned toast at once.

@@ -44,6 +44,15 @@ void AttackFields::describe(FieldTable& t) {
       num("HammerLvNext", HammerLvNext, hammerBarLength).within(hammerBarLength, farCeiling),
       num("CanGetAttackStarsGift", CanGetAttackStarsGift, 0),
   });
+  t.add(attackMode, scalars(), {
+      num("PendingBattle", PendingBattle, 0).within(0, 1),
+      num("PendingBattleStars", PendingBattleStars, 0).within(0, 3),
+      num("PendingCrownsGet", PendingCrownsGet, fewestCrownsAtStake).within(fewestCrownsAtStake, mostCrownsAtStake),
+      num("PendingCrownsLose", PendingCrownsLose, fewestCrownsAtStake).within(fewestCrownsAtStake, mostCrownsAtStake),
+  });
+  t.add(notSaved, scalars(), {
+      num("BattleCountedToast", BattleCountedToast, 0),
+  });
 
   t.routine(R::scr_createElectric);
   t.add(electric, scalars(), {

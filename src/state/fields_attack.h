@@ -36,6 +36,11 @@ struct AttackFields {
   double HammerSkin = 0, HammerBarLv = 0, HammerBarLvNext = 0, HammerLv = 0, HammerLvNext = 0;
   std::string RankText;
   double CanGetAttackStarsGift = 0;
+  // A battle struck and not yet booked (1), with its stars so far and its stakes, so that a
+  // game closed before the end has it booked at the next start; BattleCountedToast tells the
+  // play screen that such a battle was booked.
+  double PendingBattle = 0, PendingBattleStars = 0, PendingCrownsGet = 0, PendingCrownsLose = 0;
+  double BattleCountedToast = 0;
 
   // scr_createElectric
   double ElectricPower = 0, ElectricPowerMonada = 0, ElectricityPerSec = 0;

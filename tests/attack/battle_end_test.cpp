@@ -11,6 +11,9 @@
 #include "attack/battle_game.h"
 #include "attack/end_attack_button.h"
 #include "attack/ending_screen_result.h"
+#include "shop/inferno_offer_3x_ad.h"
+#include "shop/super_sale_ad.h"
+#include "state/telemetry.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +42,7 @@ TEST_P(BattleEnd, StarsAndVictoryFollowTheDamage) {
   const int flags[] = {b.BattleStar1FX, b.BattleStar2FX, b.BattleStar3FX};
   for (int s = 0; s < 3; ++s) EXPECT_EQ(flags[s], s < k.stars ? 0 : 1) << "burst of star " << s + 1;
   EXPECT_EQ(b.State, Focus::Busy) << "the battle is over";
-  EXPECT_TRUE(b.armed(EnemyVegas::bookBattleResult));
+  EXPECT_TRUE(b.armed(EnemyVegas::openResultPanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +83,9 @@ struct BookingCase {
 class Booking : public testing::TestWithParam<BookingCase> {};
 
 // Crowns go through the rank settle, the difficulty moves and never below 0, and the season
-// opens on the third win, whose stars already count.
-TEST_P(Booking, BooksTheResultAndSavesIt) {
+// opens on the third win, whose stars already count. All of it, with the battle counted, is
+// in the ending strike's own write; the result panel only shows it.
+TEST_P(Booking, BooksTheResultInTheEndingStrikesWrite) {
   const BookingCase& k = GetParam();
   BattleGame g;
   g.enterWith(13, 25, [&](Controller& c) {
@@ -92,10 +96,11 @@ TEST_P(Booking, BooksTheResultAndSavesIt) {
   ASSERT_TRUE(g.waitForHammer());
   g.setHitPoints({100, 100});
   const EnemyVegas& b = g.battle();
-  const double crowns = Co().myActualCrowns, season = Co().SeasonStars, total = Co().TotalSeasonStars;
-  g.strike(0);
-  ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
   const Controller& c = Co();
+  const double crowns = c.myActualCrowns, season = c.SeasonStars, total = c.TotalSeasonStars;
+  const double played = c.TotalBattlesPlayed, won = c.TotalBattlesWon, lost = c.TotalBattlesLost;
+  g.strike(0);
+  ASSERT_EQ(g.t.g.world().count<EndingScreenResult>(), 0) << "the panel comes later";
   const double want =
       k.actualCrowns >= 0 ? k.actualCrowns : crowns + (b.Victory ? b.CrownsGet : -b.CrownsLose);
   EXPECT_EQ(c.myActualCrowns, want);
@@ -103,12 +108,23 @@ TEST_P(Booking, BooksTheResultAndSavesIt) {
   EXPECT_EQ(c.SeasonPassOn, k.seasonOn);
   EXPECT_EQ(c.SeasonStars - season, k.seasonStars);
   EXPECT_EQ(c.TotalSeasonStars - total, k.seasonStars);
+  EXPECT_EQ(c.StarFXCarry, k.seasonStars) << "the stars fly in at home";
   EXPECT_EQ(c.ElectricityFeelShow, 1);
-  EXPECT_EQ(g.t.g.world().first<EndingScreenResult>()->Victory, b.Victory);
   EXPECT_EQ(g.saved("EnemyPowerMultiplier"), k.power);
   EXPECT_EQ(g.saved("myActualCrowns"), want);
+  EXPECT_EQ(g.saved("SeasonStars") - season, k.seasonStars);
   EXPECT_EQ(g.saved("ElectricityFeelShow"), 1);
   EXPECT_EQ(g.saved("ElectricPower"), 0);
+  EXPECT_EQ(g.saved("TotalBattlesPlayed"), played + 1);
+  EXPECT_EQ(g.saved("TotalBattlesWon"), won + b.Victory);
+  EXPECT_EQ(g.saved("TotalBattlesLost"), lost + 1 - b.Victory);
+
+  ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
+  EXPECT_EQ(g.t.g.world().first<EndingScreenResult>()->Victory, b.Victory);
+  g.t.g.step(5);
+  EXPECT_EQ(c.myActualCrowns, want);
+  EXPECT_EQ(c.TotalBattlesPlayed, played + 1) << "the panel counts nothing";
+  EXPECT_EQ(c.TotalBattlesWon + c.TotalBattlesLost, won + lost + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +149,63 @@ INSTANTIATE_TEST_SUITE_P(
                     BookingCase{"DefeatTakesNoMoreCrownsThanHeld",
                                 [](Controller& c) { c.myCrowns = c.myActualCrowns = 3; }, 98, 0, 0, 0, 0}),
     [](const auto& i) { return std::string(i.param.name); });
+
+struct CountCase {
+  const char* name;
+  int tutorial;
+  double playedBefore, bolt;  // 100 wins, 98 loses
+  const char* counter;        // its save key
+  const char* field;          // and its telemetry field
+  const char* path;
+};
+
+class BattleCount : public testing::TestWithParam<CountCase> {};
+
+bool sent(BattleGame& g, const std::string& call) {
+  for (const std::string& c : g.t.g.telemetry().calls)
+    if (c.find(call) != std::string::npos) return true;
+  return false;
+}
+
+// The battle is counted and reported with its booking, and the first one, won or lost, ends
+// the attack tutorial there; its panel shows no offer even with both offers on.
+TEST_P(BattleCount, IsCountedAndReportedWithItsBooking) {
+  const CountCase& k = GetParam();
+  BattleGame g;
+  g.enterWith(18, 25, [&](Controller& c) {
+    c.TutorialAttack = k.tutorial;
+    c.TotalBattlesPlayed = k.playedBefore;
+    c.InfernoOfferOn = 1;
+    c.SuperSaleUnlocked = 1;
+    c.LightningBoltDamage = k.bolt;
+  });
+  ASSERT_TRUE(g.waitForHammer());
+  g.setHitPoints({100, 100});
+  g.strike(0);
+  EXPECT_EQ(g.saved("TotalBattlesPlayed"), k.playedBefore + 1);
+  EXPECT_EQ(g.saved(k.counter), 1);
+  EXPECT_EQ(g.saved("TotalBattlesWon") + g.saved("TotalBattlesLost"), 1);
+  EXPECT_EQ(g.saved("TutorialAttack"), 0);
+  EXPECT_TRUE(sent(g, "Total Battles Played|" + telemetryText(k.playedBefore + 1)));
+  EXPECT_TRUE(sent(g, k.path));
+  EXPECT_TRUE(sent(g, std::string(k.field) + "|1"));
+  EXPECT_EQ(sent(g, "1st Battle Ended"), k.tutorial == 1);
+  EXPECT_EQ(sent(g, "Tutorial Battle Ended|"), k.tutorial == 1);
+  ASSERT_TRUE(g.t.stepUntil([&] { return g.t.g.world().count<EndingScreenResult>() == 1; }, 100));
+  g.t.g.step(60);
+  const int offers = g.t.g.world().count<InfernoOffer_3xAD>() + g.t.g.world().count<SuperSaleAd>();
+  EXPECT_EQ(offers, k.playedBefore + 1 >= 3 ? 1 : 0);
+  EXPECT_EQ(Co().TotalBattlesPlayed, k.playedBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, BattleCount,
+                         testing::Values(CountCase{"FirstBattleWon", 1, 0, 100, "TotalBattlesWon",
+                                                   "Total Battles Won", "Battle Won"},
+                                         CountCase{"FirstBattleLost", 1, 0, 98, "TotalBattlesLost",
+                                                   "Total Battles Lost", "Battle Lost"},
+                                         CountCase{"LaterBattleLeavesTheTutorialAlone", 0, 4, 100,
+                                                   "TotalBattlesWon", "Total Battles Won", "Battle Won"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(BattleBooking, LeavingBeforeTheFirstStrikeBooksNothing) {
   BattleGame g;
@@ -180,7 +253,7 @@ TEST(BattleSave, AGameClosedMidBattleKeepsItsStrikes) {
     money = Co().Money;
     ASSERT_EQ(electricity, 75);
     ASSERT_EQ(money, 26'000);
-    ASSERT_EQ(g.battle().armed(EnemyVegas::bookBattleResult), false);
+    ASSERT_EQ(g.battle().armed(EnemyVegas::openResultPanel), false);
   }
   {
     BattleGame again(dir.string());

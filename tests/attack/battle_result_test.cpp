@@ -1,6 +1,5 @@
-// The result panel of a battle: it counts the battle and saves at once, ends the attack
-// tutorial after the first battle, shows the outcome, pops the stars in turn, shows an offer
-// from the third battle, and its return button goes home once.
+// The result panel of a battle: it shows the outcome the battle booked, pops the stars in
+// turn, shows an offer from the third battle, and its return button goes home once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,55 +58,45 @@ class BattleResult : public testing::Test {
   }
 };
 
-struct FirstCase {
+struct ShownCase {
   const char* name;
   int victory;
-  const char* counter;
+  int ribbon;
 };
-void PrintTo(const FirstCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
-class FirstBattle : public BattleResult, public testing::WithParamInterface<FirstCase> {};
+class ResultShown : public BattleResult, public testing::WithParamInterface<ShownCase> {};
 
-// The battle is counted in the save file at once, the outcome 2 frames later with the
-// tutorial's end, and the first battle shows no offer even with both offers on.
-TEST_P(FirstBattle, EndsTheTutorialAndSavesTheCountersAtOnce) {
-  const FirstCase& k = GetParam();
+// The battle was counted when it was booked: the panel turns to the outcome's ribbon 2
+// frames in and moves no counter, no flag and no report of its own.
+TEST_P(ResultShown, ShowsTheOutcomeAndCountsNothing) {
+  const ShownCase& k = GetParam();
   Outcome o;
   o.victory = k.victory;
   o.stars = k.victory;
-  open(o, [](Controller& c) {
+  EndingScreenResult& p = open(o, [](Controller& c) {
     c.TutorialAttack = 1;
-    c.InfernoOfferOn = 1;
-    c.SuperSaleUnlocked = 1;
+    c.TotalBattlesPlayed = 1;
+    c.TotalBattlesWon = 1;
   });
-  EXPECT_EQ(g.saved("TotalBattlesPlayed"), 1);
-  EXPECT_EQ(g.saved(k.counter), 0);
-  EXPECT_EQ(g.saved("TutorialAttack"), 1);
-  game().step(2);
-  EXPECT_EQ(g.saved(k.counter), 1);
-  EXPECT_EQ(g.saved("TotalBattlesWon") + g.saved("TotalBattlesLost"), 1);
-  EXPECT_EQ(g.saved("TutorialAttack"), 0);
-  EXPECT_TRUE(sent("Total Battles Played|1"));
-  EXPECT_TRUE(sent(k.victory ? "Battle Won" : "Battle Lost"));
-  EXPECT_TRUE(sent("1st Battle Ended"));
-  EXPECT_TRUE(sent("Tutorial Battle Ended|"));
-  game().step(60);
-  EXPECT_EQ(world().count<InfernoOffer_3xAD>(), 0);
-  EXPECT_EQ(world().count<SuperSaleAd>(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Result, FirstBattle,
-                         testing::Values(FirstCase{"won", 1, "TotalBattlesWon"},
-                                         FirstCase{"lost", 0, "TotalBattlesLost"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A later battle does not end the tutorial again or report it.
-TEST_F(BattleResult, ALaterBattleLeavesTheTutorialAlone) {
-  open(Outcome{}, [](Controller& c) { c.TotalBattlesPlayed = 4; });
   game().step(3);
-  EXPECT_EQ(g.saved("TotalBattlesPlayed"), 5);
+  EXPECT_EQ(p.RibbonSpr, k.ribbon);
+  EXPECT_TRUE(p.visible);
+  const Controller& c = Co();
+  EXPECT_EQ(c.TotalBattlesPlayed, 1);
+  EXPECT_EQ(c.TotalBattlesWon, 1);
+  EXPECT_EQ(c.TotalBattlesLost, 0);
+  EXPECT_EQ(c.TutorialAttack, 1);
+  EXPECT_FALSE(sent("Total Battles"));
+  EXPECT_FALSE(sent("Battle Won"));
+  EXPECT_FALSE(sent("Battle Lost"));
   EXPECT_FALSE(sent("1st Battle Ended"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Result, ResultShown,
+                         testing::Values(ShownCase{"won", 1, spr_resultRibbonWon},
+                                         ShownCase{"lost", 0, spr_resultRibbonLost}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A defeat takes the full stake even from a player with fewer crowns, and pops no star.
 TEST_F(BattleResult, ADefeatShowsTheLostRibbonNoStarsAndTheFullStake) {
@@ -185,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Result, StarPops, testing::Values(StarCase{"threeStars"
 struct OfferCase {
   const char* name;
   int inferno, sale;
-  double battlesBefore;
+  double battlesPlayed;  // this battle counted, as its booking left it
   int infernoShown, saleShown;
 };
 void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
@@ -199,7 +188,7 @@ TEST_P(ResultOffer, ShowsOneBannerFromTheThirdBattle) {
     open(Outcome{}, [&](Controller& c) {
       c.InfernoOfferOn = k.inferno;
       c.SuperSaleUnlocked = k.sale;
-      c.TotalBattlesPlayed = k.battlesBefore;
+      c.TotalBattlesPlayed = k.battlesPlayed;
     });
     game().platform().random->seed(seed);
     game().step(3);
@@ -218,11 +207,11 @@ TEST_P(ResultOffer, ShowsOneBannerFromTheThirdBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Result, ResultOffer,
-                         testing::Values(OfferCase{"onlyInfernoAlwaysShown", 1, 0, 2, 1, 0},
-                                         OfferCase{"onlySaleAlwaysShown", 0, 1, 5, 0, 1},
-                                         OfferCase{"bothGiveOne", 1, 1, 3, -1, -1},
-                                         OfferCase{"secondBattleShowsNone", 1, 1, 1, 0, 0},
-                                         OfferCase{"neitherOnShowsNone", 0, 0, 9, 0, 0}),
+                         testing::Values(OfferCase{"onlyInfernoAlwaysShown", 1, 0, 3, 1, 0},
+                                         OfferCase{"onlySaleAlwaysShown", 0, 1, 6, 0, 1},
+                                         OfferCase{"bothGiveOne", 1, 1, 4, -1, -1},
+                                         OfferCase{"secondBattleShowsNone", 1, 1, 2, 0, 0},
+                                         OfferCase{"neitherOnShowsNone", 0, 0, 10, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The super-sale banner stands at 1107 with its button 122 px lower; its buy charges the
@@ -234,7 +223,7 @@ TEST_F(BattleResult, TheSuperSaleBannerStandsBelowThePanelAndSellsThere) {
     c.SuperSaleSet = 1;
     c.SuperSaleItemID = {"", "GoldChest", "GoldChest", "SilverChest"};
     c.TotalPackPrice = 449;
-    c.TotalBattlesPlayed = 2;
+    c.TotalBattlesPlayed = 3;
     c.Diamonds = 1000;
   });
   SuperSaleBuyButton* button = nullptr;

@@ -229,7 +229,7 @@ TEST_F(Strikes, TwoFloorsTappedWithinTheDelayOnlyTheFirstLands) {
   EXPECT_EQ(b.curHp[0], 22);
   EXPECT_EQ(b.curHp[1], 60) << "the second strike found too little electricity";
   EXPECT_EQ(b.State, Focus::Busy);
-  EXPECT_TRUE(b.armed(EnemyVegas::bookBattleResult));
+  EXPECT_TRUE(b.armed(EnemyVegas::openResultPanel));
 }
 
 TEST_F(Strikes, ASecondTapOnAPendingFloorOnlyRestartsItsDelay) {
