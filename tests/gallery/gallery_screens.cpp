@@ -1063,6 +1063,7 @@ const GalleryScreen screens[] = {
     {"toast_no_electricity", toast<NotEnoughGemsElectricity>},
     {"toast_not_enough_achievements", achievementsToast},
     {"toast_purchase_failed", toast<PurchaseFailedUI>},
+    {"toast_battle_counted", toast<BattleCountedUI>},
     {"booth_panel", boothPanel},
     {"chest_loading", chestLoading},
     {"chest_gold_card", chestGoldCard},
