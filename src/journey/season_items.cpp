@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "inventory/boosting_booth_icon.h"
@@ -91,8 +92,10 @@ const SeasonItemRow* seasonItemRow(const std::string& text) {
   return nullptr;
 }
 
+// Held before the whole-number cut: a damaged count may be far past any int.
 int seasonTiersUnlocked(const Controller& c) {
-  return std::clamp(int(c.TotalSeasonStars) / seasonTierStars, 0, seasonTiers);
+  const double tiers = std::floor(c.TotalSeasonStars / seasonTierStars);
+  return std::isfinite(tiers) ? int(std::clamp(tiers, 0.0, double(seasonTiers))) : 0;
 }
 
 bool seasonRewardWaiting(const Controller& c) {
