@@ -4,6 +4,7 @@
 
 #include "attack/crown_rank.h"
 #include "state/controller.h"
+#include "state/field_table.h"
 #include "state/telemetry.h"
 
 namespace {
@@ -27,7 +28,7 @@ void bookStake(Controller& c, const BattleOutcome& o, bool starsFlyHome) {
     c.EnemyPowerMultiplier -= lossPower;
     applyCrownChange(c, -o.CrownsLose);
   }
-  c.EnemyPowerMultiplier = std::max(c.EnemyPowerMultiplier, 0.0);
+  c.EnemyPowerMultiplier = std::clamp(c.EnemyPowerMultiplier, 0.0, farCeiling);
 }
 
 void countBattle(Controller& c, int victory) {

@@ -54,6 +54,11 @@ void stepCrownRank(AttackFields& a) {
     a.myCrowns -= up * perRank;
     a.myCrownsRank += up;
   }
+  // The rank keeps counting past the table, but not past what a save holds.
+  if (a.myCrownsRank >= farCeiling) {
+    a.myCrownsRank = farCeiling;
+    a.myCrowns = std::min(a.myCrowns, perRank - 1);
+  }
   if (a.myCrowns < 0 && a.myCrownsRank > 1) {
     const double down = std::min(std::ceil(-a.myCrowns / perRank), a.myCrownsRank - 1);
     a.myCrowns += down * perRank;

@@ -28,15 +28,16 @@ void AttackFields::describe(FieldTable& t) {
   t.add(attackMode, scalars(), {
       num("AttackEnemyPrice", AttackEnemyPrice, 100),
       num("AttackEnemyPriceMonada", AttackEnemyPriceMonada, 0),
-      num("EnemyPowerMultiplier", EnemyPowerMultiplier, 0),
+      num("EnemyPowerMultiplier", EnemyPowerMultiplier, 0).within(0, farCeiling),
       num("TutorialAttack", TutorialAttack, 1),
       num("myAttackRank", myAttackRank, 0),
-      num("myCrowns", myCrowns, 0),
+      num("myCrowns", myCrowns, 0).within(0, 99),  // within the rank: what a step leaves
       num("myActualCrowns", myActualCrowns, 0),
-      num("maxCrowns", maxCrowns, 100),
+      num("maxCrowns", maxCrowns, 100).within(100, 100),
       num("myCrownsBar", myCrownsBar, 0),
       num("myCrownsBarMax", myCrownsBarMax, 200),
-      num("myCrownsRank", myCrownsRank, 0).within(0, lastCrownRank),
+      // Ranks past the table keep counting (shown without a name), so only a far ceiling.
+      num("myCrownsRank", myCrownsRank, 0).within(0, farCeiling),
       num("HammerSkin", HammerSkin, 1).within(1, hammerSkins),
       num("HammerBarLv", HammerBarLv, 1).within(0, hammerBarLength),
       num("HammerBarLvNext", HammerBarLvNext, hammerBarLength).within(hammerBarLength, hammerBarLength),

@@ -176,6 +176,12 @@ TEST(DamagedSaveValues, AreHeldToTheirFieldsRangeAndTable) {
       {"TotalSeasonStars=2147483648\n", "TotalSeasonStars",
        [](const Controller& c) { return c.TotalSeasonStars; }, farCeiling},
       {"SeasonStars=-2147483649\n", "SeasonStars", [](const Controller& c) { return c.SeasonStars; }, 0},
+      // The difficulty scales the opponent's hit points, which are whole numbers.
+      {"EnemyPowerMultiplier=1e12\n", "EnemyPowerMultiplier",
+       [](const Controller& c) { return c.EnemyPowerMultiplier; }, farCeiling},
+      // Ranks past the table's last name keep counting.
+      {"myCrownsRank=35\n", "a rank past the table", [](const Controller& c) { return c.myCrownsRank; }, 35},
+      {"myCrowns=1e300\n", "myCrowns", [](const Controller& c) { return c.myCrowns; }, 99},
       {"StartPackHours=1e300\n", "StartPackHours", [](const Controller& c) { return c.StartPackHours; }, 23},
       {"CurrentAdMultiplier=1e300\n", "CurrentAdMultiplier",
        [](const Controller& c) { return c.CurrentAdMultiplier; }, 25},
