@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <thread>
 
 #include "host/desktop_dialogs.h"
 #include "host/game_run.h"
+#include "host/game_window.h"
 #include "host/window_input.h"
 #include "presentation/game_title.h"
 #include "presentation/sound_voices.h"
@@ -24,14 +23,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto framePeriod =
     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
 
-// The 720 x 1280 screen at the largest scale that leaves room on the usable display.
-double fitScale() {
-  SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 0.6;
-  const double s = std::min(usable.h * 0.92 / rt::designHeight, usable.w * 0.92 / rt::designWidth);
-  return std::clamp(s, 0.25, 2.0);
-}
-
 bool pausesOn(Uint8 windowEvent) {
   return windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN;
 }
@@ -40,45 +31,24 @@ bool resumesOn(Uint8 windowEvent) {
          windowEvent == SDL_WINDOWEVENT_MAXIMIZED;
 }
 
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  ~Window() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
 }  // namespace
 
 int runWindow(const HostOptions& o) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "hotel: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
-    return 1;
-  }
-  Window win;
-  const double scale = o.scale > 0 ? o.scale : fitScale();
-  win.window = SDL_CreateWindow(
-      gameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(std::lround(rt::designWidth * scale)),
-      int(std::lround(rt::designHeight * scale)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (win.window) {
-    win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!win.renderer) {
-    std::fprintf(stderr, "hotel: cannot open a window (%s); --headless runs without one\n", SDL_GetError());
+  GameWindow win(gameTitle, o.scale);
+  if (!win.ok()) {
+    std::fprintf(stderr, "hotel: cannot open a window (%s); --headless runs without one\n",
+                 win.error().c_str());
     return 1;
   }
 
   int exitCode = 0;
   {
-    rt::SdlCanvas canvas(win.renderer);
+    rt::SdlCanvas canvas(win.renderer());
     WindowInput input;
     auto fitToWindow = [&](GameRun* run) {
       int ww = 0, wh = 0, ow = 0, oh = 0;
-      SDL_GetWindowSize(win.window, &ww, &wh);
-      SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
+      SDL_GetWindowSize(win.window(), &ww, &wh);
+      SDL_GetRendererOutputSize(win.renderer(), &ow, &oh);
       input.setSizes(ww, wh, ow, oh);
       if (run) run->setScreenSize(ow, oh);
       return SDL_Point{ow, oh};

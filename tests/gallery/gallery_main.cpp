@@ -1,13 +1,19 @@
-// hotel_gallery DIR [NAME...]: renders every screen of the gallery (or those whose names
-// contain one of the NAMEs) into DIR/NAME.png, one fresh game each.
+// hotel_gallery [--window] DIR [NAME...]: renders every screen of the gallery (or those
+// whose names contain one of the NAMEs) into DIR/NAME.png, one fresh game each. Headless
+// by default; --window draws each screen through the game's window on the display instead.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gallery/gallery_game.h"
+#include "host/game_window.h"
 #include "host/last_frame_shot.h"
+#include "host/window_shot.h"
+#include "presentation/game_title.h"
 
 namespace {
 
@@ -21,13 +27,24 @@ bool wanted(const std::string& name, const std::vector<std::string>& filters) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s DIR [NAME...]\n", argv[0]);
+  const bool windowPass = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+  const int first = windowPass ? 2 : 1;
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: %s [--window] DIR [NAME...]\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  const std::filesystem::path dir = argv[first];
   std::filesystem::create_directories(dir);
-  const std::vector<std::string> filters(argv + 2, argv + argc);
+  const std::vector<std::string> filters(argv + first + 1, argv + argc);
+  // At scale 1 the window's pictures have the headless ones' size, pixel for pixel.
+  std::unique_ptr<host::GameWindow> window;
+  if (windowPass) {
+    window = std::make_unique<host::GameWindow>(gameTitle, 1.0);
+    if (!window->ok()) {
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", argv[0], window->error().c_str());
+      return 1;
+    }
+  }
   int failed = 0, written = 0;
   for (const GalleryScreen& s : galleryScreens()) {
     if (!wanted(s.name, filters)) continue;
@@ -35,8 +52,9 @@ int main(int argc, char** argv) {
     try {
       GalleryGame game;
       s.stage(game);
-      if (!host::stepIntoScreenshot(game.world(), file))
-        throw std::runtime_error("the picture was not written");
+      const bool ok = window ? host::stepIntoWindowShot(game.world(), *window, file)
+                             : host::stepIntoScreenshot(game.world(), file);
+      if (!ok) throw std::runtime_error("the picture was not written");
       std::printf("%s\n", file.c_str());
       ++written;
     } catch (const std::exception& e) {
