@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "host/desktop_dialogs.h"
+#include "host/display_watch.h"
 #include "host/game_run.h"
 #include "host/game_window.h"
 #include "host/window_input.h"
@@ -56,12 +57,17 @@ int runWindow(const HostOptions& o) {
     const SDL_Point size = fitToWindow(nullptr);
     GameRun run(o, std::make_unique<rt::SdlAudio>("assets/sounds", gameSoundVoices()), canvas, size.x,
                 size.y);
+    // A display lost under the window, or the window destroyed from outside, still saves.
+    const DisplayWatch watch([&run] { run.quit(); });
     bool running = true, paused = false;
     long frames = 0;
     auto next = Clock::now();
     auto handle = [&](const SDL_Event& e) {
+      // Closed through the window manager: the loop ends, the game saves and waits for the
+      // save to be written.
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
         if (pausesOn(e.window.event)) paused = true;
         if (resumesOn(e.window.event)) paused = false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.release(run.world());
