@@ -1,6 +1,8 @@
-// hotel_gallery [--window] DIR [NAME...]: renders every screen of the gallery (or those
-// whose names contain one of the NAMEs) into DIR/NAME.png, one fresh game each. Headless
-// by default; --window draws each screen through the game's window on the display instead.
+// hotel_gallery [--window] [--part K/N] DIR [NAME...]: renders every screen of the gallery
+// (or those whose names contain one of the NAMEs) into DIR/NAME.png, one fresh game each.
+// Headless by default; --window draws each screen through the game's window on the display
+// instead. --part takes every N-th screen from the K-th (0 to N-1), so that N processes
+// share the gallery.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -24,13 +26,33 @@ bool wanted(const std::string& name, const std::vector<std::string>& filters) {
   return false;
 }
 
+struct Part {
+  int k = 0, n = 1;
+};
+
+bool readPart(const char* text, Part& p) {
+  char end = 0;
+  return std::sscanf(text, "%d/%d%c", &p.k, &p.n, &end) == 2 && p.n >= 1 && p.k >= 0 && p.k < p.n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool windowPass = argc > 1 && std::strcmp(argv[1], "--window") == 0;
-  const int first = windowPass ? 2 : 1;
-  if (argc <= first) {
-    std::fprintf(stderr, "usage: %s [--window] DIR [NAME...]\n", argv[0]);
+  bool windowPass = false;
+  Part part;
+  int first = 1;
+  for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+    if (std::strcmp(argv[first], "--window") == 0) {
+      windowPass = true;
+    } else if (std::strcmp(argv[first], "--part") == 0 && first + 1 < argc &&
+               readPart(argv[first + 1], part)) {
+      ++first;
+    } else {
+      break;
+    }
+  }
+  if (argc <= first || std::strncmp(argv[first], "--", 2) == 0) {
+    std::fprintf(stderr, "usage: %s [--window] [--part K/N] DIR [NAME...]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path dir = argv[first];
@@ -46,7 +68,9 @@ int main(int argc, char** argv) {
     }
   }
   int failed = 0, written = 0;
-  for (const GalleryScreen& s : galleryScreens()) {
+  const GalleryShelf screens = galleryScreens();
+  for (size_t i = size_t(part.k); i < screens.size(); i += size_t(part.n)) {
+    const GalleryScreen& s = screens[i];
     if (!wanted(s.name, filters)) continue;
     const std::string file = (dir / (std::string(s.name) + ".png")).string();
     try {

@@ -34,18 +34,26 @@ std::string readFile(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The gallery program writing into out; with a display, through the window on it.
-pid_t startGallery(const fs::path& out, const std::string& display, const fs::path& log) {
+// The gallery's screens are drawn in this many shares, each a test of its own, so that
+// they run side by side.
+constexpr int parts = 4;
+
+// One share of the gallery program's screens written into out; with a display, through
+// the window on it.
+pid_t startGallery(int part, const fs::path& out, const std::string& display, const fs::path& log) {
   const pid_t child = fork();
   if (child == 0) {
     freopen(log.c_str(), "w", stdout);
     freopen(log.c_str(), "a", stderr);
+    const std::string share = std::to_string(part) + "/" + std::to_string(parts);
     if (display.empty()) {
-      execl(HOTEL_GALLERY, "hotel_gallery", out.c_str(), static_cast<char*>(nullptr));
+      execl(HOTEL_GALLERY, "hotel_gallery", "--part", share.c_str(), out.c_str(),
+            static_cast<char*>(nullptr));
     } else {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
-      execl(HOTEL_GALLERY, "hotel_gallery", "--window", out.c_str(), static_cast<char*>(nullptr));
+      execl(HOTEL_GALLERY, "hotel_gallery", "--window", "--part", share.c_str(), out.c_str(),
+            static_cast<char*>(nullptr));
     }
     _exit(127);
   }
@@ -101,15 +109,18 @@ std::set<std::string> pictures(const fs::path& dir) {
   return names;
 }
 
-TEST(GalleryWindowPass, EveryScreenInTheWindowLooksAsItDoesHeadless) {
+class GalleryWindowPass : public ::testing::TestWithParam<int> {};
+
+TEST_P(GalleryWindowPass, EveryScreenInTheWindowLooksAsItDoesHeadless) {
   VirtualDisplay display;
   ASSERT_TRUE(display.ok()) << display.error();
-  const fs::path dir = fs::temp_directory_path() / ("gallery_window_pass_" + std::to_string(getpid()));
+  const fs::path dir = fs::temp_directory_path() /
+                       ("gallery_window_pass_" + std::to_string(getpid()) + "_" + std::to_string(GetParam()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The two passes at once: each takes a while.
-  const pid_t headless = startGallery(dir / "headless", "", dir / "headless.log");
-  const pid_t window = startGallery(dir / "window", display.name(), dir / "window.log");
+  const pid_t headless = startGallery(GetParam(), dir / "headless", "", dir / "headless.log");
+  const pid_t window = startGallery(GetParam(), dir / "window", display.name(), dir / "window.log");
   const int headlessStatus = exitStatus(headless), windowStatus = exitStatus(window);
   ASSERT_EQ(headlessStatus, 0) << readFile(dir / "headless.log");
   ASSERT_EQ(windowStatus, 0) << readFile(dir / "window.log");
@@ -128,5 +139,8 @@ TEST(GalleryWindowPass, EveryScreenInTheWindowLooksAsItDoesHeadless) {
   }
   if (!HasFailure()) fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, GalleryWindowPass, ::testing::Range(0, parts),
+                         [](const auto& info) { return "Share" + std::to_string(info.param); });
 
 }  // namespace

@@ -126,7 +126,8 @@ TEST_P(WindowEnd, SavesTheLastChangeAndExitsWithItsStatus) {
 
 const EndCase endCases[] = {
     {"ClosedThroughTheWindowManager", Ending::closeRequest, 0, ""},
-    {"WindowDestroyedFromOutside", Ending::windowDestroyed, 1, "hotel: the display failed a request of the window"},
+    {"WindowDestroyedFromOutside", Ending::windowDestroyed, 1,
+     "hotel: the display failed a request of the window"},
     {"DisplayLost", Ending::lostDisplay, 1, "hotel: lost the connection to the display"},
 };
 
