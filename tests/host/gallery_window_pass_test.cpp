@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "virtual_display.h"
+#include "window_child_env.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ pid_t startGallery(int part, const fs::path& out, const std::string& display, co
       execl(HOTEL_GALLERY, "hotel_gallery", "--part", share.c_str(), out.c_str(),
             static_cast<char*>(nullptr));
     } else {
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setWindowChildEnv(display);
       execl(HOTEL_GALLERY, "hotel_gallery", "--window", "--part", share.c_str(), out.c_str(),
             static_cast<char*>(nullptr));
     }

@@ -14,6 +14,7 @@
 
 #include "other_x_client.h"
 #include "virtual_display.h"
+#include "window_child_env.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class Game {
     if (pid_ == 0) {
       freopen(log.c_str(), "w", stdout);
       freopen(log.c_str(), "a", stderr);
-      setenv("DISPLAY", display.c_str(), 1);
-      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setWindowChildEnv(display);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       execl(HOTEL_BINARY, "hotel", "--os", "windows", "--offline", "--seed", "3", "--data-dir", data.c_str(),
             static_cast<char*>(nullptr));
