@@ -18,11 +18,12 @@ XIOErrorHandler previousIoError_ = nullptr;
 
 // Xlib's handlers must not return into a display that is gone, so the run ends here.
 [[noreturn]] void endRun(const char* why, const char* detail) {
-  if (lastWord_) {
+  const bool saves = bool(lastWord_);
+  if (saves) {
     auto word = std::exchange(lastWord_, nullptr);  // an error while saving ends it at once
     word();
   }
-  std::fprintf(stderr, "hotel: %s%s; the game was saved\n", why, detail);
+  std::fprintf(stderr, "hotel: %s%s; %s\n", why, detail, saves ? "the game was saved" : "ended while saving");
   std::fflush(stderr);
   std::fflush(stdout);
   std::_Exit(lostStatus);
