@@ -95,6 +95,7 @@ void capacityButton::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   drawSelf(d);
   if (levelMeetsRequirement()) {
+    draw_outline(d, x, y - captionAbove, "Add a seat");
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
     return;
   }

@@ -54,4 +54,6 @@ void MultiSaleButton::onDraw(rt::Draw& d) {
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x, y - 12, "x" + std::to_string(MultiSale));
+  d.setFont(Font::font18);
+  draw_outline(d, x, y + 40, "Levels per tap");
 }

@@ -61,6 +61,9 @@ class PanelMoneyButton : public rt::Instance {
   // canBuy from the price, then the normal or the locked picture unless maxed.
   void testAffordability();
 
+  // What the button buys, named over its price inside the button.
+  static constexpr double captionAbove = 34;
+
   int canPress = 0;
   int canBuy = 0;
   int Maxed = 0;  // 1 keeps the maxed picture

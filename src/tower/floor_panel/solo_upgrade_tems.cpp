@@ -223,10 +223,13 @@ void soloUpgradeTems::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
-  if (isMaxed(floor()))
+  if (isMaxed(floor())) {
     draw_outline(d, x + 15, y, "Maxed");
-  else
+  } else {
+    const int n = buyAmount();
+    draw_outline(d, x - 10, y - captionAbove, "Buy " + std::to_string(n) + (n == 1 ? " level" : " levels"));
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
+  }
   if (image_xscale == 1 && rt::world().first<MultiSaleButton>()) {
     d.sprite(spr_multiSaleBadge, 0, {x + 93, y - 32});
     draw_outline(d, x + 95, y - 47, "x" + std::to_string(buyAmount()));

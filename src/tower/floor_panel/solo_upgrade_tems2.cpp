@@ -104,6 +104,7 @@ void soloUpgradeTems2::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   if (levelMeetsRequirement()) {
     drawSelf(d);
+    draw_outline(d, x, y - captionAbove, "Serve faster");
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
     return;
   }

@@ -2,6 +2,7 @@
 // everything rises and falls with it; at rest the sheet spans y 520 to 1280.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
@@ -27,6 +28,9 @@ void drawGemSign(rt::Draw& d, int picture, double gx, double gy) {
   d.sprite(spr_diamondLines, 0, {gx, gy}, {.scale = rt::uniform(0.5), .angle = rot2});
   d.sprite(picture, 0, {gx, gy}, {.scale = rt::uniform(0.7)});
 }
+
+// Seconds one guest is served for, as "3.96 s".
+std::string serveTimeText(double seconds) { return realText(seconds) + " s"; }
 
 void drawBar(rt::Draw& d, int picture, double bx, double by, double width, double height) {
   if (width > 0) d.spriteStretched(picture, 0, {bx, by, width, height});
@@ -72,6 +76,15 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   drawGemSign(d, spr_Diamond, 415, Y - 222);
   d.setFont(Font::font18);
   draw_outline(d, 450, Y - 235, "+1");
+  // Captions of the sections a lock covers would peek out beside the cover.
+  const double lock = c.UpgradeTemLock[h][f];
+  if (lock != 2) {
+    draw_outline(d, 430, Y - 268, "Next rank");
+    d.setHalign(rt::HAlign::left);
+    draw_outline(d, 55, Y - 268, "Speed rank");
+    d.setHalign(rt::HAlign::center);
+  }
+  if (lock == 0) draw_outline(d, 560, Y - 268, "Seats");
 
   if (!maxed) {
     d.sprite(spr_mainUpgradeUI, 0, {360, Y - 625});
@@ -84,16 +97,30 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     d.setHalign(rt::HAlign::right);
     draw_outline(d, 599, Y - 660, "Level " + realText(c.FloorTotalLevelNext[h][f]));
     d.setHalign(rt::HAlign::center);
+    draw_outline(d, 360, Y - 660, "Next star +1 gem");
     drawGemSign(d, spr_DiamondPlusOne, 620, Y - 610);
+    draw_outline(d, 360, Y - 553, "Income per guest");
     d.setFont(Font::font23);
-    draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 545, p.rewardText), Y - 545, p.rewardText,
+    draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 528, p.rewardText), Y - 528, p.rewardText,
                   p.RevenueTextColor);
   } else {
     d.sprite(spr_ascesionFloorInfo, 0, {360, Y - 600});
+    // What the two buttons beside it buy.
+    d.setFont(Font::font18);
+    d.setHalign(rt::HAlign::left);
+    draw_outline(d, 95, Y - 480, "Ascend: back to level 1");
+    draw_outline(d, 95, Y - 455, "This floor's income x10");
+    draw_outline(d, 95, Y - 430, "Every floor's income x1.1");
+    d.setHalign(rt::HAlign::center);
   }
 
+  // The serve time is how long one guest takes, not a rate.
   d.setFont(Font::font18);
-  draw_outline2(d, 175, Y - 170, realText(p.rewardText2) + "/s", p.DurationTextColor);
+  d.setHalign(rt::HAlign::right);
+  draw_outline(d, 170, Y - 170, "Serve time");
+  d.setHalign(rt::HAlign::left);
+  draw_outline2(d, 180, Y - 170, serveTimeText(p.rewardText2), p.DurationTextColor);
+  d.setHalign(rt::HAlign::center);
   const int rank = heldIndex(c.DurationRank[h][f], 1, 1000) - 1;
   if (rank <= 30)
     d.sprite(spr_durationRanks, std::max(rank, 0), {70, Y - 222}, {.scale = rt::uniform(0.6)});
@@ -112,17 +139,18 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   for (int i = 0; i < std::clamp(p.rewardText3, 0, 8); ++i)
     d.sprite(spr_seatsDot, 0, {520 + 26.0 * (i % 4), Y - 232 + (i >= 4 ? 26 : 0)});
 
-  // A locked section says the level that opens it, as a level-locked button does.
-  const double lock = c.UpgradeTemLock[h][f];
-  const auto cover = [&](int picture, double cx, double level) {
+  // A locked section names itself and says the level that opens it, as a level-locked
+  // button does.
+  const auto cover = [&](int picture, double cx, const char* section, double level) {
     d.sprite(picture, 0, {cx, Y - 180}, {.scale = {0.55, 1.2}});
     d.setFont(Font::font18);
     d.setHalign(rt::HAlign::center);
+    draw_outline(d, cx, Y - 258, section);
     draw_outline(d, cx, Y - 138, "Requires:");
     draw_outline(d, cx, Y - 114, "Lv " + realText(level));
   };
-  if (lock == 2) cover(spr_generalTemLock1, 180, c.DurationLvUnlockReq);
-  if (lock == 1 || lock == 2) cover(spr_generalTemLock2, 540, c.CapacityLvUnlockReq);
+  if (lock == 2) cover(spr_generalTemLock1, 180, "Serve speed", c.DurationLvUnlockReq);
+  if (lock == 1 || lock == 2) cover(spr_generalTemLock2, 540, "Seats", c.CapacityLvUnlockReq);
 }
 
 void UpgradeTem::drawGemsTab(rt::Draw& d) {
@@ -135,4 +163,14 @@ void UpgradeTem::drawGemsTab(rt::Draw& d) {
   const double boost = c.EpicServeBoost[h][idd] - 1;
   draw_outline(d, 150, y - 170, realText(std::floor(boost * 100 + 1e-9)) + "%");
   draw_outline(d, 370, y - 170, realText(std::floor((boost + 0.05) * 100 + 1e-9)) + "%");
+  // Each row: what the gems buy, then the value now and after the next purchase.
+  d.setFont(Font::font18);
+  for (const double rowY : {y - 450, y - 170}) {
+    draw_outline(d, 150, rowY + 35, "Now");
+    draw_outline(d, 370, rowY + 35, "Next");
+  }
+  d.setHalign(rt::HAlign::left);
+  draw_outline(d, 80, y - 500, "Income bonus");
+  draw_outline(d, 80, y - 290, "Serve speed bonus");
+  d.setHalign(rt::HAlign::center);
 }

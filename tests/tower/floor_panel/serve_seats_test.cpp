@@ -88,7 +88,7 @@ TEST(ServeSpeed, AStepChargesThePriceShownAndShortensTheServeTime) {
   UpgradeTem& panel = p.open();
   EXPECT_NEAR(panel.rewardText2, 4 / 1.01, 1e-12);
   ASSERT_TRUE(p.drew("2,500"));
-  EXPECT_TRUE(p.t.g.drewText(realText(4 / 1.01) + "/s"));
+  EXPECT_TRUE(p.t.g.drewText(realText(4 / 1.01) + " s"));
   p.tapSpeed();
   Controller& c = p.c();
   EXPECT_EQ(c.Money, 7500);
@@ -96,6 +96,7 @@ TEST(ServeSpeed, AStepChargesThePriceShownAndShortensTheServeTime) {
   EXPECT_EQ(c.DurationPrice[h][0], 3125);
   EXPECT_EQ(c.DurationBar[h][0], 1);
   EXPECT_TRUE(p.drew("3,125"));
+  EXPECT_TRUE(p.t.g.drewText(realText(4 / 1.012) + " s"));
   EXPECT_NE(p.t.g.saveFileText().find("\nMoney=7500\n"), std::string::npos);
 }
 
