@@ -1,5 +1,7 @@
 #include "growth/building/build_window.h"
 
+#include <utility>
+
 #include "growth/building/building_draw.h"
 #include "growth/building/green_build_tab.h"
 #include "presentation/art_suk.h"
@@ -23,6 +25,7 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
+constexpr double captionX = 110;  // left end of the row captions
 
 template <class T>
 void destroyById(rt::InstanceId id) {
@@ -69,6 +72,10 @@ void buildWindow::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::left);
   const std::string time = constructionTimeText(constructionTime());
   draw_outline2(d, drawCountIcon(d, Counts::time, 387, y - 99, time), y - 99, time, rt::Colour::white);
+  // The window's art names none of the three rows.
+  d.setFont(Font::font23);
+  for (const auto& [caption, rowY] : {std::pair{"Build time", y - 99}, {"Price", y - 29}, {"Floors", y + 31}})
+    draw_outline(d, captionX, rowY, caption);
   d.setHalign(rt::HAlign::center);
 }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr double closeX = 667, closeY = 168, closeDepth = -42, closeScale = 0.9;
 // The top bar and the gem counter stay drawn over the panel while it is open.
 constexpr double liftedDepth = -43, restDepth = -40;
-constexpr double priceDx = 67, priceDy = -5, badgeAbove = 78, gemDx = -62;
+constexpr double priceDx = 67, priceDy = -5, badgeAbove = 78, gemDx = -62, captionBeside = 170;
 
 void setTopBarDepth(double d) {
   rt::World& w = rt::world();
@@ -83,6 +83,12 @@ void ManagerTem::onDraw(rt::Draw& d) {
   draw_outline(d, 318, 882, CurTime);
   draw_outline(d, 490, 882, NextTime);
   const int level = managerLevel();
+  // The two hours are the offline limit now and after the next purchase.
+  d.setFont(Font::font23);
+  draw_outline(d, 404, 835, "Offline earnings limit");
+  d.setFont(Font::font18);
+  draw_outline(d, 318, 940, "Now");
+  draw_outline(d, 490, 940, level == 0 ? "After hire" : "After upgrade");
   if (level == 0) {
     d.sprite(spr_managerExplainTxt_Level0, 0, {360, 1027});
     d.setFont(Font::font18);
@@ -148,4 +154,9 @@ void managerBuyButton::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(bump.size)});
   d.sprite(spr_Diamond, 0, {x + gemDx * bump.size, y + priceDy});
   d.sprite(pricePicture, int(image_index), {x + priceDx * bump.size, y + priceDy});
+  // The gem price inside the button needs the purchase named beside it.
+  d.setFont(Font::font23);
+  d.setHalign(rt::HAlign::right);
+  draw_outline(d, x - captionBeside, y - 12, managerLevel() == 0 ? "Hire for" : "Upgrade for");
+  d.setHalign(rt::HAlign::center);
 }
