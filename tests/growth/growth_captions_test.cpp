@@ -48,9 +48,11 @@ void PrintTo(const GrowthCaptionCase& k, std::ostream* os) { *os << k.name; }
 
 const GrowthCaptionCase growthCaptionCases[] = {
     {"BuildWindow", openBuildWindow, {"Build time", "Price", "Floors", "10s", "5,000", "1/8"}},
-    {"ManagerNotHired", [](TowerGame& t) { openManagerPanel(t, 0); },
+    {"ManagerNotHired",
+     [](TowerGame& t) { openManagerPanel(t, 0); },
      {"Offline earnings limit", "2h", "Now", "10h", "After hire", "Hire for"}},
-    {"ManagerHired", [](TowerGame& t) { openManagerPanel(t, 1); },
+    {"ManagerHired",
+     [](TowerGame& t) { openManagerPanel(t, 1); },
      {"Offline earnings limit", "10h", "Now", "13h", "After upgrade", "Upgrade for"}},
 };
 

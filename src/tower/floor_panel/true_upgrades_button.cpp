@@ -105,4 +105,7 @@ void trueUpgradesButton::onDraw(rt::Draw& d) {
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, x + 32, y - 6, EpicUpTutorial == 1 ? "FREE" : realText(epicPrice(kind(), idd)));
+  // Under the button, clear of the card's discount badge above it.
+  d.setFont(Font::font18);
+  draw_outline(d, x, y + 48, "Upgrade");
 }

@@ -29,15 +29,24 @@ void openSections(Controller& c) {
 }
 
 const std::vector<std::string> generalCaptions{
-    "Next star +1 gem", "Income per guest", "Levels per tap", "Buy 1 level", "Speed rank", "Next rank",
-    "Seats",            "Serve time",       "Serve faster",   "Add a seat"};
+    "Next star +1 gem", "Income per guest", "Levels per tap", "Buy 1 level",
+    "Speed rank",       "Next rank",        "Seats",          "Serve time",
+    "Serve faster",     "Add a seat"};
 
 const CaptionCase captionCases[] = {
     {"GeneralTab", 0, openSections, {}, generalCaptions},
-    {"ToggleAtTen", 0, openSections, [](PanelGame& p) { p.tapToggle(); }, {"Buy 10 levels", "Levels per tap"}},
-    {"LockedSections", 0, [](Controller& c) { TowerGame::openFloors(c, 2); }, {},
+    {"ToggleAtTen",
+     0,
+     openSections,
+     [](PanelGame& p) { p.tapToggle(); },
+     {"Buy 10 levels", "Levels per tap"}},
+    {"LockedSections",
+     0,
+     [](Controller& c) { TowerGame::openFloors(c, 2); },
+     {},
      {"Serve speed", "Seats", "Requires:", "Income per guest", "Buy 1 level"}},
-    {"GemsTab", 1,
+    {"GemsTab",
+     1,
      [](Controller& c) {
        openSections(c);
        c.UnlockedEpicUpgrades = 1;
@@ -47,8 +56,9 @@ const CaptionCase captionCases[] = {
        p.t.g.step(5);
        EXPECT_EQ(p.panel()->CurrentTab, gemsTab);
      },
-     {"Income bonus", "Serve speed bonus", "Now", "Next"}},
-    {"MaxedFloor", 1,
+     {"Income bonus", "Serve speed bonus", "Now", "Next", "Upgrade"}},
+    {"MaxedFloor",
+     1,
      [](Controller& c) {
        openSections(c);
        PanelGame::placeAtLevel(c, 1, 2549, 99, 100, 2550, 5, 5);
@@ -72,7 +82,9 @@ TEST_P(FloorPanelCaptions, EveryCaptionIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FloorPanel, FloorPanelCaptions, ::testing::ValuesIn(captionCases),
-                         [](const ::testing::TestParamInfo<CaptionCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<CaptionCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 }  // namespace
 
