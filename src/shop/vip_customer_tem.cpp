@@ -27,7 +27,8 @@
 namespace {
 
 constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
-constexpr double chestAbove = 329, chestScale = 1.24, rewardX = 434, rewardDy = -97, titleX = 360,
+// The chest stands on the panel's top edge, clear of the title strip below it.
+constexpr double chestAbove = 362, chestScale = 1.0, rewardX = 434, rewardDy = -97, titleX = 360,
                  titleDy = -222;
 constexpr double flashDx = 260, flashDy = 332, shineDx = 207, shineDy = 238, shineReach = 50;
 constexpr double comboRowDy = 318;

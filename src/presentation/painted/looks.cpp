@@ -77,13 +77,19 @@ void symbolWithLabel(const Art& t, const std::function<void(Area)>& draw, Colour
   drawLabel(t.p, t.label, Area{{b.x0, t.all.Y(0.62f), b.x1, b.y1}}, labelBack);
 }
 
+}  // namespace
+
+bool carriesTitleStrip(int width, int height) { return height >= 300 && width > 160; }
+
+namespace {
+
 void panel(const Art& t) {
   const Colour c = variant(t.c, t.frame);
   const float w = t.all.w(), h = t.all.h(), m = t.all.m(), e = edgeWidth(m), r = std::min(m * 0.14f, 26.0f);
   t.p.fill(roundBox(0, 0, w, h, r), darker(c, 0.4f));
   t.p.fill(roundBox(e, e, w - e, h - e, std::max(r - e, 1.0f)), vertical(lighter(c, 0.18f), darker(c, 0.08f), e, h - e));
   t.p.stroke(roundBox(e + 1, e + 1, w - e - 1, h - e - 1, std::max(r - e - 1, 1.0f)), std::max(1.0f, e * 0.35f), withAlpha(t.a, 0.45f));
-  if (h >= 300 && w > 160) {
+  if (carriesTitleStrip(int(w), int(h))) {
     // Big sheets carry their name on a title strip; a full-screen sheet carries it at its top
     // left, beside the head-up money and gem boxes that stay drawn over it.
     const bool fullScreen = w >= 700 && h >= 1200;

@@ -52,6 +52,9 @@ enum class Look {
 // One painter per look, at the look's number: the table the sprite bank draws with.
 std::vector<rt::LookPainter> looks();
 
+// Whether a panel picture of this size is a big sheet that carries its name on a title strip.
+bool carriesTitleStrip(int width, int height);
+
 // Shapes a painted picture can carry as its emblem, named after a '#' at the end of its label:
 // "COFFEE#mug" is the label "COFFEE" with a mug. Floors show theirs above the counter.
 enum class Emblem {
