@@ -225,6 +225,7 @@ void IdleManager::handOutTimeAway() {
 void IdleManager::addReportEarnings(double k) {
   Controller& c = Co();
   scr_addIdleMoney(c.IdleMoney, c.IdleMoneyMonada, myPrice * k, myPriceMonada);
+  BoostFactor += k;
 }
 
 void IdleManager::createReportButtons() {
@@ -247,6 +248,7 @@ void IdleManager::collectIdleMoney() {
   rt::World& w = rt::world();
   for (int i = 0; i < coinsOnCollect; ++i) w.create<Coin>(coinX, coinY, coinDepth);
   Controller& c = Co();
+  const TieredAmount paid{c.IdleMoney, c.IdleMoneyMonada};
   scr_addMoney(c.Money, c.MoneyMonada, c.IdleMoney, c.IdleMoneyMonada);
   c.IdleMoney = 0;
   c.IdleMoneyMonada = 0;
@@ -266,7 +268,9 @@ void IdleManager::collectIdleMoney() {
         t.checkPendingTutorials();
       });
     } else {
-      w.create<IncomeBoostTem>(0, 0, 0);
+      auto* boosted = w.create<IncomeBoostTem>(0, 0, 0);
+      boosted->Factor = BoostFactor;
+      boosted->Paid = paid;
     }
   }
   setLayerDepths(restDepth);

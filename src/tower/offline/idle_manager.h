@@ -46,6 +46,7 @@ class IdleManager : public FocusPanel {
   double myPrice = 0, myPriceMonada = 0;
   std::string rewardText;
   int IncomeBoosted = 0;
+  double BoostFactor = 1;  // the times the report's earnings are paid, with the boosts
   double DaysGone = 0, HoursGone = 0, MinsGone = 0, SecsGone = 0;
   std::string DaysGoneTxt, HoursGoneTxt, MinsGoneTxt, SecsGoneTxt;
   double HoursGoneMax = 0, MinsGoneMax = 0, SecsGoneMax = 0;

@@ -1,10 +1,18 @@
 #include "tower/offline/income_boost_tem.h"
 
 #include "journey/tutorial_controll.h"
+#include "presentation/count_icons.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "state/amount_text.h"
+
+namespace {
+constexpr double factorDy = -70, paidDy = 20;
+}  // namespace
 
 void IncomeBoostTem::onCreate() {
   temParent::onCreate();
@@ -39,6 +47,14 @@ void IncomeBoostTem::onPanelGone() {
 void IncomeBoostTem::onDraw(rt::Draw& d) {
   PopupVeil(d, DarkAlpha, veil::standard);
   d.sprite(spr_incomeBoostTem, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
+  if (Phase != atRest) return;
+  // What the boost gave: the factor, and the cash it paid.
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font42);
+  draw_outline2(d, x, y + factorDy, "x" + realText(Factor), rt::Colour::yellow);
+  const std::string paid = "+" + tieredText(Paid.value, Paid.tier);
+  d.setFont(Font::font35);
+  draw_outline(d, drawCountIcon(d, Counts::cash, x, y + paidDy, paid), y + paidDy, paid);
 }
 
 void IncomeBoostButton::onCreate() {

@@ -3,6 +3,7 @@
 // hands the main screen to the tutorial dispatcher.
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "state/tiered_amount.h"
 #include "tower/common/press_bump.h"
 
 class IncomeBoostTem : public temParent {
@@ -15,6 +16,9 @@ class IncomeBoostTem : public temParent {
   void onPanelGone() override;
 
   rt::InstanceId myButton = rt::noInstance;
+  // What the boost gave, set by the report that opens it: the factor and the cash paid.
+  double Factor = 1;
+  TieredAmount Paid;
 };
 
 class IncomeBoostButton : public ShownLater {

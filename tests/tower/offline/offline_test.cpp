@@ -19,6 +19,7 @@
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
+#include "state/tiered_amount.h"
 #include "state/time_away.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/offline/income_boost_tem.h"
@@ -409,7 +410,7 @@ TEST_F(OfflineReport, BoostsPayTenTimesForGemsOrThreeTimesForAVideoThenThankTheP
   for (const Case& k : {Case{485, 570, 120, 10, 20}, Case{235, 568, 0, 3, 0}}) {
     SCOPED_TRACE(k.factor);
     IdleManager& r = open(3600, [&](Controller& c) { c.Diamonds = k.gems; });
-    const double pay = r.myPrice, before = Co().Money;
+    const double pay = r.myPrice, payTier = r.myPriceMonada, before = Co().Money;
     t.g.tap(k.x, k.y);
     EXPECT_EQ(report(t.g), nullptr);
     EXPECT_NEAR(Co().Money, before + k.factor * pay, 1e-6 * pay);
@@ -417,6 +418,11 @@ TEST_F(OfflineReport, BoostsPayTenTimesForGemsOrThreeTimesForAVideoThenThankTheP
     ASSERT_NE(t.g.world().first<IncomeBoostTem>(), nullptr);
     EXPECT_EQ(t.screen().State, Focus::Busy);
     t.g.step(30);
+    // The landed popup says what the boost gave: the factor and the cash paid.
+    EXPECT_TRUE(t.g.drewText("x" + realText(k.factor)));
+    double paid = k.factor * pay, paidTier = payTier;
+    tieredNormaliseUp(paid, paidTier);
+    EXPECT_TRUE(t.g.drewText("+" + tieredText(paid, paidTier)));
     t.g.tap(360, 710);  // its button, 160 below the landed popup
     t.g.step(90);
     EXPECT_EQ(t.g.world().first<IncomeBoostTem>(), nullptr);
