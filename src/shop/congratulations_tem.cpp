@@ -1,10 +1,13 @@
 #include "shop/congratulations_tem.h"
 
+#include "inventory/chests/chest_kind.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/panels_under_chest.h"
@@ -12,7 +15,8 @@
 
 namespace {
 constexpr double darkAlpha = 0.65, overshoot = 1.15, undershoot = 0.85;
-}
+constexpr double reasonDy = -185, chestDy = -75, chestScale = 1.2, gainDy = 25;
+}  // namespace
 
 void congratulationsTem::onCreate() {
   if (!setPanelsUnderChestState(Focus::Busy)) setMainScreenState(Focus::Busy);
@@ -72,6 +76,15 @@ void congratulationsTem::showComboBonusButton() {
 void congratulationsTem::onDraw(rt::Draw& d) {
   draw_Black(d, darkAlpha);
   d.sprite(spr_congratulationsTem, 0, {x, y}, {.scale = rt::uniform(TemSize), .alpha = TemAlpha});
+  if (TemAnimationPhase != shown) return;
+  // Why the bonus came, and what it is.
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font23);
+  draw_outline(d, x, y + reasonDy, comboBonusReason);
+  d.sprite(chestKindRow(ChestKind::Treasure).picture, 0, {x, y + chestDy},
+           {.scale = rt::uniform(chestScale)});
+  d.setFont(Font::font35);
+  draw_outline2(d, x, y + gainDy, comboBonusGain, rt::Colour::yellow);
 }
 
 void bonusAdButton::onCreate() {

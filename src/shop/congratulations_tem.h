@@ -16,6 +16,8 @@ class congratulationsTem : public rt::Instance {
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({openComboBonusChest, popIn});
   static constexpr double placeX = 360, placeY = 610, popupDepth = -40;
   static constexpr double temSpeed = 0.87, comboBonusAdGems = 30;
+  static constexpr const char* comboBonusReason = "You watched 3 videos!";
+  static constexpr const char* comboBonusGain = "FREE TREASURE CHEST";
   static constexpr int popInEvery = 2, popInFrom = 2;
   enum PopPhase { growing = 1, shrinking = 2, settling = 3, shown = 4 };
 

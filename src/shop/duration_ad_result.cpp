@@ -5,6 +5,7 @@
 #include "growth/renovation/prestige_tem.h"
 #include "inventory/chests/chest_backdrop.h"
 #include "presentation/art_suk.h"
+#include "presentation/count_icons.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
@@ -19,7 +20,7 @@
 #include "tower/common/chance.h"
 
 namespace {
-constexpr double shineReach = 300, textDy = 40, shownFromSize = 0.95;
+constexpr double shineReach = 300, whatDy = -45, textDy = 10, shownFromSize = 0.95;
 }  // namespace
 
 void DurationAdResult::onCreate() {
@@ -102,9 +103,18 @@ void DurationAdResult::onDraw(rt::Draw& d) {
            {.scale = rt::uniform(Size * 1.1), .angle = r.rot2, .alpha = 0.25 * Alpha});
   d.sprite(spr_durationAdResult, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = Alpha});
   if (Size < shownFromSize) return;
+  // What the video shortened, and by how much.
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x, y + textDy, "-" + skipText({Hours, Mins, Secs}, false));
+  draw_outline(d, x, y + whatDy, skippedWhatText(AdID));
+  const std::string skipped = "-" + skipText({Hours, Mins, Secs}, false);
+  d.setFont(Font::font42);
+  draw_outline2(d, drawCountIcon(d, Counts::time, x, y + textDy, skipped), y + textDy, skipped,
+                rt::Colour::yellow);
+}
+
+const char* skippedWhatText(SkipAdId id) {
+  return id == SkipAdId::Build ? "Your new floor is ready sooner" : "Your renovation ends sooner";
 }
 
 void DurationAdResultButton::onCreate() {

@@ -8,6 +8,9 @@
 // Which window the result hands back to: the play screen or the renovation panel.
 enum class SkipAdId { Build, Prestige };
 
+// The line over the time taken off: what the video shortened.
+const char* skippedWhatText(SkipAdId id);
+
 class DurationAdResult : public rt::Instance {
  public:
   static constexpr double resultX = 360, resultY = 550, resultDepth = -46;

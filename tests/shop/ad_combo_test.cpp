@@ -45,6 +45,9 @@ TEST(AdComboBonus, TheThirdCountedVideoOpensThePopupWithAFreeTreasureChest) {
   ASSERT_TRUE(a.t.stepUntil([&] { return a.first<bonusAdButton>() != nullptr; }, 30));
   EXPECT_EQ(popup.TemSize, 1);
   EXPECT_EQ(popup.TemAnimationPhase, congratulationsTem::shown);
+  a.g().step();
+  EXPECT_TRUE(a.g().drewText("You watched 3 videos!")) << "why the bonus came";
+  EXPECT_TRUE(a.g().drewText("FREE TREASURE CHEST")) << "what it gives";
   EXPECT_EQ(a.g().world().count<X_Button2>(), 1) << "only the panel's own close";
   a.g().tap(bonusAdButton::placeX, bonusAdButton::placeY);
   EXPECT_EQ(a.g().world().count<bonusAdButton>(), 0);

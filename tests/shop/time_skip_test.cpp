@@ -158,6 +158,8 @@ TEST_P(TimeSkipVideo, CutsTheTimeThePanelShowsAndTheResultShowsItToo) {
   ASSERT_TRUE(a.t.stepUntil([&] { return a.first<DurationAdResultButton>() != nullptr; }, 200));
   g.step(3);
   EXPECT_TRUE(g.drewText(std::string("-") + k.shown));
+  EXPECT_TRUE(g.drewText(k.offer == Offer::construction ? "Your new floor is ready sooner"
+                                                        : "Your renovation ends sooner"));
   EXPECT_EQ(openerState(k.offer), Focus::Busy);
   g.tap(DurationAdResultButton::buttonX, DurationAdResultButton::buttonY);
   ASSERT_TRUE(a.t.stepUntil([&] { return a.first<DurationAdResult>() == nullptr; }, 60));
