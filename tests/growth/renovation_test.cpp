@@ -3,6 +3,7 @@
 // restart with its covering screens and result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "growth/renovation/prestiging_fade_in.h"
 #include "growth/renovation/renovation_collect.h"
 #include "journey/epic_tutorial.h"
+#include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "shop/prestige_build_ad.h"
 #include "shop/time_skip.h"
@@ -67,6 +69,13 @@ class Renovation : public ::testing::Test {
   template <class T>
   int count() {
     return t.g.world().count<T>();
+  }
+  // The star-count picture of that many stars, drawn on the result screen.
+  bool drewStars(double stars) {
+    const auto& sprites = t.g.canvas().sprites;
+    return std::any_of(sprites.begin(), sprites.end(), [&](const auto& s) {
+      return s.spr == spr_renovationStarCount && s.frame == int(stars) && s.x == PrestigeSuccessfulMsg::msgX;
+    });
   }
   TowerGame t;
 };
@@ -326,6 +335,9 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(count<PrestigingFadeIn>(), 0);
     t.g.step(30);
     EXPECT_TRUE(t.g.drewText(k.starsBefore == 0 ? "1/3" : "2/3"));
+    // It says what the renovation gave: the stars the hotel has now and their profits.
+    EXPECT_TRUE(t.g.drewText("Profits x" + realText(c().PrestigeProfitGet[1])));
+    EXPECT_TRUE(drewStars(c().hotelStars[1]));
     t.g.tap(prestigeSuccessOkButton::buttonX, prestigeSuccessOkButton::buttonY);
     t.g.step(19);  // 2 frames after the press, then 20 frames of fading
     EXPECT_EQ(count<PrestigeSuccessfulMsg>(), 1);

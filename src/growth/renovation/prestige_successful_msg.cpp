@@ -7,20 +7,23 @@
 #include "journey/epic_tutorial.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
+#include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/shop_buttons.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/play/tower_geometry.h"
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr double skinAreaY = 680;
+constexpr double skinAreaY = 680, starsY = 425, factorY = 485;
 }  // namespace
 
 void PrestigeSuccessfulMsg::onCreate() {
@@ -113,6 +116,7 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
   d.sprite(spr_renovationRays, 0, {x, y},
            {.scale = rt::uniform(1.5 * Size), .angle = rot2, .alpha = 0.45 * a});
   d.sprite(spr_prestigeSuccessfulMsg, 0, {x, y}, {.scale = rt::uniform(Size), .alpha = a});
+  if (Phase == settled) drawGain(d, a);
   if (c.TotalNormalSkinsUnlocked >= c.MaxPrestigeSkins || HotelSkinSpr < 0) return;
   if (NewSkin) {
     d.sprite(spr_renovationNewSkinPlate, 0, {360, skinAreaY}, {.alpha = a});
@@ -121,6 +125,17 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
     drawRenovationSkinBar(d, skinAreaY, HotelSkinSpr, HotelSkinDx);
   }
 }
+
+// What the renovation gave: the hotel's stars now, and the profit factor they bring.
+void PrestigeSuccessfulMsg::drawGain(rt::Draw& d, double a) const {
+  const Controller& c = Co();
+  d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), {x, starsY}, {.alpha = a});
+  d.setHalign(rt::HAlign::center);
+  d.setFont(Font::font42);
+  draw_outline2(d, x, factorY, renovationGainText(c.PrestigeProfitGet[h]), rt::Colour::yellow);
+}
+
+std::string renovationGainText(double factor) { return "Profits x" + realText(factor); }
 
 void prestigeSuccessOkButton::onCreate() {
   depth = buttonDepth;

@@ -1,8 +1,14 @@
 #pragma once
-// The result of a collected renovation, after the restart: the skin bar's progress or the
-// skin just unlocked, with an OK button that hands the play screen back.
+// The result of a collected renovation, after the restart: the stars and profit factor it
+// gave, the skin bar's progress or the skin just unlocked, with an OK button that hands the
+// play screen back.
+#include <string>
+
 #include "presentation/shown_later.h"
 #include "runtime/core/instance.h"
+
+// "Profits x3": the line with the profit factor a renovation leaves.
+std::string renovationGainText(double factor);
 
 class PrestigeSuccessfulMsg : public rt::Instance {
  public:
@@ -28,6 +34,7 @@ class PrestigeSuccessfulMsg : public rt::Instance {
  private:
   void stepPop();
   void finishDismissal();
+  void drawGain(rt::Draw& d, double alpha) const;
 };
 
 class prestigeSuccessOkButton : public ShownLater {
