@@ -1,9 +1,7 @@
 #include "game/loader.h"
 
+#include "game/loading_art.h"
 #include "presentation/art_suk.h"
-#include "presentation/fonts.h"
-#include "presentation/sprite_table.h"
-#include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 
 void objLoad::onCreate() {
@@ -16,6 +14,9 @@ void objLoad::fitDisplay() {
   min_height = rt::designHeight;
   scr_Resize(*this);
 }
+
+// The display is fitted at once, so the loader's few frames show the loading screen too.
+void objLoad::onDraw(rt::Draw& d) { drawLoadingScreen(d, 0, 0); }
 
 void objLoad::onTimer(int slot) {
   if (slot == toShowcase) rt::world().changeScene("GameShowcase");
@@ -51,13 +52,6 @@ void EarlyGameShowcase::onTimer(int slot) {
   }
 }
 
-void EarlyGameShowcase::onDraw(rt::Draw& d) {
-  d.setFont(Font::font27);
-  d.spriteStretched(spr_gameShowcaseBar, 0, {50, 1200, 6.21 * LoadingBar, 40});
-  // Two sample upgrade buttons, one 255 points below the other.
-  for (double dy : {0.0, 255.0}) {
-    d.sprite(spr_epicUpgradesFX4, int(FXImg), {524, 750 + dy}, {.scale = {1.1, 1.05}});
-    d.sprite(spr_mainUpgradeButton5, 0, {524, 745 + dy}, {.scale = {1.1, 1.05}});
-    draw_outlineSoft(d, 525, 723 + dy, "Level 1,500");
-  }
-}
+// The first frame already shows the whole screen: the stamped backdrop only starts on the
+// next one.
+void EarlyGameShowcase::onDraw(rt::Draw& d) { drawLoadingScreen(d, LoadingBar, int(FXImg)); }

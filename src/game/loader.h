@@ -1,5 +1,6 @@
 #pragma once
-// The loader scene's display fitter and the loading screen with its filling bar.
+// The loader scene's display fitter and the loading screen: the game's title over its
+// painted hotel, and the filling bar.
 #include "presentation/display_fit.h"
 #include "runtime/core/instance.h"
 
@@ -8,6 +9,7 @@ class objLoad : public rt::Instance, public DisplayFit {
  public:
   void onCreate() override;
   void onTimer(int slot) override;
+  void onDraw(rt::Draw& d) override;
   void fitDisplay();
 
  private:

@@ -1,8 +1,12 @@
 // A run boots through the loader and the loading screen into Play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/loader.h"
 #include "harness/game_harness.h"
+#include "presentation/game_title.h"
+#include "presentation/sprite_table.h"
 
 TEST(Boot, LoaderHandsOverAfterFiveFramesAndPlayBegins112FramesAfterTheLoadingScreen) {
   GameHarness g;
@@ -34,11 +38,34 @@ TEST(Boot, LoaderHandsOverAfterFiveFramesAndPlayBegins112FramesAfterTheLoadingSc
   EXPECT_EQ(g.world().frame() - created, 112);
 }
 
-TEST(Boot, LoadingScreenShowsTheBarAndTwoSampleButtons) {
+// From the loader's first frame to the last of the loading screen, every frame shows the
+// finished screen: the game's title over the painted sky and hotel, and the bar in its track
+// filled as far as loading has come.
+TEST(Boot, EveryFrameBeforePlayShowsTheTitleTheHotelAndTheBar) {
   GameHarness g;
   g.boot();
-  g.step(60);
-  int labels = 0;
-  for (auto& t : g.drawnTexts()) labels += t == "Level 1,500";
-  EXPECT_EQ(labels, 2 * 10);  // two captions, each an outlined text of ten draws
+  int frames = 0;
+  for (g.step(); g.world().sceneName() != "Play" && frames < 200; g.step(), ++frames) {
+    SCOPED_TRACE(g.world().frame());
+    const auto& sprites = g.canvas().sprites;
+    auto drew = [&](int spr) {
+      return std::count_if(sprites.begin(), sprites.end(), [&](const auto& s) { return s.spr == spr; });
+    };
+    EXPECT_TRUE(g.drewText(gameTitle));
+    EXPECT_EQ(drew(spr_skyBack), 1);
+    EXPECT_EQ(drew(spr_roof1), 1);
+    EXPECT_FALSE(g.drewText("Level 1,500")) << "no sample buttons";
+    EXPECT_EQ(drew(spr_mainUpgradeButton5), 0);
+    const auto* showcase = g.world().first<EarlyGameShowcase>();
+    const double filled = showcase ? std::min(showcase->LoadingBar, 100.0) * 6.21 : 0;
+    const auto bar = std::find_if(sprites.begin(), sprites.end(),
+                                  [](const auto& s) { return s.spr == spr_gameShowcaseBar; });
+    if (filled > 0) {
+      ASSERT_NE(bar, sprites.end());
+      EXPECT_NEAR(bar->xs, filled, 1e-9);
+    } else {
+      EXPECT_EQ(bar, sprites.end());
+    }
+  }
+  EXPECT_EQ(g.world().sceneName(), "Play");
 }
