@@ -7,7 +7,8 @@
 
 class AttackTutorial : public PictureBox<MainScreenBox> {
  public:
-  static constexpr PictureBoxPlace place{spr_attackTutorial, -32, 1010, 0.95, 1008, 1.1, 50};
+  static constexpr PictureBoxPlace place{
+      spr_attackTutorial, -32, 1010, 0.95, 1008, 1.1, 50, "Raid other hotels and take their cash"};
   void onCreate() override;
 
  protected:

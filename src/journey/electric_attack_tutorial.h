@@ -8,7 +8,8 @@
 
 class ElectricAttackTutorial : public PictureBox<MainScreenBox> {
  public:
-  static constexpr PictureBoxPlace place{spr_electricAttackTutorial, -32, 860, 1, 869, 0.97, 50};
+  static constexpr PictureBoxPlace place{
+      spr_electricAttackTutorial, -32, 860, 1, 869, 0.97, 50, "Every lightning strike uses some power"};
   void onCreate() override;
 
  protected:
@@ -17,7 +18,8 @@ class ElectricAttackTutorial : public PictureBox<MainScreenBox> {
 
 class ElectricAttackTutorial2 : public PictureBox<MainScreenBox> {
  public:
-  static constexpr PictureBoxPlace place{spr_electricAttackTutorial2, -32, 660, 0.95, 665, 1, 60};
+  static constexpr PictureBoxPlace place{spr_electricAttackTutorial2,          -32, 660, 0.95, 665, 1, 60,
+                                         "Your power fills up again over time"};
   static constexpr double darkDepth = -31;
   void onCreate() override;
 

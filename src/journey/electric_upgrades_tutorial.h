@@ -8,7 +8,14 @@
 
 class ElectricUpgradesTutorial : public PictureBox<PanelTutorialBox<ElectricUpgradesTem>> {
  public:
-  static constexpr PictureBoxPlace place{spr_electricUpgradesTutorial, -35, 860, 1, 869, 0.97, 50};
+  static constexpr PictureBoxPlace place{spr_electricUpgradesTutorial,
+                                         -35,
+                                         860,
+                                         1,
+                                         869,
+                                         0.97,
+                                         50,
+                                         "Spend cash for harder strikes and more power"};
   static constexpr int handBackFrames = 20;
   void onCreate() override;
 

@@ -11,13 +11,15 @@ constexpr double boxAt = 860, pictureAt = 872;
 void FloorClimbBox::onCreate() {
   TutorialParent::onCreate();
   scr_fireStoreSend("Tutorials Completed", done_);
-  startBox({picture_, boxDepth, boxAt, 1, pictureAt, pictureScale, tapDelay});
+  startBox({picture_, boxDepth, boxAt, 1, pictureAt, pictureScale, tapDelay, explanation_});
 }
 
-FloorClimbTutorial1::FloorClimbTutorial1() : FloorClimbBox(spr_floorTutorial1, "5") {}
+FloorClimbTutorial1::FloorClimbTutorial1()
+    : FloorClimbBox(spr_floorTutorial1, "5", "Guests now visit the floors above too") {}
 
 void FloorClimbTutorial1::handOff() { rt::world().create<FloorClimbTutorial2>(0, 0, boxDepth); }
 
-FloorClimbTutorial2::FloorClimbTutorial2() : FloorClimbBox(spr_floorTutorial2, "6") {}
+FloorClimbTutorial2::FloorClimbTutorial2()
+    : FloorClimbBox(spr_floorTutorial2, "6", "Every new floor earns you more cash") {}
 
 void FloorClimbTutorial2::handOff() { resumeMainScreenIn(handBackFrames); }

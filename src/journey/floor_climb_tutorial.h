@@ -11,11 +11,13 @@ class FloorClimbBox : public PictureBox<MainScreenBox> {
   static constexpr int tapDelay = 45;
 
  protected:
-  FloorClimbBox(int picture, const char* done) : picture_(picture), done_(done) {}
+  FloorClimbBox(int picture, const char* done, const char* explanation)
+      : picture_(picture), done_(done), explanation_(explanation) {}
 
  private:
   int picture_;
   const char* done_;  // the tutorials-completed mark it reports
+  const char* explanation_;
 };
 
 class FloorClimbTutorial1 : public FloorClimbBox {

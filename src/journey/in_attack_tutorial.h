@@ -6,7 +6,8 @@
 
 class InAttackTutorial : public PictureBox<TutorialParent> {
  public:
-  static constexpr PictureBoxPlace place{spr_inAttackTutorial, -35, 1010, 1, 1010, 1, 45};
+  static constexpr PictureBoxPlace place{
+      spr_inAttackTutorial, -35, 1010, 1, 1010, 1, 45, "Strike a floor with lightning to break it"};
   void onCreate() override;
 
  protected:

@@ -8,6 +8,7 @@ struct PictureBoxPlace {
   double boxY, boxScale;
   double pictureY, pictureScale;
   int tapDelay;
+  const char* explanation;  // the line under the picture's headline
 };
 
 // A tutorial box that shows one explanatory picture over its own.
@@ -19,6 +20,6 @@ class PictureBox : public Base {
     this->boxY = p.boxY;
     this->boxScale = p.boxScale;
     this->pictureY = p.pictureY;
-    this->startPictureBox(p.picture, p.pictureScale, p.tapDelay);
+    this->startPictureBox(p.picture, p.pictureScale, p.tapDelay, p.explanation);
   }
 };

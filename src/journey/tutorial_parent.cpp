@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "presentation/fonts.h"
+#include "presentation/painted/looks.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
+#include "presentation/tap_to_continue.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/sprite_bank.h"
 
 namespace {
 constexpr double presenceStep = 0.0425, fadeStep = 0.075;
@@ -16,6 +19,9 @@ constexpr int presenceFrom = 1, popFrom = 5;
 constexpr double popHigh = 1.15, popLow = 0.85;
 constexpr double backX = 360, backY = 1280, backYScale = 1.3, backAlpha = 0.7;
 constexpr double boxX = 360;
+// Below the typed text, the hint; under a picture's headline, its line and the hint, as
+// shares of the picture's height from its centre.
+constexpr double hintBelowBox = 92, explanationAt = 0.24, hintAt = 0.38;
 }  // namespace
 
 void TutorialParent::onCreate() {
@@ -43,10 +49,12 @@ void TutorialParent::startTextBox(std::string page1, std::string page2) {
   arm(typeNextLetter, typingFrom);
 }
 
-void TutorialParent::startPictureBox(int picture, double pictureScale, int tapDelay) {
+void TutorialParent::startPictureBox(int picture, double pictureScale, int tapDelay,
+                                     std::string explanation) {
   textBox_ = false;
   picture_ = picture;
   pictureScale_ = pictureScale;
+  explanation_ = std::move(explanation);
   canExit = 0;
   arm(allowTap, tapDelay);
 }
@@ -153,8 +161,23 @@ void TutorialParent::onDraw(rt::Draw& d) {
       d.setFont(Font::font23);
       d.setHalign(rt::HAlign::left);
       draw_outline(d, textX, textY, Text_Out);
+      if (TextEnded == 1) drawTapToContinue(d, boxX, boxY + hintBelowBox * TemSize * boxScale, HintOn::dark);
     }
   } else {
     d.sprite(picture_, 0, {boxX, pictureY}, {.scale = rt::uniform(TemSize * pictureScale_), .alpha = alpha});
+    drawPictureLines(d);
   }
+}
+
+// The lines stand once the picture has popped, and go with the fade like the typed text.
+void TutorialParent::drawPictureLines(rt::Draw& d) const {
+  if (Fading != 0 || TemAnimationPhase != 4) return;
+  const rt::SpriteInfo& info = rt::sprites().info(picture_);
+  const double high = info.height * pictureScale_;
+  // A headline on a title strip leaves the middle free; one across the middle, its lower part.
+  const double lineAt = painted::carriesTitleStrip(info.width, info.height) ? 0 : explanationAt;
+  d.setFont(Font::font23);
+  d.setHalign(rt::HAlign::center);
+  drawSh2(d, boxX, pictureY + lineAt * high, explanation_, rt::Colour::black);
+  if (canExit == 1) drawTapToContinue(d, boxX, pictureY + hintAt * high, HintOn::light);
 }

@@ -43,7 +43,8 @@ class TutorialParent : public rt::Instance {
 
  protected:
   void startTextBox(std::string page1, std::string page2 = {});
-  void startPictureBox(int picture, double pictureScale, int tapDelay);
+  // A picture box shows its picture with one line that explains it.
+  void startPictureBox(int picture, double pictureScale, int tapDelay, std::string explanation);
   virtual void takeFocus() {}  // set the covered screen Busy
   virtual void handOff() = 0;  // runs once, when presence first falls below 0
   virtual int boxPicture() const;
@@ -59,4 +60,7 @@ class TutorialParent : public rt::Instance {
   std::string page2_;
   int picture_ = -1;
   double pictureScale_ = 1;
+  std::string explanation_;
+
+  void drawPictureLines(rt::Draw& d) const;
 };

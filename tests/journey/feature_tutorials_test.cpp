@@ -20,6 +20,7 @@
 #include "journey/tutorial_steps.h"
 #include "presentation/bottom_icons.h"
 #include "presentation/pointer_arrows.h"
+#include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
 #include "tower/floor_panel/gem_upgrades.h"
 #include "tower/panel_game.h"
@@ -53,6 +54,13 @@ bool sent(GameHarness& g, const std::string& call) {
 bool sentField(GameHarness& g, const std::string& field) {
   return sent(g, "cloud|" + Co().UserID + "|" + field + "|");
 }
+
+int drawnCount(GameHarness& g, int spr) {
+  const auto& sprites = g.canvas().sprites;
+  return int(std::count_if(sprites.begin(), sprites.end(), [&](const auto& s) { return s.spr == spr; }));
+}
+// The pointers on the marketing panel: the chosen campaign's and the tutorial's falling ones.
+int pointersDrawn(GameHarness& g) { return drawnCount(g, spr_adArrow) + drawnCount(g, spr_pointerArrow); }
 
 void tapMarketing(TowerGame& t) { t.g.tap(bottomIconPlace(BottomIcon::marketing).x, BottomIcons::iconY); }
 void tapRenovation(TowerGame& t) { t.g.tap(bottomIconPlace(BottomIcon::renovation).x, BottomIcons::iconY); }
@@ -102,6 +110,7 @@ TEST(MarketingTutorial, TheFirstOpeningShowsTheBoxWhosePanelStaysUsableAndWhoseG
       "Here you invest in your Brand Image#and launch Advertising Campaigns#that bring more customers!"));
   EXPECT_EQ(w.first<MarketingTem>()->State, Focus::Wait) << "the panel's controls stay live";
   EXPECT_EQ(Co().Money, 0) << "nothing is paid before the box ends";
+  EXPECT_EQ(pointersDrawn(t.g), 1) << "the chosen campaign's, alone under the box";
   const double price = Co().BrandLvPrice[h];
   ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(t.g));
   EXPECT_EQ(Co().Money, price);
@@ -109,6 +118,10 @@ TEST(MarketingTutorial, TheFirstOpeningShowsTheBoxWhosePanelStaysUsableAndWhoseG
   brandLvButton* b = w.first<brandLvButton>();
   ASSERT_NE(b, nullptr);
   EXPECT_NE(w.find<TutorialSArrow>(b->ArrowID), nullptr);
+  // One pointer at a time: the brand level's, not the chosen campaign's beside it.
+  t.g.step(30);
+  EXPECT_EQ(pointersDrawn(t.g), 1);
+  EXPECT_EQ(drawnCount(t.g, spr_pointerArrow), 1);
 
   // A later opening shows nothing and pays nothing.
   w.first<MarketingTem>()->closePanel();

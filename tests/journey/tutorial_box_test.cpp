@@ -24,7 +24,7 @@ class CountingBox : public TutorialParent {
   void onCreate() override {
     TutorialParent::onCreate();
     if (picture_) {
-      startPictureBox(spr_floorTutorial1, 1, 45);
+      startPictureBox(spr_floorTutorial1, 1, 45, "A line under the picture");
     } else {
       startTextBox(page1, second_);
     }

@@ -210,9 +210,12 @@ TEST(EarlyRanksShowcase, HoldsThePanelUntilATapAfterNinetyFrames) {
   w.create<EarlyRanksShowcase>(0, 0, 0);
   EXPECT_EQ(panel.State, Focus::Busy);
   t.g.step(60);
+  EXPECT_FALSE(t.g.drewText("Tap to continue")) << "no hint while a tap does nothing";
   t.g.tap(100, 100);
   EXPECT_EQ(w.count<EarlyRanksShowcase>(), 1);
   t.g.step(28);
+  ASSERT_EQ(w.first<EarlyRanksShowcase>()->CanDestroy, 1);
+  EXPECT_TRUE(t.g.drewText("Tap to continue")) << "it says how to close it";
   t.g.tap(100, 100);
   EXPECT_EQ(w.count<EarlyRanksShowcase>(), 0);
   EXPECT_EQ(panel.State, Focus::Wait);

@@ -4,6 +4,7 @@
 #include "growth/marketing/marketing_tem.h"
 #include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
+#include "presentation/pointer_arrows.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
@@ -41,7 +42,9 @@ void AdCampaignIcons::onTap() {
 
 void AdCampaignIcons::onDraw(rt::Draw& d) {
   drawSelf(d);
-  if (campaignIndex(Co().PremiumCampaignType) == idd) d.sprite(spr_adArrow, 0, {x, y - pointerAbove});
+  // One pointer at a time: a tutorial pointer elsewhere on the panel hides the choice's.
+  if (campaignIndex(Co().PremiumCampaignType) == idd && !rt::world().first<TutorialSArrow>())
+    d.sprite(spr_adArrow, 0, {x, y - pointerAbove});
 }
 
 void AdCampaignButton::onCreate() {

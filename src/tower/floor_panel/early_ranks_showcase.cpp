@@ -7,6 +7,7 @@
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
+#include "presentation/tap_to_continue.h"
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int fadeInFrames = 29, closableAfter = 90;
+constexpr double hintY = 960;
 
 void setPanelState(Focus state) {
   if (UpgradeTem* panel = rt::world().first<UpgradeTem>()) panel->State = state;
@@ -57,6 +59,7 @@ void EarlyRanksShowcase::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   const std::string factor = "x300";
   draw_outline2(d, drawCountIcon(d, Counts::cash, 360, 860, factor), 860, factor, rt::Colour::yellow);
+  if (CanDestroy == 1) drawTapToContinue(d, 360, hintY, HintOn::dark);
 }
 
 void EarlyRanksShowcase::onGlobalTap() {
