@@ -132,7 +132,8 @@ TEST_P(PanelTitles, TheOpenedPanelNamesItselfAndNoSheetShowsAnEmptyTitleStrip) {
   std::vector<std::string> titles;
   for (const auto& s : t.g.canvas().sprites) {
     const rt::SpriteInfo& info = rt::sprites().info(s.spr);
-    if (info.look != int(painted::Look::panel) || !painted::carriesTitleStrip(info.width, info.height)) continue;
+    if (info.look != int(painted::Look::panel) || !painted::carriesTitleStrip(info.width, info.height))
+      continue;
     EXPECT_FALSE(info.label.empty()) << info.name << " shows an empty title strip";
     titles.push_back(info.label);
   }
