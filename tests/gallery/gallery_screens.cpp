@@ -435,7 +435,9 @@ void rankShowcase(GalleryGame& g) {
   g.start(threeFloors);
   openFloorPanel(g, 0);
   g.create<EarlyRanksShowcase>();
-  g.step(40);
+  g.stepUntil([&] { return g.need<EarlyRanksShowcase>("the showcase").CanDestroy == 1; }, 120,
+              "the showcase closable");
+  g.step();
 }
 
 void starMessages(GalleryGame& g) {
