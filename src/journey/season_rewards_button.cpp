@@ -72,9 +72,10 @@ void SeasonRewardsButton::onTap() {
 
 void SeasonRewardsButton::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(size)});
-  const double stars = Co().SeasonStars;
-  if (stars >= seasonTierStars || size != 1 || sprite_index != spr_seasonRewardsButton) return;
-  const double shown = std::max(0.0, seasonStarsShown());
+  // The bar shows on the green picture too: a season opens with a tier waiting, and the
+  // button would stay a blank green bar until the first claim or the next season.
+  if (size != 1) return;
+  const double shown = std::clamp(seasonStarsShown(), 0.0, double(seasonTierStars));
   d.sprite(spr_seasonRewardsButtonBlackBar, 0, {blackBarX, y + blackBarDy});
   d.spritePart(spr_seasonRewardsButtonBar, 0, {0, 0, barPerStar * shown, barHigh}, {x - barLeft, y + barDy});
   d.sprite(spr_hotel10Stars, 0, {x + starDx, y + starDy}, {.scale = rt::uniform(starScale)});

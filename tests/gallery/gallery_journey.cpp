@@ -156,6 +156,16 @@ void seasonStarsFlyIn(GalleryGame& g) {
   g.step(40);
 }
 
+// The pass just on, its first season opening with tier 1 waiting: the green button counts
+// its stars from the first frame.
+void seasonButtonFirstSeason(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.SeasonPassOn = 1;
+  });
+  g.step(30);
+}
+
 const GalleryScreen screens[] = {
     {"tutorial_first_guest_coming", firstPlayUpTo<StartTutorial2>},
     {"tutorial_first_guest_arrow", firstGuestArrow},
@@ -169,6 +179,7 @@ const GalleryScreen screens[] = {
     {"toast_daily_reward_received", dailyRewardReceived},
     {"popup_rate_game_answered", ratePromptAnswered},
     {"season_stars_fly_in", seasonStarsFlyIn},
+    {"season_button_first_season", seasonButtonFirstSeason},
 };
 
 }  // namespace

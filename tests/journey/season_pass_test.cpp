@@ -4,6 +4,7 @@
 // and the stars of a won battle fly into the season button and are counted once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "attack/battle_game.h"
@@ -83,7 +84,8 @@ void PrintTo(const TierCase& k, std::ostream* os) { *os << k.name; }
 
 class SeasonTiers : public testing::TestWithParam<TierCase> {};
 
-// The button's tiers, picture and star count follow the season's stars.
+// The button's tiers, picture and star count follow the season's stars; the count shows on
+// either picture, full at a waiting tier.
 TEST_P(SeasonTiers, FollowTheSeasonStars) {
   const TierCase& k = GetParam();
   SeasonGame s([&](Controller& c) {
@@ -96,7 +98,7 @@ TEST_P(SeasonTiers, FollowTheSeasonStars) {
   EXPECT_EQ(Co().SeasonStars, k.starsAfter);
   ASSERT_NE(s.button(), nullptr);
   EXPECT_EQ(s.button()->sprite_index, k.green ? spr_seasonRewardsButtonGreen : spr_seasonRewardsButton);
-  EXPECT_EQ(s.t.g.drewText(std::to_string(int(k.stars)) + "/20"), !k.green && k.stars < 20);
+  EXPECT_TRUE(s.t.g.drewText(std::to_string(int(std::min(k.starsAfter, 20.0))) + "/20"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
