@@ -1,22 +1,45 @@
 #include "shop/credit_card_popup.h"
 
+#include <string>
+
 #include "inventory/chests/chest_backdrop.h"
 #include "inventory/chests/chest_opening.h"
 #include "journey/season_pass_tem.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
+#include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/i_just_bought_credit_card.h"
+#include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
+#include "shop/packs/pack_contents.h"
+#include "shop/packs/pack_id.h"
 #include "shop/window/shop_tem.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 
 namespace {
 constexpr double closeX = 650, closeY = 170, closeDepth = -58;
 constexpr rt::Point cardAt{360, 420}, x50At{100, 500}, titleAt{360, 170}, bottomAt{0, 1280};
+constexpr double perksY = 640, perkStep = 48, priceAbove = 105;
+
+// What the card does and gives, read before the buy.
+void drawGoldCardPerks(rt::Draw& d) {
+  const std::string lines[] = {"Half price on every gem price", "for 30 days",
+                               "+" + groupedWholeText(packGems(PackId::GoldCreditCard)) + " gems",
+                               std::string(purchaseBonusTime) + " x50 booster"};
+  d.setFont(Font::font27);
+  d.setHalign(rt::HAlign::center);
+  double y = perksY;
+  for (const std::string& line : lines) {
+    draw_outline(d, 360, y, line);
+    y += perkStep;
+  }
+}
 }  // namespace
 
 void handBackFromGoldCard(GoldCardPlace place) {
@@ -80,6 +103,11 @@ void CreditCardPopUp::onDraw(rt::Draw& d) {
   d.sprite(spr_cinemaAds, 0, cardAt, {.angle = rays.rot});
   d.sprite(spr_goldCreditCard, 0, cardAt, {.scale = rt::uniform(sharedPulse())});
   d.sprite(spr_megaPurchaseTag, 0, x50At);
+  drawGoldCardPerks(d);
+  if (!rt::world().find(buyButton)) return;
+  d.setFont(Font::font35);
+  draw_outline(d, CreditCardPopUpButton::buttonX, CreditCardPopUpButton::buttonY - priceAbove,
+               packPriceText(PackId::GoldCreditCard));
 }
 
 void CreditCardPopUp::closePanel() {

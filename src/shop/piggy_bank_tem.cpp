@@ -18,7 +18,7 @@ namespace {
 constexpr double barWidth = 565, barHeight = 44, barDy = 40, barBackInset = 5;
 constexpr double piggyDx = -200, piggyDy = -110, piggyScale = 1.1, levelDy = -40;
 constexpr double gemsDx = 90, gemsDy = -10, gemDx = -95, gemScale = 0.6;
-constexpr double bonusDy = 140, bonusGap = 8, payoutDy = -14, payoutGemDx = -70, payoutGemScale = 0.55;
+constexpr double bonusDy = 140, bonusGap = 8, payoutAbove = 96, goldKeyTextDy = -16;
 
 // The bonus the level adds to the bank's gems, as the window writes it.
 double levelBonus() { return std::trunc(Co().PiggyBankLv * 0.1 * Co().PiggyBankDiamonds); }
@@ -106,10 +106,17 @@ PiggyBankBuyButton::PiggyBankBuyButton()
 DiamondPiggyBankTem::DiamondPiggyBankTem()
     : PiggyKeyButton(PackId::PiggyGoldKey, spr_piggyBankGoldKey, belowWindow) {}
 
-void DiamondPiggyBankTem::onDraw(rt::Draw& d) {
+// A bare number on a key button reads as its price: the caption says it is what the key pays.
+void PiggyKeyButton::onDraw(rt::Draw& d) {
   drawSelf(d);
-  d.sprite(spr_Diamond, 0, {x + payoutGemDx, y + payoutDy / 2}, {.scale = rt::uniform(payoutGemScale)});
-  d.setFont(Font::font27);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, x + 10, y + payoutDy, realText(piggyBankPayout(true)));
+  draw_outline(d, x, y - payoutAbove,
+               "You get " + groupedWholeText(piggyBankPayout(key_ == PackId::PiggyGoldKey)) + " gems");
+}
+
+void DiamondPiggyBankTem::onDraw(rt::Draw& d) {
+  PiggyKeyButton::onDraw(d);
+  d.setFont(Font::font27);
+  draw_outline(d, x, y + goldKeyTextDy, "OPEN x2");
 }

@@ -30,6 +30,7 @@ class PiggyKeyButton : public ShownLater {
  public:
   static constexpr double buttonX = 360, buttonDepth = -41;
   void onTap() override;
+  void onDraw(rt::Draw& d) override;  // the button, and above it the gems its key pays
 
   rt::InstanceId window = rt::noInstance;  // written by the window at once
 
@@ -50,7 +51,7 @@ class PiggyBankBuyButton : public PiggyKeyButton {
   PiggyBankBuyButton();
 };
 
-// The gold key, offered from level 2: the payout doubled, shown on the button.
+// The gold key, offered from level 2: the payout doubled, as the button's caption says.
 class DiamondPiggyBankTem : public PiggyKeyButton {
  public:
   static constexpr double belowWindow = 530;

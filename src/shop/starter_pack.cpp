@@ -20,7 +20,7 @@ namespace {
 constexpr double shineAcross = 220, shineUpDown = 250, tagScale = 0.65;
 constexpr double timeDy = 95, tagDx = 235, tagDy = -185;
 constexpr double contentsDy = -60, contentsStep = 190, amountBelow = 80, gemSize = 2, badgeSize = 1.8;
-constexpr double badgeTextUp = 20;
+constexpr double badgeTextUp = 20, incomeCaptionBelow = 88;
 
 // The pack's gems, its chests and its income factor, side by side, each with its amount.
 void drawContents(rt::Draw& d, double x, double y, double alpha) {
@@ -35,6 +35,9 @@ void drawContents(rt::Draw& d, double x, double y, double alpha) {
   draw_outline(d, x - contentsStep, row + amountBelow, realText(pack->gems));
   draw_outline(d, x, row + amountBelow, "x" + realText(pack->chests.count));
   draw_outline(d, x + contentsStep, row - badgeTextUp, "x" + realText(pack->multiplier));
+  // The tile shows a factor only: the caption says it multiplies the income for good.
+  d.setFont(Font::font23);
+  draw_outline(d, x + contentsStep, row + incomeCaptionBelow, "Income forever");
 }
 
 }  // namespace

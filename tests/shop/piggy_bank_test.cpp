@@ -15,6 +15,7 @@
 #include "shop/piggy_bank_reminder.h"
 #include "shop/piggy_bank_result.h"
 #include "shop/piggy_bank_tem.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "tower/play/vegas.h"
@@ -82,9 +83,8 @@ TEST_P(PiggyKeyBought, BreaksTheBankOnceForItsConfirmedPurchase) {
   EXPECT_TRUE(g.drewText(std::to_string(int(k.gems)) + "/1000"));
   EXPECT_TRUE(g.drewText(level + " Bonus:"));
   EXPECT_TRUE(g.drewText(k.bonus));
-  if (k.gold) {
-    EXPECT_TRUE(g.drewText(std::to_string(int(k.payout))));  // the gold key's payout, on its button
-  }
+  // Each key's payout, captioned over its button so that it does not read as a price.
+  EXPECT_TRUE(g.drewText("You get " + groupedWholeText(k.payout) + " gems"));
 
   Controller& c = Co();
   const double gems = c.Diamonds;

@@ -10,6 +10,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/window/shop_tem.h"
+#include "state/amount_text.h"
 #include "state/manager_ladder.h"
 #include "tower/common/chance.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int firstFlash = 60;
 constexpr double flashMin = 250, flashMax = 300;
 constexpr double firstShineMin = 5, firstShineMax = 30, shineMin = 35, shineMax = 65;
-constexpr double shineReachX = 100, shineReachY = 150;
+constexpr double shineReachX = 100, shineReachY = 150, priceBelow = 168;
 }  // namespace
 
 void managerCard::onCreate() {
@@ -57,4 +58,9 @@ void managerCard::onDraw(rt::Draw& d) {
   draw_outline(d, x + 27, y + 94, "+" + std::to_string(managerStepHours(managerLevel())) + " hours");
   d.setFont(Font::font16);
   draw_outline(d, x + 30, y + 122, "Inactive Income");
+  // The card opens the manager panel: what the next step there costs.
+  const int level = managerLevel();
+  d.setFont(Font::font23);
+  draw_outline(d, x, y + priceBelow,
+               (level == 0 ? "Hire for " : "Upgrade for ") + groupedWholeText(managerPrice(level)) + " gems");
 }

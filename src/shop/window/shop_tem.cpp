@@ -4,11 +4,14 @@
 
 #include "growth/manager/manager_card.h"
 #include "presentation/art_suk.h"
+#include "presentation/fonts.h"
+#include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/free_treasure_chest.h"
 #include "shop/most_popular_sale.h"
+#include "shop/next_purchase_tag.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop/window/orginal_gems_card_button.h"
@@ -35,6 +38,7 @@ constexpr Stamp stamps[] = {
     {&ArtSUK::SnameM33, &ArtSUK::NextPurchaseTagP, 262, 183},
     {&ArtSUK::SnameM33, &ArtSUK::MegaNextPurchaseTagP, 452, 183},
 };
+constexpr double bonusCaptionX = 488, bonusCaptionY = 172;
 
 // The tag picture of each purchase bonus.
 struct TagLook {
@@ -92,7 +96,13 @@ void shopTem::onTimer(int slot) {
   }
 }
 
-void shopTem::onDraw(rt::Draw& d) { d.sprite(ShopTitleSpr, 0, {titleX, titleY}); }
+// Beside the stamped next-purchase tag, what its bonus card gives.
+void shopTem::onDraw(rt::Draw& d) {
+  d.sprite(ShopTitleSpr, 0, {titleX, titleY});
+  d.setFont(Font::font18);
+  d.setHalign(rt::HAlign::left);
+  draw_outline(d, bonusCaptionX, bonusCaptionY, std::string(purchaseBonusTime) + " booster");
+}
 
 void shopTem::showTab(ShopTab tab) {
   if (const ShopTabRow* row = shopTabRow(tab)) ShopTitleSpr = row->titleSpr;
