@@ -70,7 +70,8 @@ class ChestGame {
         d.fragments = c.BoosterFragment[size_t(card->FragmentID)] - fragments[size_t(card->FragmentID)];
       if (card->HotelSkinID > 0)
         d.skinFragments = c.HotelSkinFragments[size_t(card->HotelSkinID)] - skins[size_t(card->HotelSkinID)];
-      EXPECT_TRUE(t.g.drewText("+" + d.shown)) << "place " << d.place;
+      const char* unit = card->Kind == ChestCardKind::BoosterFragmentCard ? " fragments" : "";
+      EXPECT_TRUE(t.g.drewText("+" + d.shown + unit)) << "place " << d.place;
       out.push_back(d);
       tapAway();
     }

@@ -64,7 +64,8 @@ void chestCard::drawFragmentCard(rt::Draw& d) const {
   const size_t k = size_t(FragmentID);
   d.sprite(RewardSpr, RewardImage, {x, y - rewardAbove}, {.scale = rt::uniform(fragmentScale)});
   d.setFont(Font::font23);
-  draw_outline(d, x, y + amountBelow, "+" + rewardText);
+  // The badge reads like a gem amount: the caption names what the number counts.
+  draw_outline(d, x, y + amountBelow, "+" + rewardText + " fragments");
   d.sprite(spr_chestCardTitles, TitleImage, {x, titleY});
   drawFragmentBar(d, c.BoosterFragment[k], c.BoosterFragmentMax[k],
                   c.BoosterFragment[k] >= c.BoosterFragmentMax[k]);
