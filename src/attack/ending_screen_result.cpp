@@ -38,7 +38,7 @@ constexpr StarSpot starSpots[] = {
     {198, 190, 340, "snd_starBash1"}, {360, 360, 330, "snd_starBash2"}, {522, 530, 340, "snd_starBash3"}};
 constexpr int starBurstPieces = 12;
 constexpr double starsAbove = 203, starScale = 1.2, nearlyFull = 0.975;
-constexpr double ribbonAbove = 326, damageAbove = 115, lootBelow = 20, sparkBelow = 273;
+constexpr double ribbonAbove = 326, damageAbove = 115, lootBelow = 20, sparkBelow = 273, sparkLabelAbove = 38;
 constexpr double cashTextX = 185, crownTextX = 500, lootIconScale = 0.75, sparkX = 219;
 const rt::Colour sparkBlue{16711680};
 
@@ -150,10 +150,15 @@ void EndingScreenResult::onDraw(rt::Draw& d) {
   d.sprite(spr_miniCrown, 0, {crownTextX - 22, lootY + 15}, {.scale = rt::uniform(lootIconScale)});
   draw_outline(d, crownTextX, lootY, (Victory == 1 ? "+" : "-") + std::to_string(crowns));
 
-  const double spent = b ? b->MaxElectricity - Co().ElectricPower : 0;
-  d.setFont(Font::font35);
+  // The spent electricity out of what the battle began with, under a caption naming it.
+  const double had = b ? b->MaxElectricity : 0;
+  const double spent = had - (b ? Co().ElectricPower : 0);
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline2(d, sparkX, y + sparkBelow, realText(rt::roundNearest(spent)), sparkBlue);
+  draw_outline(d, sparkX, y + sparkBelow - sparkLabelAbove, "Electricity used");
+  d.setFont(Font::font35);
+  draw_outline2(d, sparkX, y + sparkBelow,
+                realText(rt::roundNearest(spent)) + "/" + realText(rt::roundNearest(had)), sparkBlue);
 }
 
 void ReturnHomeButton::onCreate() {

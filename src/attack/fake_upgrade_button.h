@@ -1,6 +1,7 @@
 #pragma once
 // A look-alike of a floor's upgrade button on an opponent floor: the button with its
-// business icon and the floor's tier plate. It takes no input.
+// business icon, the level its rank and stars stand for, and the floor's tier plate. It takes
+// no input.
 #include "runtime/core/instance.h"
 
 class fakeUpgradeButton : public rt::Instance {
@@ -20,3 +21,5 @@ class fakeUpgradeButton : public rt::Instance {
 
   void styleFakeFloorButton();
 };
+
+double opponentFloorLevel(int rank, int stars);

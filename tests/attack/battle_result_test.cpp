@@ -126,7 +126,8 @@ TEST_F(BattleResult, AWinDrawsDamageLootCrownsAndTheElectricitySpent) {
   EXPECT_TRUE(game().drewText("Overal Damage: 100%"));
   EXPECT_TRUE(game().drewText("+2.5 m"));
   EXPECT_TRUE(game().drewText("+21"));
-  EXPECT_TRUE(game().drewText("85"));
+  EXPECT_TRUE(game().drewText("Electricity used"));
+  EXPECT_TRUE(game().drewText("85/120"));
 }
 
 struct StarCase {
