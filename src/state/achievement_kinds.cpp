@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-namespace {
-std::string withTarget(std::string line, double target) {
-  const std::string mark = "{N}";
-  const size_t at = line.find(mark);
-  if (at != std::string::npos) line.replace(at, mark.size(), std::to_string(std::llround(target)));
-  return line;
-}
-}  // namespace
+#include "presentation/counted_text.h"
 
 AchievementPlateText achievementPlateText(AchievementKind k, double target) {
   const AchievementKindRow& row = achievementKindRow(k);
-  return {withTarget(row.line1, target), withTarget(row.line2, target)};
+  const long long n = std::llround(target);
+  return {countedText(row.line1, n), countedText(row.line2, n)};
 }

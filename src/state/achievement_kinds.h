@@ -27,7 +27,7 @@ struct AchievementKindRow {
   double Controller::*counter;  // null for the floor kinds: AchFloorUpgradeAch[floorKind]
   int floorKind;                // the floor business whose level purchases count, or -1
   double firstTarget, step;
-  // The plate's lines; "{N}" stands for the current target.
+  // The plate's lines, counted by the current target (countedText).
   const char* line1;
   const char* line2;
 };
@@ -39,22 +39,22 @@ inline constexpr std::array<AchievementKindRow, achievementKinds + 1> achievemen
   {},
   {AchievementKind::ServeCustomer,           &Controller::TotalCustomersServed,   noFloorKind, 400, 400, "Serve {N} guests",            ""},
   {AchievementKind::CustomersVisited,        &Controller::CustomersVisited,       noFloorKind, 400, 400, "Have {N} people visit",       "your Hotel"},
-  {AchievementKind::FloorUpgradeCoffee,      nullptr,                             0,           50,  150, "Upgrade Coffee",              "{N} times"},
-  {AchievementKind::FloorUpgradeFood,        nullptr,                             1,           50,  150, "Upgrade Food",                "{N} times"},
-  {AchievementKind::FloorUpgradeClothing,    nullptr,                             2,           50,  150, "Upgrade Clothing",            "{N} times"},
-  {AchievementKind::FloorUpgradeGym,         nullptr,                             3,           50,  150, "Upgrade Gym",                 "{N} times"},
-  {AchievementKind::BrandImage,              &Controller::UpdatedBrandImage,      noFloorKind, 10,  5,   "Improve your brand image ",   "{N} times"},
-  {AchievementKind::AdCampaignsLaunched,     &Controller::AdCampaignsLaunched,    noFloorKind, 1,   1,   "Launch {N} premium",          "ad campaigns"},
-  {AchievementKind::Bird,                    &Controller::BirdsTapped,            noFloorKind, 3,   5,   "Tap the golden bird {N} times", ""},
-  {AchievementKind::TotalFloorsBuild,        &Controller::TotalFloorsBuild,       noFloorKind, 1,   1,   "Build {N} Floors",            ""},
-  {AchievementKind::Prestige,                &Controller::PrestigedTimes,         noFloorKind, 1,   2,   "Prestige {N} times",          ""},
-  {AchievementKind::BuildingRankUpgrade,     &Controller::AchBuildingRankUpgrade, noFloorKind, 2,   2,   "Upgrade floor ranks {N} times", ""},
+  {AchievementKind::FloorUpgradeCoffee,      nullptr,                             0,           50,  150, "Upgrade Coffee",              "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeFood,        nullptr,                             1,           50,  150, "Upgrade Food",                "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeClothing,    nullptr,                             2,           50,  150, "Upgrade Clothing",            "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeGym,         nullptr,                             3,           50,  150, "Upgrade Gym",                 "{N} {time|times}"},
+  {AchievementKind::BrandImage,              &Controller::UpdatedBrandImage,      noFloorKind, 10,  5,   "Improve your brand image ",   "{N} {time|times}"},
+  {AchievementKind::AdCampaignsLaunched,     &Controller::AdCampaignsLaunched,    noFloorKind, 1,   1,   "Launch {N} premium",          "ad {campaign|campaigns}"},
+  {AchievementKind::Bird,                    &Controller::BirdsTapped,            noFloorKind, 3,   5,   "Tap the golden bird {N} {time|times}", ""},
+  {AchievementKind::TotalFloorsBuild,        &Controller::TotalFloorsBuild,       noFloorKind, 1,   1,   "Build {N} {Floor|Floors}",    ""},
+  {AchievementKind::Prestige,                &Controller::PrestigedTimes,         noFloorKind, 1,   2,   "Prestige {N} {time|times}",   ""},
+  {AchievementKind::BuildingRankUpgrade,     &Controller::AchBuildingRankUpgrade, noFloorKind, 2,   2,   "Upgrade floor ranks {N} {time|times}", ""},
   {AchievementKind::DiamondEarnFromAds,      &Controller::DiamondEarnFromAds,     noFloorKind, 30,  50,  "Earn {N} diamonds",           "from Ads"},
-  {AchievementKind::TotalAdsWatched,         &Controller::TotalAdsWatched,        noFloorKind, 1,   3,   "Watch {N} videos",            ""},
-  {AchievementKind::FloorUpgradeElectronics, nullptr,                             4,           50,  150, "Upgrade Electronics",         "{N} times"},
-  {AchievementKind::FloorUpgradeJewelry,     nullptr,                             5,           50,  150, "Upgrade Jewelry",             "{N} times"},
-  {AchievementKind::FloorUpgradeClub,        nullptr,                             6,           50,  150, "Upgrade Club",                "{N} times"},
-  {AchievementKind::FloorUpgradeCasino,      nullptr,                             7,           50,  150, "Upgrade Casino",              "{N} times"},
+  {AchievementKind::TotalAdsWatched,         &Controller::TotalAdsWatched,        noFloorKind, 1,   3,   "Watch {N} {video|videos}",    ""},
+  {AchievementKind::FloorUpgradeElectronics, nullptr,                             4,           50,  150, "Upgrade Electronics",         "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeJewelry,     nullptr,                             5,           50,  150, "Upgrade Jewelry",             "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeClub,        nullptr,                             6,           50,  150, "Upgrade Club",                "{N} {time|times}"},
+  {AchievementKind::FloorUpgradeCasino,      nullptr,                             7,           50,  150, "Upgrade Casino",              "{N} {time|times}"},
 }};
 
 inline const AchievementKindRow& achievementKindRow(AchievementKind k) {

@@ -259,4 +259,45 @@ TEST(AchievementsPanel, TheTenthMedalTurnsTheSignOverTheButtonToTheChest) {
   EXPECT_EQ(sign->sprite_index, spr_chestAnouncer);
 }
 
+// A plate's text counts its target: one thing reads in the singular, more in the plural.
+struct CountCase {
+  const char* name;
+  int kind;
+  double Controller::*counter;
+  double target;
+  const char* line1;
+  const char* line2;
+};
+void PrintTo(const CountCase& k, std::ostream* os) { *os << k.name; }
+
+class AchievementPlateCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(AchievementPlateCounts, ThePlateReadsItsTargetInTheRightNumber) {
+  const CountCase& k = GetParam();
+  PanelGame game;
+  game.begin([&](Controller& c) {
+    c.CurrentAchievementProgressMax[k.kind] = k.target;
+    c.*k.counter = k.target;  // complete, so that its plate comes first
+  });
+  game.openPanel();
+  ASSERT_EQ(game.plates().front(), k.kind);
+  EXPECT_TRUE(game.g().drewText(k.line1)) << k.line1;
+  if (*k.line2) {
+    EXPECT_TRUE(game.g().drewText(k.line2)) << k.line2;
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Panel, AchievementPlateCounts, ::testing::Values(
+    CountCase{"OneFloor",      10, &Controller::TotalFloorsBuild,    1, "Build 1 Floor",     ""},
+    CountCase{"TwoFloors",     10, &Controller::TotalFloorsBuild,    2, "Build 2 Floors",    ""},
+    CountCase{"OneCampaign",   8,  &Controller::AdCampaignsLaunched, 1, "Launch 1 premium",  "ad campaign"},
+    CountCase{"TwoCampaigns",  8,  &Controller::AdCampaignsLaunched, 2, "Launch 2 premium",  "ad campaigns"},
+    CountCase{"OneVideo",      14, &Controller::TotalAdsWatched,     1, "Watch 1 video",     ""},
+    CountCase{"FourVideos",    14, &Controller::TotalAdsWatched,     4, "Watch 4 videos",    ""},
+    CountCase{"OnePrestige",   11, &Controller::PrestigedTimes,      1, "Prestige 1 time",   ""},
+    CountCase{"ThreePrestiges", 11, &Controller::PrestigedTimes,     3, "Prestige 3 times",  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 }  // namespace

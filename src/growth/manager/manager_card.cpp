@@ -4,6 +4,7 @@
 
 #include "growth/manager/manager_tem.h"
 #include "presentation/art_suk.h"
+#include "presentation/counted_text.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
@@ -55,7 +56,7 @@ void managerCard::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font18);
-  draw_outline(d, x + 27, y + 94, "+" + std::to_string(managerStepHours(managerLevel())) + " hours");
+  draw_outline(d, x + 27, y + 94, countedText("+{N} {hour|hours}", managerStepHours(managerLevel())));
   d.setFont(Font::font16);
   draw_outline(d, x + 30, y + 122, "Inactive Income");
   // The card opens the manager panel: what the next step there costs.
