@@ -139,7 +139,7 @@ void EndingScreenResult::onDraw(rt::Draw& d) {
   const double damage = b ? b->damage() : 0;
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, y - damageAbove, "Overal Damage: " + realText(rt::roundNearest(damage * 100)) + "%");
+  draw_outline(d, 360, y - damageAbove, "Overall Damage: " + realText(rt::roundNearest(damage * 100)) + "%");
 
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::left);

@@ -10,7 +10,7 @@ class PrestigeTutorial : public PanelTutorialBox<PrestigeTem> {
   static constexpr double boxDepth = -36;
   static constexpr const char* page1 =
       "STARS increase your EARNINGS!#The more stars your Hotel has,#the easier the money comes.";
-  static constexpr const char* page2 = "Gain STARS and other bonuses by#Prestiging you Hotel!";
+  static constexpr const char* page2 = "Gain STARS and other bonuses by#Prestiging your Hotel!";
 
  protected:
   void takeFocus() override;

@@ -15,9 +15,9 @@ namespace {
 constexpr double chestScale = 0.65, tagScale = 0.8;
 
 constexpr std::array<SaleItem, saleItemCount> items{{
-    {"3xPMulti",      3,  0, std::nullopt,         "Pernament", spr_pernamentMulti3,  1,          500,  500},
-    {"9xPMulti",      9,  0, std::nullopt,         "Pernament", spr_pernamentMulti9,  1,          1000, 1000},
-    {"27xPMulti",     27, 0, std::nullopt,         "Pernament", spr_pernamentMulti27, 1,          2000, 2000},
+    {"3xPMulti",      3,  0, std::nullopt,         "Permanent", spr_pernamentMulti3,  1,          500,  500},
+    {"9xPMulti",      9,  0, std::nullopt,         "Permanent", spr_pernamentMulti9,  1,          1000, 1000},
+    {"27xPMulti",     27, 0, std::nullopt,         "Permanent", spr_pernamentMulti27, 1,          2000, 2000},
     {"TreasureChest", 0,  0, ChestKind::Treasure,  "Treasure",  spr_comboChest,       chestScale, 200,  200},
     {"SilverChest",   0,  0, ChestKind::Silver,    "Silver",    spr_silverChest,      chestScale, 500,  500},
     {"GoldChest",     0,  0, ChestKind::Gold,      "Gold",      spr_goldChest,        chestScale, 1000, 1000},

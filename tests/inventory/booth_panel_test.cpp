@@ -32,7 +32,7 @@ TEST(BoothPanel, OpensFromTheIconAndItsCloseHandsThePlayScreenBack) {
   EXPECT_EQ(panel.CurTab, BoothTab::inventory);
   EXPECT_EQ(g.row<boostingBoothCard>().size(), 9u);
   EXPECT_EQ(g.row<ShopOpenTab>().size(), 1u);
-  EXPECT_TRUE(g.t.g.drewText("Innactive"));
+  EXPECT_TRUE(g.t.g.drewText("Inactive"));
 
   // The skins tab clears the rows; the shown tab's button does nothing.
   g.tapSkinsTab();

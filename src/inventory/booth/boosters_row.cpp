@@ -50,7 +50,7 @@ void ActiveBoostPlate::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font27);
   if (!kiosk || !kiosk->hasBadge()) {
-    draw_outline(d, x, y - inactiveBelow, "Innactive");
+    draw_outline(d, x, y - inactiveBelow, "Inactive");
     return;
   }
   d.sprite(kiosk->BadgeSpr, 0, {x, y - plateBadgeAbove}, {.scale = rt::uniform(sharedPulse())});
