@@ -60,6 +60,8 @@ void scr_shieldTiming(const WebTime& now) {
   } else if (c.ActiveShield == 1) {
     scr_shieldCountdown(now);
   }
+  // Also without a shield, so that the plate reads "none" once the web time is known.
+  if (GoldDraw* gd = rt::world().first<GoldDraw>()) gd->refreshShieldTimerText();
   c.Saving();
 }
 

@@ -2,6 +2,7 @@
 // of the web clock, and later answers count both down and end them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,5 +132,42 @@ TEST(ShieldSync, TimeLeftIsCountedFromTheAnswerAfter) {
   EXPECT_EQ(std::vector<double>({c.DrawShield_Days, c.DrawShield_Hours, c.DrawShield_Mins}),
             std::vector<double>({5, 23, 0}));
 }
+
+// The shield plate of the top bar reads its refreshed text from the play screen's start and
+// after every answer of the web clock, never the text it was made with.
+struct PlateCase {
+  const char* name;
+  bool online, shield;
+  const char* atStart;  // null: not yet known before the first answer
+  const char* afterAnswer;
+};
+void PrintTo(const PlateCase& k, std::ostream* os) { *os << k.name; }
+
+class ShieldPlate : public ::testing::TestWithParam<PlateCase> {};
+
+TEST_P(ShieldPlate, ShowsItsRefreshedText) {
+  const PlateCase& k = GetParam();
+  ShieldGame s;
+  Controller& c = Co();
+  c.ShieldUIIsOn = 1;
+  c.ActiveShield = k.shield ? 1 : 0;
+  c.ShieldEndingDate = at(2024, 4, 1, 19, 32, 5);
+  s.g.device().online = k.online;
+  s.g.world().restartScene();
+  s.g.step(2);
+  if (k.atStart) {
+    EXPECT_TRUE(s.g.drewText(k.atStart));
+  }
+  s.answer("2024-03-30 14:20:05");
+  s.g.step();
+  EXPECT_TRUE(s.g.drewText(k.afterAnswer));
+  EXPECT_FALSE(s.g.drewText("noone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TopBar, ShieldPlate,
+                         ::testing::Values(PlateCase{"Offline", false, false, "offline", "offline"},
+                                           PlateCase{"NoShield", true, false, "none", "none"},
+                                           PlateCase{"ShieldRunning", true, true, nullptr, "2d 5h "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

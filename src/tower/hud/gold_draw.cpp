@@ -23,6 +23,7 @@ void GoldDraw::onCreate() {
   arm(pulse, 2);
   applyGoldCardState();
   startSuperSale();
+  refreshShieldTimerText();
   // A start takes nothing off: the first season minute passes a minute into the scene.
   if (Co().SeasonPassOn == 1) arm(tickSeasonPass, minuteFrames);
   // Raids not yet dismissed are shown at every start until the panel's OK.

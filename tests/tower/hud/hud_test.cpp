@@ -368,7 +368,7 @@ TEST(ShieldBox, TextShowsTheShieldTimeLeft) {
   };
   TowerGame t;
   t.start();
-  EXPECT_EQ(hud(t).ShieldTimerTxt, "noone");
+  EXPECT_EQ(hud(t).ShieldTimerTxt, "none");  // refreshed at the start
   for (const ShieldCase& k : cases) {
     t.g.device().online = k.online;
     Co().ActiveShield = k.active;
