@@ -29,24 +29,31 @@ void DailyRewardClaimButton::onTimer(int slot) {
   visible = true;
 }
 
+namespace {
+// Without a good answer since the clock started there is no time to count the next reward
+// from, so the button waits for one.
+bool webTimeKnown() {
+  const DailyMaster* clock = rt::world().first<DailyMaster>();
+  return clock && clock->known() && rt::world().platform().device->isOnline();
+}
+}  // namespace
+
 void DailyRewardClaimButton::onTap() {
   if (!visible || !windowWaits<DailyRewardsDraw>()) return;
   bump.press();
-  if (!rt::world().platform().device->isOnline()) {
+  if (!webTimeKnown()) {
     showToast<ConnectionErrorUI>();
+    if (DailyMaster* clock = rt::world().first<DailyMaster>()) clock->pollWebTimeNextFrame();
     return;
   }
   claim();
 }
 
-// Without a good answer since the clock started there is no time to count the next reward
-// from: the tap only asks for the time again, and the reward stays ready.
 void DailyRewardClaimButton::claim() {
   rt::World& w = rt::world();
   DailyMaster* clock = w.first<DailyMaster>();
-  if (!clock) return;
   Controller& c = Co();
-  if (!clock->known() || c.CanReceiveDailyReward != 1) return clock->pollWebTimeNextFrame();
+  if (c.CanReceiveDailyReward != 1) return;
   grantDailyReward();
   c.DailyRewardsReceived = dailyRewardDayDue(c.DailyRewardsReceived) % dailyRewardDays;
   c.TotalDailyRewardsReceived += 1;
@@ -67,5 +74,6 @@ void DailyRewardClaimButton::grantDailyReward() {
 }
 
 void DailyRewardClaimButton::onDraw(rt::Draw& d) {
-  d.sprite(sprite_index, 0, {x, y}, {.scale = rt::uniform(image_xscale * bump.size)});
+  d.sprite(sprite_index, 0, {x, y},
+           {.scale = rt::uniform(image_xscale * bump.size), .alpha = webTimeKnown() ? 1.0 : waitingAlpha});
 }

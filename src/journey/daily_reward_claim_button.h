@@ -9,6 +9,8 @@ class DailyRewardClaimButton : public rt::Instance {
  public:
   static constexpr double buttonDepth = -41, buttonScale = 0.8, belowCard = 100;
   static constexpr double day7X = 554, day7Y = 1020;
+  // Faded while it waits for the web time.
+  static constexpr double waitingAlpha = 0.5;
   enum Timer { takePlace = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({takePlace});
   void onCreate() override;

@@ -6,6 +6,7 @@
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
+#include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
@@ -46,8 +47,13 @@ void FreeTreasureChest::refreshFreeChestTimer() {
 
 void FreeTreasureChest::onTapRelease() {
   Controller& c = Co();
-  if (!visible || !shopWaits() || flickVelY != 0 || c.CanReceiveTreasureChest != 1 || !webTimeKnown()) return;
+  if (!visible || !shopWaits() || flickVelY != 0 || c.CanReceiveTreasureChest != 1) return;
   DailyMaster* clock = rt::world().first<DailyMaster>();
+  if (!webTimeKnown()) {
+    showToast<ConnectionErrorUI>();
+    if (clock) clock->pollWebTimeNextFrame();
+    return;
+  }
   clock->CanDrawTreasureChestTime = 0;
   c.CanReceiveTreasureChest = 0;
   c.FreeTChestCountdownIsLive = 1;
@@ -63,7 +69,8 @@ void FreeTreasureChest::onDraw(rt::Draw& d) {
   d.sprite(chestKindRow(ChestKind::Treasure).picture, 0, {x + chestDx, y},
            {.scale = rt::uniform(chestScale)});
   const bool online = rt::world().platform().device->isOnline();
-  if (!online || Co().CanReceiveTreasureChest != 1)
+  const bool free = Co().CanReceiveTreasureChest == 1;
+  if (!online || !free || !webTimeKnown())
     d.sprite(spr_mainUpgradeButton, 0, {x + badgeDx, y + badgeDy},
              {.scale = rt::uniform(badgeScale),
               .blend = rt::Colour::black,
@@ -72,6 +79,10 @@ void FreeTreasureChest::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   if (!online) {
     draw_outline(d, x + textDx, y + textDy, "Offline");
+    return;
+  }
+  if (free && !webTimeKnown()) {
+    draw_outline(d, x + textDx, y + textDy, "Waiting");
     return;
   }
   const DailyMaster* clock = rt::world().first<DailyMaster>();

@@ -13,6 +13,7 @@
 #include "journey/daily_rewards_draw.h"
 #include "journey/left_side_icons.h"
 #include "journey/web_clock_game.h"
+#include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
@@ -87,6 +88,13 @@ struct DailyGame : WebClockGame {
 };
 
 constexpr double twelveHours = 12 * 3600;
+
+// How the last frame drew the claim button; -1 when it drew none.
+double buttonAlpha(const GameHarness& g) {
+  for (const auto& s : g.canvas().sprites)
+    if (s.spr == spr_dailyRewardClaimButton) return s.alpha;
+  return -1;
+}
 
 TEST(DailyRewardClaim, DayOneOnceThenDayTwoAfterTwelveHoursOfWebTime) {
   DailyGame d;
@@ -252,8 +260,8 @@ TEST(DailyRewardClaim, ADeviceClockMovedForwardOrBackPaysNothingExtra) {
   }
 }
 
-// Without the network, or before the clock's first good answer, a tap claims nothing; only
-// the missing network says so.
+// Without the network, or before the clock's first good answer, a tap claims nothing: the
+// button stands faded while it waits for the web time, and a tap says there is no connection.
 TEST(DailyRewardClaim, OfflineOrWithoutAKnownWebTimeATapClaimsNothing) {
   for (const bool online : {false, true}) {
     SCOPED_TRACE(online ? "no answer yet" : "offline");
@@ -268,10 +276,12 @@ TEST(DailyRewardClaim, OfflineOrWithoutAKnownWebTimeATapClaimsNothing) {
     EXPECT_FALSE(d.g.drewText("Ready"));
     EXPECT_FALSE(d.g.drewText(dailyRewardTimeLeftText(0, 0)));  // no countdown without web time
     c.CanReceiveDailyReward = 1;
+    d.g.step();
+    EXPECT_EQ(buttonAlpha(d.g), DailyRewardClaimButton::waitingAlpha);
     d.tapClaim();
     d.tapClaim();
     d.g.step(5);
-    EXPECT_EQ(d.g.world().count<ConnectionErrorUI>(), online ? 0 : 1);
+    EXPECT_EQ(d.g.world().count<ConnectionErrorUI>(), 1);
     EXPECT_EQ(c.Diamonds, gems);
     EXPECT_EQ(c.GoldChestsOwned, 0);
     EXPECT_EQ(c.DailyRewardsReceived, 2);
@@ -280,6 +290,7 @@ TEST(DailyRewardClaim, OfflineOrWithoutAKnownWebTimeATapClaimsNothing) {
 
     d.g.device().online = true;
     d.answer(firstAnswer);
+    EXPECT_EQ(buttonAlpha(d.g), 1);
     d.tapClaim();
     EXPECT_EQ(c.GoldChestsOwned, 1);
     EXPECT_EQ(c.DailyRewardsReceived, 3);

@@ -12,6 +12,7 @@
 #include "inventory/chests/chest_price.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/sprite_table.h"
+#include "presentation/toasts.h"
 #include "shop/credit_card_popup.h"
 #include "shop/free_treasure_chest.h"
 #include "shop/instant_shop/instant_shop_tem.h"
@@ -254,6 +255,8 @@ TEST_P(FreeChestWithoutWebTime, CannotBeTaken) {
   EXPECT_EQ(Co().CanReceiveTreasureChest, 1);
   EXPECT_EQ(tab.first<shopTem>()->State, Focus::Wait);
   EXPECT_EQ(tab.w.g.drewText("Offline"), !k.online);
+  EXPECT_EQ(tab.w.g.drewText("Waiting"), k.online);  // online, but no web time yet
+  EXPECT_EQ(tab.w.g.world().count<ConnectionErrorUI>(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeChestWithoutWebTime,
