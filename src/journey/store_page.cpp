@@ -1,9 +1,17 @@
 #include "journey/store_page.h"
 
+#include <string>
+
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 
 void openGameStorePage() {
   rt::Platform& p = rt::world().platform();
-  p.device->openWebPage(p.osKind == rt::osAndroid ? p.settings.androidStorePage : p.settings.iosStorePage);
+  const std::string& page = p.osKind == rt::osAndroid ? p.settings.androidStorePage : p.settings.iosStorePage;
+  // A build without the address says so rather than doing nothing.
+  if (page.empty()) {
+    p.dialogs->messageBox(noStorePageText);
+    return;
+  }
+  p.device->openWebPage(page);
 }

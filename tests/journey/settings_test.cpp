@@ -12,6 +12,7 @@
 #include "journey/settings_buttons.h"
 #include "journey/settings_icon.h"
 #include "journey/settings_tem.h"
+#include "journey/store_page.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
 #include "state/controller.h"
@@ -30,9 +31,12 @@ bool loopsPlay(rt::Audio& audio, int& casualLoops) {
 // One game on one device, the settings panel a tap away.
 class SettingsGame {
  public:
-  explicit SettingsGame(int osKind, const std::string& dataDir = "") : g(options(osKind, dataDir)) {
-    g.platform().settings.androidStorePage = androidPage;
-    g.platform().settings.iosStorePage = iosPage;
+  explicit SettingsGame(int osKind, const std::string& dataDir = "", bool storePages = true)
+      : g(options(osKind, dataDir)) {
+    if (storePages) {
+      g.platform().settings.androidStorePage = androidPage;
+      g.platform().settings.iosStorePage = iosPage;
+    }
     g.bootToPlay();
     Co().CompletedFirstTutorial = 1;  // past the first guest's walk-through
     g.world().restartScene();
@@ -158,6 +162,15 @@ TEST_P(SettingsBySystem, OpensItsPanelAndItsStorePageThenHandsTheScreenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Systems, SettingsBySystem, ::testing::ValuesIn(systems),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A build without the store address says so at the tap instead of doing nothing.
+TEST_P(SettingsBySystem, RateWithoutAStoreAddressSaysSo) {
+  SettingsGame t(GetParam().osKind, "", /*storePages=*/false);
+  t.open();
+  t.tapOn<SettingsRateButton>();
+  EXPECT_TRUE(t.g.device().pagesOpened.empty());
+  EXPECT_EQ(t.g.dialogs().messages, std::vector<std::string>{noStorePageText});
+}
 
 // The name button on iOS: the same rules as the lobby's name panel.
 class SettingsName : public ::testing::Test {
