@@ -29,7 +29,8 @@ void GameDirector::startScene(Controller& c) {
   rt::World& w = rt::world();
   advancePrestigeRestart();
   // The start of Play that follows a battle skips the tutorials once.
-  const bool afterBattle = c.AttackIdleDisable != 0;
+  const bool afterBattle = lastScene_ == "EnemyHotel";
+  lastScene_ = w.sceneName();
   if (w.sceneName() == "Play") startPlay(c);
   c.IdlePrestigeBlock = 0;
   w.forEach<TutorialControll>([&](TutorialControll& t) {
@@ -49,9 +50,9 @@ void GameDirector::startPlay(Controller& c) {
     report->arm(IdleManager::beginIdleReport, 2);
     c.DisableGlobalTimers = 0;
   }
-  // A report blocked by a battle waits for the next start of Play; the block holds for
-  // this one start only, whether a report was waiting or not.
-  c.AttackIdleDisable = 0;
+  // After a battle the first report that comes due is held once, to the next start of Play:
+  // the time spent in the battle is no absence to report straight away.
+  if (c.IdleManagerHold == 1) c.AttackIdleDisable = 0;
   // A chest taken but not dealt in full when the game last stopped.
   if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);
   // A battle the game closed on was booked by this run's start.

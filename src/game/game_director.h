@@ -4,6 +4,8 @@
 // renovation's fade-in, and at the start of Play the offline report, the battle stars
 // carried home and the word that a battle was booked, then the pending tutorials), and
 // the developer keys.
+#include <string>
+
 #include "game/developer_keys.h"
 #include "state/holder_director.h"
 
@@ -20,4 +22,5 @@ class GameDirector : public HolderDirector {
   void startPlay(Controller& c);
 
   DeveloperKeys keys_;
+  std::string lastScene_;
 };

@@ -39,6 +39,8 @@ constexpr int coinsOnCollect = 6;
 constexpr double coinX = 360, coinY = 550, coinDepth = -27;
 constexpr double electricityShare = 0.5;
 constexpr double barX = 45, barY = 821, barWidth = 637, barHeight = 35;
+// Left-aligned, clear of the panel's border.
+constexpr double warningX = 80, warningY = 745;
 
 // Hours added to the limit; a damaged value adds none rather than shrinking the limit.
 double extraHours(double h) { return std::isfinite(h) && h > 0 ? h : 0; }
@@ -293,10 +295,12 @@ void IdleManager::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::left);
   draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), rt::Colour::magenta);
   d.setFont(Font::font18);
-  drawSh2(d, 52, 745,
-          hashToLineBreaks("You have been away for " + awayText() +
-                           " but your #hotel can only stay open for " + limitText()),
-          rt::Colour::red);
+  // The warning is only for an absence the limit cut short.
+  if (TotalSecsGoneTimers > LimitSeconds)
+    drawSh2(d, warningX, warningY,
+            hashToLineBreaks("You have been away for " + awayText() +
+                             " but your #hotel can only stay open for " + limitText()),
+            rt::Colour::red);
   const double shown = LimitSeconds > 0 ? std::min(TotalSecsGoneTimers, LimitSeconds) / LimitSeconds : 0;
   d.spriteStretched(spr_idleGreenBar, 0, {barX, barY, barWidth * shown, barHeight});
   drawSh2X(d, 55, 827, awayText(), rt::Colour::white);

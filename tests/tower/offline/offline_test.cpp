@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr double hours5 = 5 * 3600;
 constexpr double closeX = 650, closeY = 205;
+constexpr double panelInnerLeft = 70;  // the report's frame ends left of this
 
 IdleManager* report(GameHarness& g) { return g.world().first<IdleManager>(); }
 
@@ -338,6 +340,56 @@ TEST(OfflineDuringPlay, AReportDueAfterABattleWaitsForTheFollowingStartOfPlay) {
   ASSERT_TRUE(stepToOpenReport(t.g, 5));
   EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, 600);
 }
+
+// Back from a battle the first absence that comes due, such as the battle's own time seen
+// at the return, is held once and reported at the start of Play after that.
+TEST(OfflineDuringPlay, AfterABattleTheFirstAbsenceDueIsHeldToTheFollowingStart) {
+  TowerGame t;
+  t.g.step(30);
+  Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
+  t.start();                   // back at once: nothing due yet
+  EXPECT_FALSE(stepToOpenReport(t.g, 60));
+  EXPECT_EQ(Co().AttackIdleDisable, 1);
+  t.g.advanceClock(600);
+  t.start();
+  EXPECT_FALSE(stepToOpenReport(t.g, 100));
+  EXPECT_EQ(Co().IdleManagerHold, 1);
+  EXPECT_EQ(Co().AttackIdleDisable, 0);
+  t.start();
+  ASSERT_TRUE(stepToOpenReport(t.g, 5));
+  EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, 600);
+}
+
+// The red warning is for an absence longer than the limit only, and stands inside the panel.
+struct WarningCase {
+  const char* name;
+  double away;
+  bool warned;
+};
+void PrintTo(const WarningCase& k, std::ostream* os) { *os << k.name; }
+
+class OfflineWarning : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(OfflineWarning, ShowsOnlyPastTheLimit) {
+  const WarningCase& k = GetParam();
+  TowerGame t;
+  t.g.step(30);
+  t.g.advanceClock(k.away);
+  ASSERT_TRUE(stepToOpenReport(t.g));
+  const rt::RecordingCanvas::TextCall* warning = nullptr;
+  for (const auto& text : t.g.canvas().texts)
+    if (text.text.rfind("You have been away for ", 0) == 0) warning = &text;
+  EXPECT_EQ(warning != nullptr, k.warned);
+  if (warning) {
+    EXPECT_GE(warning->x, panelInnerLeft);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, OfflineWarning,
+                         ::testing::Values(WarningCase{"OneHour", 3600, false},
+                                           WarningCase{"JustTheLimit", 7200, false},
+                                           WarningCase{"FiveHours", hours5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Set back a day and forward again, three times, while playing: no report, and the
 // countdowns that an offline report would hand time to lose none.
