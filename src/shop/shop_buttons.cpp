@@ -112,7 +112,10 @@ void ShopButton::onDraw(rt::Draw& d) {
   const double bump = gd ? gd->GemBaseBonusY : 0;
   const double uix = v ? v->GemUIX : 0, size = v ? v->GemBlackUISize : 1;
   d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, {x + uix, y + bump}, {.scale = {size, 1}, .alpha = boxAlpha});
-  d.sprite(spr_gemPlus, 0, {x + plusDx - (v ? v->GemPlusX : 0), y + bump});
+  // The "+" offers the shop: it is drawn only while the shop can be opened from here.
+  const boostersButton* shopButton = rt::world().first<boostersButton>();
+  if (shopButton && shopButton->visible)
+    d.sprite(spr_gemPlus, 0, {x + plusDx - (v ? v->GemPlusX : 0), y + bump});
   // The gems still flying are not in the box yet: the count rises as they land.
   const double shown = std::max(0.0, Co().Diamonds - gemsInFlight());
   d.setFont(shown >= smallFontFrom ? Font::font23 : Font::font27);

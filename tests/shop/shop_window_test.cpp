@@ -9,6 +9,7 @@
 
 #include "growth/manager/manager_card.h"
 #include "journey/daily_rewards_draw.h"
+#include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
 #include "runtime/services/audio.h"
 #include "shop/free_treasure_chest.h"
@@ -35,6 +36,7 @@ struct OpenCase {
   std::function<void(Controller&)> setup;
   bool screenBusy;  // a panel owns the play screen at the tap
   bool opens;
+  bool plusShown;  // the gem counter's "+" is drawn: a tap on it opens the shop once free
 };
 void PrintTo(const OpenCase& k, std::ostream* os) { *os << k.name; }
 
@@ -48,6 +50,10 @@ TEST_P(ShopOpening, OpensOverThePlayScreenOnlyWhereItMay) {
                                    ? static_cast<rt::Instance*>(s.first<boostersButton>())
                                    : s.first<ShopButton>();
   ASSERT_NE(button, nullptr);
+  s.t.g.step();
+  bool plus = false;
+  for (const auto& d : s.t.g.canvas().sprites) plus |= d.spr == spr_gemPlus;
+  EXPECT_EQ(plus, k.plusShown);
   s.t.g.tap(button->x, button->y);
   if (!k.opens) {
     EXPECT_EQ(s.shop(), nullptr);
@@ -64,16 +70,16 @@ TEST_P(ShopOpening, OpensOverThePlayScreenOnlyWhereItMay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shop, ShopOpening,
-    testing::Values(OpenCase{"FromTheShopButton", Opener::shopButton, {}, false, true},
-                    OpenCase{"FromTheGemCounter", Opener::gemCounter, {}, false, true},
+    testing::Values(OpenCase{"FromTheShopButton", Opener::shopButton, {}, false, true, true},
+                    OpenCase{"FromTheGemCounter", Opener::gemCounter, {}, false, true, true},
                     OpenCase{"NotFromAHiddenShopButton", Opener::shopButton,
-                             [](Controller& c) { c.ShopUnlocked = 0; }, false, false},
+                             [](Controller& c) { c.ShopUnlocked = 0; }, false, false, false},
                     OpenCase{"NotFromTheGemCounterWhileTheShopButtonIsHidden", Opener::gemCounter,
-                             [](Controller& c) { c.ShopUnlocked = 0; }, false, false},
+                             [](Controller& c) { c.ShopUnlocked = 0; }, false, false, false},
                     OpenCase{"NotFromTheGemCounterWithoutTheTopBarExtras", Opener::gemCounter,
-                             [](Controller& c) { c.ShowTopUI = 0; }, false, false},
-                    OpenCase{"NotFromTheShopButtonUnderAPanel", Opener::shopButton, {}, true, false},
-                    OpenCase{"NotFromTheGemCounterUnderAPanel", Opener::gemCounter, {}, true, false}),
+                             [](Controller& c) { c.ShowTopUI = 0; }, false, false, false},
+                    OpenCase{"NotFromTheShopButtonUnderAPanel", Opener::shopButton, {}, true, false, true},
+                    OpenCase{"NotFromTheGemCounterUnderAPanel", Opener::gemCounter, {}, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShopWindow, BuildsTheSalesTabTwoFramesInAndFreesItsBuyButtons15FramesIn) {
