@@ -15,6 +15,7 @@
 #include "journey/tutorial_steps.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/glyph_cover.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "typed_names.h"
@@ -134,6 +135,48 @@ TEST_P(TypedNames, AreTakenAsTypedOrRefusedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, TypedNames, ::testing::ValuesIn(typed_names::all),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A name is drawn letter by letter in the first installed face that has each letter; one
+// that no face has shows as a question mark, never as the empty box of a missing glyph.
+struct GlyphCase {
+  const char* label;
+  std::string name, shown;
+  bool fallbackFace;  // a letter is drawn in a face other than the text's own
+};
+void PrintTo(const GlyphCase& k, std::ostream* os) { *os << k.label; }
+
+class NameGlyphs : public NamePanel, public ::testing::WithParamInterface<GlyphCase> {};
+
+TEST_P(NameGlyphs, EveryLetterIsDrawnByAFaceThatHasIt) {
+  const GlyphCase& k = GetParam();
+  typeName(true, k.name);
+  t.g.step();
+  const rt::RecordingCanvas::TextCall* drawn = nullptr;
+  for (const auto& c : t.g.canvas().texts)
+    if (c.text == k.name) drawn = &c;
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->shown, k.shown);
+  bool otherFace = false;
+  for (const rt::GlyphRun& run : rt::glyphRuns(rt::fontFace(drawn->font), drawn->text))
+    otherFace |= run.face != 0;
+  EXPECT_EQ(otherFace, k.fallbackFace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameGlyphs,
+                         ::testing::Values(GlyphCase{"Accented",
+                                                     "Ren\xC3\xA9"
+                                                     "e",
+                                                     "Ren\xC3\xA9"
+                                                     "e",
+                                                     false},
+                                           GlyphCase{"SmallCapitalOu",
+                                                     "L\xE1\xB4\x95"
+                                                     "na",
+                                                     "L\xE1\xB4\x95"
+                                                     "na",
+                                                     true},
+                                           GlyphCase{"Emoji", "\xF0\x9F\x8F\xA8 King", "? King", false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NamePanel, ArrowsWrapRoundTheTenIconsAndSaveEachStep) {

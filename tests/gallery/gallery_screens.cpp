@@ -372,7 +372,7 @@ void namePanel(GalleryGame& g) {
 // The desktop window's text field over the name panel, a name half typed.
 void desktopTextField(GalleryGame& g) {
   namePanel(g);
-  typeOnDesktop(openDesktopNameField(g), " \xF0\x9F\x8F\xA8");
+  typeOnDesktop(openDesktopNameField(g), " \xF0\x9F\x8F\xA8 L\xE1\xB4\x95");
   g.step(2);
 }
 

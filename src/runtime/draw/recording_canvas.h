@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/draw/canvas.h"
+#include "runtime/draw/glyph_cover.h"
 
 namespace rt {
 
@@ -24,6 +25,7 @@ class RecordingCanvas : public Canvas {
     double x, y;
     std::string text;
     Font font;
+    std::string shown;  // as the screen shows it: a character no face has is a "?"
     HAlign align;
     int colour;
     double alpha;
@@ -60,7 +62,7 @@ class RecordingCanvas : public Canvas {
   }
   void text(double x, double y, const std::string& s, Font font, HAlign align, int colour,
             double alpha) override {
-    texts.push_back({x, y, s, font, align, colour, alpha});
+    texts.push_back({x, y, s, font, drawableText(font, s), align, colour, alpha});
   }
 };
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "runtime/draw/glyph_cover.h"
 
 namespace rt {
 
@@ -41,15 +45,16 @@ void TextCache::clear() {
     if (opened.font) TTF_CloseFont(opened.font);
     opened.font = nullptr;
   }
+  for (auto& [key, opened] : fallbacks_) {
+    if (opened.font) TTF_CloseFont(opened.font);
+    opened.font = nullptr;
+  }
 }
 
-TTF_Font* TextCache::font(Font f) {
-  if (!f.face()) return nullptr;
-  Opened& opened = fonts_[f.face()];
+TTF_Font* TextCache::open(Opened& opened, const char* file, int size) {
   if (!opened.font && !opened.failed) {
-    const FontFace& face = fontFace(f);
-    const int px = std::max(1, int(std::lround(face.size * scale_)));
-    const std::string path = std::string(fontDir) + face.file;
+    const int px = std::max(1, int(std::lround(size * scale_)));
+    const std::string path = std::string(fontDir) + file;
     opened.font = TTF_OpenFont(path.c_str(), px);
     if (!opened.font) {
       // Said once: text is then left out rather than failing every frame.
@@ -58,6 +63,50 @@ TTF_Font* TextCache::font(Font f) {
     }
   }
   return opened.font;
+}
+
+TTF_Font* TextCache::font(Font f) {
+  if (!f.face()) return nullptr;
+  const FontFace& face = fontFace(f);
+  return open(fonts_[f.face()], face.file, face.size);
+}
+
+TTF_Font* TextCache::fallbackFont(int fallback, int size) {
+  return open(fallbacks_[{fallback, size}], fallbackFontFiles()[size_t(fallback - 1)], size);
+}
+
+// One line, each character in the first face that has it, side by side on one baseline.
+SDL_Surface* TextCache::renderLine(Font f, TTF_Font* ttf, const std::string& line) {
+  const SDL_Color white{255, 255, 255, 255};
+  const std::vector<GlyphRun> runs = glyphRuns(fontFace(f), line);
+  if (runs.size() == 1 && runs[0].face == 0) return TTF_RenderUTF8_Blended(ttf, runs[0].text.c_str(), white);
+  std::vector<std::pair<SDL_Surface*, int>> parts;  // with the run's ascent
+  int width = 0, ascent = 0, descent = 0;
+  for (const GlyphRun& run : runs) {
+    TTF_Font* runFont = run.face == 0 ? ttf : fallbackFont(run.face, fontFace(f).size);
+    if (!runFont) runFont = ttf;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(runFont, run.text.c_str(), white);
+    if (!s) continue;
+    const int up = TTF_FontAscent(runFont);
+    parts.push_back({s, up});
+    width += s->w;
+    ascent = std::max(ascent, up);
+    descent = std::max(descent, s->h - up);
+  }
+  SDL_Surface* out = parts.empty() ? nullptr
+                                   : SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), ascent + descent,
+                                                                    32, SDL_PIXELFORMAT_ARGB8888);
+  int x = 0;
+  for (auto& [s, up] : parts) {
+    if (out) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{x, ascent - up, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, out, &dst);
+    }
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return out;
 }
 
 RenderedText TextCache::render(Font f, const std::string& text) {
@@ -71,7 +120,7 @@ RenderedText TextCache::render(Font f, const std::string& text) {
     const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     RenderedLine rl;
     if (!line.empty()) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+      if (SDL_Surface* s = renderLine(f, ttf, line)) {
         rl.texture = SDL_CreateTextureFromSurface(renderer_, s);
         rl.w = s->w;
         rl.h = s->h;

@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <list>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/draw/fonts.h"
@@ -45,7 +47,14 @@ class TextCache {
     std::string key;
     RenderedText text;
   };
+  struct Opened {
+    TTF_Font* font = nullptr;
+    bool failed = false;
+  };
   TTF_Font* font(Font f);
+  TTF_Font* fallbackFont(int fallback, int size);
+  TTF_Font* open(Opened& opened, const char* file, int size);
+  SDL_Surface* renderLine(Font f, TTF_Font* ttf, const std::string& line);
   RenderedText render(Font f, const std::string& text);
   void clear();
   static void release(RenderedText& t);
@@ -53,12 +62,9 @@ class TextCache {
   SDL_Renderer* renderer_;
   size_t capacity_;
   double scale_ = 1;
-  struct Opened {
-    TTF_Font* font = nullptr;
-    bool failed = false;
-  };
   std::unordered_map<const FontFace*, Opened> fonts_;
-  std::list<Entry> entries_;  // most recently used first
+  std::map<std::pair<int, int>, Opened> fallbacks_;  // by fallback index and point size
+  std::list<Entry> entries_;                         // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
 
