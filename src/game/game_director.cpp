@@ -50,8 +50,8 @@ void GameDirector::startPlay(Controller& c) {
     report->arm(IdleManager::beginIdleReport, 2);
     c.DisableGlobalTimers = 0;
   }
-  // After a battle the first report that comes due is held once, to the next start of Play:
-  // the time spent in the battle is no absence to report straight away.
+  // The absence seen on the way back from a battle (its own time among it) is held once, to
+  // the next start of Play; the away detector ends the hold when nothing came due.
   if (c.IdleManagerHold == 1) c.AttackIdleDisable = 0;
   // A chest taken but not dealt in full when the game last stopped.
   if (c.PendingChest != 0) w.create<PendingChestResume>(0, 0, 0);

@@ -112,7 +112,7 @@ TEST_F(BattleResult, ADefeatShowsTheLostRibbonNoStarsAndTheFullStake) {
   EXPECT_EQ(drawn(spr_resultRibbonWon), 0);
   EXPECT_EQ(drawn(spr_hotel10Stars), 0);
   EXPECT_TRUE(game().drewText("-9"));
-  EXPECT_TRUE(game().drewText("Overal Damage: 40%"));
+  EXPECT_TRUE(game().drewText("Overall Damage: 40%"));
 }
 
 // Taking every floor down still shows what the strikes cost, next to the loot and crowns.
@@ -123,7 +123,7 @@ TEST_F(BattleResult, AWinDrawsDamageLootCrownsAndTheElectricitySpent) {
   game().step(120);
   EXPECT_EQ(p.rewardText, "2.5 m");
   EXPECT_EQ(drawn(spr_resultRibbonWon), 1);
-  EXPECT_TRUE(game().drewText("Overal Damage: 100%"));
+  EXPECT_TRUE(game().drewText("Overall Damage: 100%"));
   EXPECT_TRUE(game().drewText("+2.5 m"));
   EXPECT_TRUE(game().drewText("+21"));
   EXPECT_TRUE(game().drewText("Electricity used"));

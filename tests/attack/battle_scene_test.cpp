@@ -128,12 +128,12 @@ TEST_F(BattleScene, LeavingForPlayRestoresTheTowerLooks) {
   EXPECT_EQ(type(a.CellingP).picture, roof.picture);
   EXPECT_EQ(type(a.ActualHotelStarsP).picture, star.picture);
   EXPECT_EQ(type(a.ActualHotelStarsP).sizeMin, star.sizeMin);
-  EXPECT_EQ(Co().AttackIdleDisable, 1);  // until an absence comes due
+  EXPECT_EQ(Co().AttackIdleDisable, 0);
 }
 
-// The battle holds back the first offline report that comes due after it, once: that
-// absence is reported at the start of Play after, and the next one as always.
-TEST_F(BattleScene, AfterTheWayHomeTheFirstAbsenceIsReportedOneStartLater) {
+// The battle blocks the offline report of the start of Play that follows it, and only that
+// one: an absence after the way home opens its report as always.
+TEST_F(BattleScene, AfterTheWayHomeTheNextAbsenceOpensItsReport) {
   g.enter(5);
   g.t.g.step(3);
   const EndAttackButton* leave = world().first<EndAttackButton>();
@@ -142,16 +142,10 @@ TEST_F(BattleScene, AfterTheWayHomeTheFirstAbsenceIsReportedOneStartLater) {
   g.t.g.step();
   ASSERT_EQ(world().sceneName(), "Play");
   EXPECT_EQ(world().count<IdleManager>(), 0);
-  const auto holdAway = [](Controller& c) {
+  g.t.start([](Controller& c) {
     c.IdleManagerHold = 1;
     c.TotalSecsGoneHold = 900;
-  };
-  g.t.start(holdAway);
-  EXPECT_EQ(world().count<IdleManager>(), 0);
-  g.t.start();
-  EXPECT_EQ(world().count<IdleManager>(), 1);
-  g.t.g.step(3);
-  g.t.start(holdAway);
+  });
   EXPECT_EQ(world().count<IdleManager>(), 1);
 }
 

@@ -64,6 +64,7 @@ TEST_F(SceneStart, OfflineReportOpensWithTheHeldSeconds) {
 }
 
 TEST_F(SceneStart, AbsenceAfterABattleWaitsForTheFollowingStartOfPlay) {
+  g.step(2);  // past the away detector's look at this start
   Controller& c = Co();
   c.AttackIdleDisable = 1;
   c.IdleManagerHold = 1;

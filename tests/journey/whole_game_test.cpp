@@ -419,6 +419,7 @@ void attack(GameHarness& g, BattleTally& tally) {
   g.tap(go.x, go.y);
   ASSERT_NO_FATAL_FAILURE(battle(g, tally, 100, false));
   ASSERT_TRUE(g.stepUntil([&] { return mainScreen(g) == Focus::Wait; }, 300));
+  g.step(2);  // time away from here on is no longer the battle's: the detector has looked
 }
 
 // A second battle with what electricity came back while playing on: a strike or two

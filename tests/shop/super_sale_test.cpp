@@ -286,7 +286,7 @@ TEST_P(SaleBannerHost, ShowsTheBannerAtItsPlaceAndRemovesItOnClose) {
   EXPECT_EQ(banner->x, 360);
   EXPECT_EQ(banner->y, bannerY);
   EXPECT_EQ(button->y, bannerY + 122);
-  EXPECT_EQ(banner->ItemTitle, (std::array<std::string, 3>{"Diamond", "Pernament", "Booster"}));
+  EXPECT_EQ(banner->ItemTitle, (std::array<std::string, 3>{"Diamond", "Permanent", "Booster"}));
   EXPECT_EQ(banner->IsBooster, (std::array<bool, 3>{false, false, true}));
   g().step();
   EXPECT_TRUE(g().drewText("1049"));

@@ -21,6 +21,8 @@ void IdleController::onCreate() {
     handOffAbsence(away);
     return;
   }
+  // Nothing came due on the way back from a battle: later absences are reported as always.
+  Co().AttackIdleDisable = 0;
   arm(poll, firstPollFrames);
 }
 

@@ -197,9 +197,10 @@ TEST_F(OfflineAtStart, AHeldReportIsSavedAndPaidOnceAfterAClose) {
   for (const Case& k : {Case{10, 600}, Case{3600, 4200}}) {
     SCOPED_TRACE(k.closed);
     freshSave();
-    Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
     game->step(30);
+    Co().AttackIdleDisable = 1;  // back from a battle that took ten minutes
     game->advanceClock(600);
+    game->world().restartScene();
     EXPECT_FALSE(stepToOpenReport(*game, 200));
     ASSERT_EQ(Co().IdleManagerHold, 1);
     EXPECT_EQ(savedKeys()["IdleManagerHold"], "1");
@@ -328,29 +329,18 @@ TEST(OfflineDuringPlay, PollsCountAbsencesOfTwoMinutesOrMoreAndIgnoreAClockSetBa
   }
 }
 
-TEST(OfflineDuringPlay, AReportDueAfterABattleWaitsForTheFollowingStartOfPlay) {
-  TowerGame t;
-  Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
-  t.g.step(30);
-  t.g.advanceClock(600);
-  EXPECT_FALSE(stepToOpenReport(t.g, 200));
-  EXPECT_EQ(Co().IdleManagerHold, 1);
-  EXPECT_EQ(Co().AttackIdleDisable, 0);
-  t.start();
-  ASSERT_TRUE(stepToOpenReport(t.g, 5));
-  EXPECT_EQ(report(t.g)->TotalSecsGoneTimers, 600);
-}
-
-// Back from a battle the first absence that comes due, such as the battle's own time seen
-// at the return, is held once and reported at the start of Play after that.
-TEST(OfflineDuringPlay, AfterABattleTheFirstAbsenceDueIsHeldToTheFollowingStart) {
+// The absence seen on the way back from a battle, the battle's own time among it, is held
+// once and reported at the start of Play after that; a return with nothing due ends the hold.
+TEST(OfflineDuringPlay, TheAbsenceSeenBackFromABattleIsHeldToTheFollowingStart) {
   TowerGame t;
   t.g.step(30);
   Co().AttackIdleDisable = 1;  // as the opponent hotel leaves it
-  t.start();                   // back at once: nothing due yet
+  t.start();                   // back at once: nothing due
   EXPECT_FALSE(stepToOpenReport(t.g, 60));
-  EXPECT_EQ(Co().AttackIdleDisable, 1);
-  t.g.advanceClock(600);
+  EXPECT_EQ(Co().AttackIdleDisable, 0);
+
+  Co().AttackIdleDisable = 1;
+  t.g.advanceClock(600);  // the battle took ten minutes
   t.start();
   EXPECT_FALSE(stepToOpenReport(t.g, 100));
   EXPECT_EQ(Co().IdleManagerHold, 1);
@@ -425,9 +415,10 @@ TEST(OfflineDuringPlay, ALaterAbsenceAddsToAHeldReportWithinTheLimit) {
   for (const Case& k : {Case{600, 900, 1500}, Case{5000, 5000, 7200}}) {
     SCOPED_TRACE(k.held);
     TowerGame t;
-    Co().AttackIdleDisable = 1;
     t.g.step(30);
+    Co().AttackIdleDisable = 1;  // back from a battle that took the held time
     t.g.advanceClock(k.held);
+    t.start();
     EXPECT_FALSE(stepToOpenReport(t.g, 200));
     ASSERT_EQ(Co().IdleManagerHold, 1);
     t.g.step(30);
