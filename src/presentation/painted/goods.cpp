@@ -129,11 +129,36 @@ void pizza(const Goods& g) {
   g.inked(g.box(0.08f, 0.1f, 0.92f, 0.22f, 0.06f), g.shade(crust, 0.1f, 0.22f));
   for (const Point q : {Point{0.38f, 0.36f}, Point{0.6f, 0.4f}, Point{0.5f, 0.62f}}) g.inked(g.disc(q.x, q.y, 0.07f), g.c);
 }
+// A folded shell lying tilted on its curve, the filling bulging out along its open edge and
+// the shell's far half showing behind it.
+Shape halfMoon(const Goods& g, Point centre, float r, float tilt) {
+  std::vector<Point> pts;
+  constexpr int steps = 24;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = -tilt + 3.14159265f * float(i) / steps;
+    pts.push_back({g.a.X(centre.x) + g.a.m() * r * std::cos(t), g.a.Y(centre.y) + g.a.m() * r * std::sin(t)});
+  }
+  return polygon(pts);
+}
 void taco(const Goods& g) {
-  const Colour shell{0.98f, 0.78f, 0.3f, 1};
-  g.inked(unite(g.disc(0.3f, 0.46f, 0.09f), unite(g.disc(0.5f, 0.4f, 0.1f), g.disc(0.7f, 0.46f, 0.09f))), Colour{0.35f, 0.75f, 0.25f, 1});
-  g.p.fill(g.oval(0.5f, 0.5f, 0.3f, 0.08f), g.c);
-  g.inked(intersect(g.oval(0.5f, 0.5f, 0.44f, 0.38f), g.box(0, 0.5f, 1, 1)), g.shade(shell, 0.5f, 0.88f));
+  const Colour shell{0.98f, 0.78f, 0.3f, 1}, lettuce{0.35f, 0.75f, 0.25f, 1}, tomato{0.88f, 0.22f, 0.16f, 1};
+  constexpr float tilt = 0.4f, r = 0.4f;
+  const Point centre{0.5f, 0.46f};
+  g.inked(halfMoon(g, {centre.x - 0.04f, centre.y - 0.07f}, r, tilt), g.shade(darker(shell, 0.12f), 0.2f, 0.8f));
+  // Along the open edge, from its left end up to its right end.
+  const float c = std::cos(tilt), sn = std::sin(tilt);
+  for (int i = 0; i <= 4; ++i) {
+    const float k = -0.8f + 0.4f * float(i);
+    const Point at{centre.x + k * r * c, centre.y - k * r * sn - 0.05f};
+    g.inked(g.disc(at.x, at.y, 0.075f), lettuce);
+    if (i % 2 == 1) g.inked(g.disc(at.x + 0.02f, at.y - 0.05f, 0.04f), tomato);
+  }
+  g.p.fill(g.line({centre.x - 0.7f * r * c, centre.y + 0.7f * r * sn - 0.01f},
+                  {centre.x + 0.7f * r * c, centre.y - 0.7f * r * sn - 0.01f}, 0.05f),
+           g.c);  // the meat
+  g.inked(halfMoon(g, centre, r, tilt), g.shade(shell, 0.4f, 0.86f));
+  for (const Point q : {Point{0.36f, 0.62f}, Point{0.54f, 0.72f}, Point{0.68f, 0.56f}})
+    g.p.fill(g.disc(q.x, q.y, 0.02f), darker(shell, 0.3f));
 }
 void fish(const Goods& g) {
   g.inked(unite(g.oval(0.46f, 0.5f, 0.34f, 0.2f), g.poly({{0.74f, 0.5f}, {0.96f, 0.28f}, {0.96f, 0.72f}})), g.shade(g.c, 0.3f, 0.7f));
