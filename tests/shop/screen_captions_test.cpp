@@ -82,8 +82,9 @@ Seen starterPack() {
     c.CompletedFirstTutorial = 1;
     c.StarterPackOn = 1;
   });
-  t.stepUntil([&] { return t.g.world().first<StarterPackIcon>() && t.g.world().first<StarterPackIcon>()->visible; },
-              60);
+  t.stepUntil(
+      [&] { return t.g.world().first<StarterPackIcon>() && t.g.world().first<StarterPackIcon>()->visible; },
+      60);
   t.g.tap(LeftSideIconsParent::rowX, LeftSideIconsParent::rowY);
   t.stepUntil([&] { return t.g.world().first<StarterPackBuyButton>() != nullptr; }, 120);
   t.g.step(20);
@@ -172,21 +173,18 @@ class ScreenCaptions : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(ScreenCaptions, SayWhatTheirNumbersAre) {
   const Seen seen = GetParam().reach();
   for (const std::string& w : seen.wanted)
-    EXPECT_NE(std::ranges::find(seen.texts, w), seen.texts.end())
-        << "no \"" << w << "\" drawn";
+    EXPECT_NE(std::ranges::find(seen.texts, w), seen.texts.end()) << "no \"" << w << "\" drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenCaptions,
-                         ::testing::Values(CaptionCase{"SalesTab", salesTab},
-                                           CaptionCase{"GoldCardOffer", goldCardOffer},
-                                           CaptionCase{"ManagersTab", managersTab},
-                                           CaptionCase{"StarterPack", starterPack},
-                                           CaptionCase{"PiggyBank", piggyBank},
-                                           CaptionCase{"BoosterConfirm", boosterConfirm},
-                                           CaptionCase{"FragmentCard", fragmentCard},
-                                           CaptionCase{"OpponentFloors", opponentFloors},
-                                           CaptionCase{"BattleResult", battleResult},
-                                           CaptionCase{"SeasonButtonFirstFrame", seasonButtonFirstFrame}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenCaptions,
+    ::testing::Values(CaptionCase{"SalesTab", salesTab}, CaptionCase{"GoldCardOffer", goldCardOffer},
+                      CaptionCase{"ManagersTab", managersTab}, CaptionCase{"StarterPack", starterPack},
+                      CaptionCase{"PiggyBank", piggyBank}, CaptionCase{"BoosterConfirm", boosterConfirm},
+                      CaptionCase{"FragmentCard", fragmentCard},
+                      CaptionCase{"OpponentFloors", opponentFloors},
+                      CaptionCase{"BattleResult", battleResult},
+                      CaptionCase{"SeasonButtonFirstFrame", seasonButtonFirstFrame}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
