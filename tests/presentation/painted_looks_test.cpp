@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,4 +106,31 @@ TEST(PaintedLooks, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
   for (size_t i = 0; i < floors.size(); ++i)
     for (size_t j = i + 1; j < floors.size(); ++j)
       EXPECT_GT(difference(floors[i], floors[j]), 0.005) << "emblems " << i << " and " << j;
+}
+
+namespace {
+
+// Rows where the label changes the picture: the height its text takes.
+int labelRows(const SpriteInfo& labelled) {
+  SpriteInfo bare = labelled;
+  bare.label.clear();
+  const Image a = renderPainted(labelled, 0), b = renderPainted(bare, 0);
+  int first = a.height, last = -1;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.at(x, y) != b.at(x, y)) {
+        first = std::min(first, y);
+        last = std::max(last, y);
+        break;
+      }
+  return last < first ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+TEST(PaintedLooks, LabelPaddedWithSpacesKeepsToOneLine) {
+  // Trailing spaces keep room for something drawn beside the label; wrapping would spill the
+  // words down into that room.
+  const SpriteInfo padded = sprite("spr_w", Look::plate, 560, 140, 1, "DAILY REWARDS      ");
+  EXPECT_LT(labelRows(padded), 140 / 2);
 }
