@@ -14,7 +14,7 @@ constexpr double fadeStep = 0.085;
 constexpr double shineHalfWidth = 250, shineHalfHeight = 100;
 // The dark band behind the banner: the bottom of the tutorial shade, turned over.
 constexpr double bandShare = 0.3, bandAlpha = 0.5;
-constexpr double medalLeft = 135, medalLower = 2;
+constexpr double medalLower = 2;
 }  // namespace
 
 void achievementBadge::onCreate() {

@@ -6,6 +6,7 @@
 class achievementBadge : public rt::Instance {
  public:
   static constexpr double bannerX = 360, bannerY = 75, bannerDepth = -66;
+  static constexpr double medalLeft = 135;  // the medal's centre, left of the banner's
   enum Timer { showBanner = 0, sparkle = 1, fadeOut = 2 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({showBanner, sparkle, fadeOut});
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "journey/achievement_badge.h"
+#include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "runtime/image_checks.h"
 
@@ -110,20 +112,27 @@ TEST(PaintedLooks, EmblemIsNamedAtTheLabelsEndAndDrawnNotWritten) {
 
 namespace {
 
-// Rows where the label changes the picture: the height its text takes.
-int labelRows(const SpriteInfo& labelled) {
+struct Span {
+  int first, last;  // the rows or columns where the label changes the picture
+};
+
+Span labelSpan(const SpriteInfo& labelled, bool rows) {
   SpriteInfo bare = labelled;
   bare.label.clear();
   const Image a = renderPainted(labelled, 0), b = renderPainted(bare, 0);
-  int first = a.height, last = -1;
+  Span s{rows ? a.height : a.width, -1};
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
       if (a.at(x, y) != b.at(x, y)) {
-        first = std::min(first, y);
-        last = std::max(last, y);
-        break;
+        s.first = std::min(s.first, rows ? y : x);
+        s.last = std::max(s.last, rows ? y : x);
       }
-  return last < first ? 0 : last - first + 1;
+  return s;
+}
+
+int labelRows(const SpriteInfo& labelled) {
+  const Span s = labelSpan(labelled, true);
+  return std::max(0, s.last - s.first + 1);
 }
 
 }  // namespace
@@ -133,4 +142,13 @@ TEST(PaintedLooks, LabelPaddedWithSpacesKeepsToOneLine) {
   // words down into that room.
   const SpriteInfo padded = sprite("spr_w", Look::plate, 560, 140, 1, "DAILY REWARDS      ");
   EXPECT_LT(labelRows(padded), 140 / 2);
+}
+
+TEST(PaintedLooks, AchievementBannerWordsClearItsMedal) {
+  registerGameSprites();
+  const SpriteInfo& banner = rt::sprites().info(spr_bronzeBadge);
+  const SpriteInfo& medal = rt::sprites().info(spr_achievementIcon);
+  const double medalRight = banner.xorig - achievementBadge::medalLeft - medal.xorig + medal.width;
+  EXPECT_GT(labelSpan(banner, false).first, medalRight) << "the medal sits on the banner's first letter";
+  EXPECT_LT(labelRows(banner), banner.height / 2) << "one line";
 }

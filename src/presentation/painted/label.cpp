@@ -40,8 +40,8 @@ void drawLabel(Painter& p, const std::string& text, Area a, Colour background) {
   const float one = std::min({a.h() / 9.0f, a.w() / (pixelTextWidth(text, 1) + 2), maxScale});
   std::string first = text, second;
   float two = 0;
-  // Trailing spaces keep room beside the label for something drawn there: one line only.
-  const bool padded = text.back() == ' ';
+  // Spaces at either end keep room beside the label for something drawn there: one line only.
+  const bool padded = text.front() == ' ' || text.back() == ' ';
   if (const size_t mid = text.size() / 2; !padded && text.find(' ') != std::string::npos) {
     size_t best = std::string::npos;
     for (size_t i = 0; i < text.size(); ++i)
