@@ -17,7 +17,8 @@ namespace {
 constexpr int h = tower::liveHotel;
 constexpr int firstTickFrames = 1, pulseStartFrames = 30, pulseRestFrames = 90;
 constexpr double ciAlphaStart = 0.55, ciAlphaStep = 0.008, ciGrowthPerFloor = 0.1;
-constexpr double lockAbove = 95;  // the lock sits on the middle of the kiosk
+// The lock hangs on the kiosk's lower half, under the name written across its middle.
+constexpr double lockAbove = 40, lockScale = 0.7;
 
 struct BoothPlace {
   double x, y;  // ExtraX, and ExtraY from the base line the kiosk stands on
@@ -150,5 +151,5 @@ void boostingBooth::placeBoothForSkin() {
 
 void boostingBooth::onDraw(rt::Draw& d) {
   drawSelf(d);
-  if (Co().UnlockInventory == 0) d.sprite(spr_boostingBoothLock, 0, {x, y - lockAbove});
+  if (Co().UnlockInventory == 0) d.sprite(spr_boostingBoothLock, 0, {x, y - lockAbove}, {.scale = rt::uniform(lockScale)});
 }

@@ -9,6 +9,7 @@
 #include "inventory/boosting_booth_show_timer.h"
 #include "inventory/grant_booster_card.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "state/state_test_support.h"
 #include "tower/play/front_page_ads.h"
 #include "tower/play/tower_geometry.h"
@@ -142,6 +143,16 @@ TEST(BoothLock, IsDrawnUntilTheInventoryIsUnlocked) {
     return false;
   };
   EXPECT_TRUE(lockDrawn());
+  // The kiosk's name is written across its middle; the lock hangs below it, not on it.
+  for (const auto& s : t.g.canvas().sprites) {
+    if (s.spr != spr_boostingBoothLock) continue;
+    const rt::SpriteInfo& kiosk = rt::sprites().info(spr_boostingBooth);
+    const rt::SpriteInfo& lock = rt::sprites().info(spr_boostingBoothLock);
+    const boostingBooth& k = *t.g.world().first<boostingBooth>();
+    const double nameBottom = k.y - kiosk.yorig + kiosk.height * 0.6;
+    EXPECT_GT(s.y - lock.yorig * s.ys, nameBottom) << "the lock covers the kiosk's name";
+    EXPECT_LE(s.y + (lock.height - lock.yorig) * s.ys, k.y - kiosk.yorig + kiosk.height);
+  }
   Co().UnlockInventory = 1;
   t.g.step();
   EXPECT_FALSE(lockDrawn());
