@@ -22,7 +22,8 @@
 #include "tower/play/tower_geometry.h"
 
 namespace {
-constexpr double hammerDy = -6, hammerScale = 0.6;
+// The hammer stands above the word written across the button's middle.
+constexpr double hammerDy = -42, hammerScale = 0.42;
 constexpr double fullBoxX = 69, fullBoxY = 53;
 
 int hammerPicture() { return spr_Hammer1 + std::clamp(wholeField(Co().HammerSkin), 1, 5) - 1; }

@@ -151,5 +151,6 @@ void boostingBooth::placeBoothForSkin() {
 
 void boostingBooth::onDraw(rt::Draw& d) {
   drawSelf(d);
-  if (Co().UnlockInventory == 0) d.sprite(spr_boostingBoothLock, 0, {x, y - lockAbove}, {.scale = rt::uniform(lockScale)});
+  if (Co().UnlockInventory == 0)
+    d.sprite(spr_boostingBoothLock, 0, {x, y - lockAbove}, {.scale = rt::uniform(lockScale)});
 }
