@@ -120,6 +120,14 @@ void floorPanelLocked(GalleryGame& g) {
   openFloorPanel(g, 2);
 }
 
+void floorPanelGemsTabLocked(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.UnlockedEpicUpgrades = 0;
+  });
+  openFloorPanel(g, 1);
+}
+
 void floorPanelGems(GalleryGame& g) {
   g.start(threeFloors);
   openFloorPanel(g, 1);
@@ -990,6 +998,7 @@ const GalleryScreen screens[] = {
     {"floor_panel_general", floorPanelGeneral},
     {"floor_panel_locked", floorPanelLocked},
     {"floor_panel_gems", floorPanelGems},
+    {"floor_panel_gems_tab_locked", floorPanelGemsTabLocked},
     {"floor_panel_maxed", floorPanelMaxed},
     {"gem_upgrade_walk", gemUpgradeWalk},
     {"build_window", buildWindowScreen},

@@ -11,6 +11,7 @@
 #include "journey/settings_icon.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "presentation/toasts.h"
 #include "presentation/tutorial_dark.h"
 #include "presentation/x_button2.h"
@@ -376,4 +377,22 @@ TEST(UpgradePanel, DamagedSavedCountsAreHeldToTheirPictures) {
   EXPECT_EQ(panel.rewardText3, 8);
   EXPECT_EQ(p.floorButton(0)->sprite_index, spr_mainUpgradeButton);
   EXPECT_EQ(p.floorButton(0)->AscesionMarkSpr, 4);
+}
+
+TEST(UpgradePanel, TheLockedGemsTabsNoteLeavesTheTabsWordFree) {
+  PanelGame three([](Controller& c) { TowerGame::openFloors(c, 2); });
+  three.open(1);
+  three.t.g.step();
+  const rt::RecordingCanvas::SpriteCall *tab = nullptr, *note = nullptr;
+  for (const auto& s : three.t.g.canvas().sprites) {
+    if (s.spr == spr_lockedTab) tab = &s;
+    if (s.spr == spr_requires2Stars) note = &s;
+  }
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(note, nullptr);
+  const rt::SpriteInfo& t = rt::sprites().info(spr_lockedTab);
+  const rt::SpriteInfo& n = rt::sprites().info(spr_requires2Stars);
+  const bool above = note->y + (n.height - n.yorig) <= tab->y - t.yorig;
+  const bool below = note->y - n.yorig >= tab->y + (t.height - t.yorig);
+  EXPECT_TRUE(above || below) << "the note lies on the tab's word";
 }
