@@ -29,7 +29,7 @@ constexpr int h = tower::liveHotel;
 constexpr double landedBelow = 1235;
 // The gem-upgrade walk's overlay: under the tabs, then under the gem buttons.
 constexpr double walkDarkDepth = -32, gemTabDarkDepth = -35;
-constexpr double lockNoteBelow = 62;  // the locked tab's note, under the tab
+constexpr double lockNoteBelow = 62;                    // the locked tab's note, under the tab
 constexpr int popUp = 120, popStep = 9, popRest = 100;  // hundredths of the pop scale
 constexpr double starSizes[5] = {0.85, 0.785, 0.68, 0.61, 0.56};
 
