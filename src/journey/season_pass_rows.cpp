@@ -21,6 +21,8 @@ constexpr double slotDx = 88, slotDy = -50, slotShrink = 0.7, amountDy = 40;
 constexpr double badgeDx = 30, badgeDy = -80;
 constexpr double freePictureScale = 0.9, freePictureDy = -37;
 constexpr double tickScale = 1.15, tickDx = 84, tickDxCard = 144, tickDy = -85;
+// Premium boxes carry booster time tags along their top: their tick goes to the lower corner.
+constexpr double tickDyPremium = 55;
 constexpr double lockedCover = 0.55;
 
 bool goldCardOn() { return Co().GoldCreditCardOn == 1; }
@@ -127,7 +129,8 @@ void SeasonPassBlueBox::onDraw(rt::Draw& d) {
     d.sprite(spr_seasonPassClaimButton, 0, {x, y + claimDy}, {.scale = rt::uniform(signSize())});
   if (RewardReceived == 1) {
     const double dx = premium && goldCardOn() ? tickDxCard : tickDx;
-    d.sprite(spr_seasonBoxTick, 0, {x + dx, y + tickDy}, {.scale = rt::uniform(tickScale)});
+    d.sprite(spr_seasonBoxTick, 0, {x + dx, y + (premium ? tickDyPremium : tickDy)},
+             {.scale = rt::uniform(tickScale)});
   }
 }
 

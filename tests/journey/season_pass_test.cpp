@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "attack/battle_game.h"
 #include "attack/ending_screen_result.h"
@@ -16,6 +17,7 @@
 #include "journey/season_pass_tem.h"
 #include "journey/season_rewards_button.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/credit_card_popup.h"
 #include "state/state_test_support.h"
 #include "tower/tower_game.h"
@@ -331,3 +333,42 @@ TEST_F(SeasonStarFlyIn, RestartBeforeEveryStarIsThrownHidesNone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  double x0, y0, x1, y1;
+};
+Box drawnBox(const rt::RecordingCanvas::SpriteCall& s) {
+  const rt::SpriteInfo& i = rt::sprites().info(s.spr);
+  return {s.x - i.xorig * s.xs, s.y - i.yorig * s.ys, s.x + (i.width - i.xorig) * s.xs,
+          s.y + (i.height - i.yorig) * s.ys};
+}
+bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+}  // namespace
+
+// A claimed premium box with a booster card: its tick leaves the booster's time tag whole,
+// with or without the card.
+TEST(SeasonPass, ClaimedTickLeavesTheBoosterTagsWhole) {
+  for (const bool card : {true, false}) {
+    SCOPED_TRACE(card ? "card" : "no card");
+    SeasonGame s([&](Controller& c) {
+      knownTierOneItems(c);
+      c.SeasonItemSpr[1] = {"", "5x Boost", "Gems", "5x Boost"};
+      c.GoldCreditCardOn = card ? 1 : 0;
+      c.SeasonPassRewardGot[1] = c.GoldSeasonPassRewardGot[1] = 1;
+    });
+    s.openPanel();
+    s.t.g.step(2);
+    std::vector<Box> tags, ticks;
+    for (const auto& c : s.t.g.canvas().sprites) {
+      if (c.spr == spr_boosterTimerShow5Min2) tags.push_back(drawnBox(c));
+      if (c.spr == spr_seasonBoxTick) ticks.push_back(drawnBox(c));
+    }
+    EXPECT_GE(tags.size(), 2u);
+    EXPECT_GE(ticks.size(), 2u);
+    for (const Box& tick : ticks)
+      for (const Box& tag : tags) EXPECT_FALSE(overlap(tick, tag)) << "a tick cuts a 5 MIN tag";
+  }
+}
