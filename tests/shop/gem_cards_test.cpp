@@ -2,8 +2,11 @@
 // the store for its pack, and only a paid answer grants the gems; the shop stays open.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/packs/pack_id.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop/window/orginal_gems_card_button.h"
@@ -76,3 +79,28 @@ TEST(GemCards, AnswerAtOnceButNotUnderAWindowOverTheShop) {
 }
 
 }  // namespace
+
+// Each pack's buy button lies whole on its card, with the gem and its count above it.
+TEST(GemCardLayout, TheBuyButtonLiesOnItsCard) {
+  ShopWindowGame s;
+  s.open();
+  s.tapTab(ShopTab::gems);
+  s.t.g.step(10);
+  const rt::SpriteInfo& button = rt::sprites().info(spr_gemPackCard);
+  for (int idd = 1; idd <= 4; ++idd) {
+    SCOPED_TRACE(idd);
+    const OrginalGemsCardButton* c = card(s, idd);
+    ASSERT_NE(c, nullptr);
+    const int back = spr_gemCardBack1 + idd - 1;
+    const rt::SpriteInfo& b = rt::sprites().info(back);
+    int backs = 0;
+    for (const auto& d : s.t.g.canvas().sprites) {
+      if (d.spr != back || std::abs(d.x - c->x) > 1) continue;
+      ++backs;
+      EXPECT_GE(c->y - button.yorig, d.y - b.yorig * d.ys);
+      EXPECT_LE(c->y + button.height - button.yorig, d.y + (b.height - b.yorig) * d.ys)
+          << "the button hangs over the card's lower edge";
+    }
+    EXPECT_GT(backs, 0);
+  }
+}

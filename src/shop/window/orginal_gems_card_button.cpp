@@ -25,7 +25,8 @@ constexpr GemCardPlace places[] = {
     {186, 1025, &ArtSUK::GemCardBackP3, 1.8},
     {534, 1025, &ArtSUK::GemCardBackP4, 2},
 };
-constexpr double gemDy = -215, gemsTextDy = -150, priceDy = -16;
+// Gem, count and button stacked within the card, the button whole on its lower part.
+constexpr double gemDy = -168, gemsTextDy = -105, priceDy = -16;
 constexpr double rayScale = 1, rayAlpha = 0.42, rayAlpha2 = 0.275;
 
 const GemCardPlace* placeOf(int idd) { return idd >= 1 && idd <= 4 ? &places[idd - 1] : nullptr; }

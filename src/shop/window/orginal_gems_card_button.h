@@ -6,7 +6,7 @@
 
 class OrginalGemsCardButton : public ShownLater {
  public:
-  static constexpr double cardDepth = -32, backAbove = 130;
+  static constexpr double cardDepth = -32, backAbove = 85;
   static constexpr double tapTop = 330, tapBottom = 1130;  // finger y the cards answer within
 
   void onStep() override;  // the card back, stamped
