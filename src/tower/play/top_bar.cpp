@@ -18,7 +18,6 @@ namespace {
 
 constexpr rt::Font topBarFont = Font::font27;
 constexpr rt::Font smallFont = Font::font18;
-constexpr double boxAlpha = 0.75;
 constexpr double gemCounterShift = 27;
 
 // The layout while the shield box takes room at the left.
@@ -96,8 +95,7 @@ void Vegas::drawTopBar(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
 
   d.setFont(topBarFont);
-  d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b},
-           {.scale = {CoinBlackUISize, 1}, .alpha = boxAlpha});
+  d.sprite(MoneyBackSpr, 0, {395 + CoinExtraPosX, 52 + n + b}, {.scale = {CoinBlackUISize, 1}});
   draw_outlineSoft(d, 408 + CoinExtraPosX + CoinAmountX, 38 + n + b, moneyText());
   d.sprite(CoinSpr, 0, {300 + CoinExtraPosX + ActualCoinX, 50 + n + b},
            {.scale = rt::uniform(CashSize * 0.885)});
@@ -106,7 +104,7 @@ void Vegas::drawTopBar(rt::Draw& d) {
   if (c.ShowTopUI == 1 && c.ElectricityFeelShow == 1) {
     const double x2 = ElectricityExtraPosX2;
     d.sprite(spr_electricBox, 0, {155 + ElectricityExtraPosX, 52 + n},
-             {.scale = {ElectricityBlackUISize, 1}, .alpha = boxAlpha});
+             {.scale = {ElectricityBlackUISize, 1}});
     const double share = c.ElectricLimit > 0 ? c.ElectricPower / c.ElectricLimit : 0;
     d.spriteStretched(spr_electricBar, 0, {69 + x2, 33 + n, 173 * share * ElectricityBlackUISize, 39});
     draw_outlineSoft(d, 161 + ElectricAmountX + x2, 38 + n, realText(c.ElectricPower));
@@ -116,7 +114,7 @@ void Vegas::drawTopBar(rt::Draw& d) {
 
   if (c.ShieldUIIsOn == 1) {
     d.setFont(smallFont);
-    d.sprite(spr_shieldBox, 0, {110, 52 + n + g}, {.scale = {0.625, 1}, .alpha = boxAlpha});
+    d.sprite(spr_shieldBox, 0, {110, 52 + n + g}, {.scale = {0.625, 1}});
     d.sprite(spr_shieldSmall, 0, {40, 50 + n + g});
     draw_outline(d, 117, 38.5 + n + g, gd ? gd->ShieldTimerTxt : "");
   }
