@@ -26,7 +26,7 @@ namespace {
 
 constexpr int green = 65280;
 constexpr double closeDx = 282, closeDy = -252, closeScale = 0.9, closeDepth = -42;
-constexpr double nameDy = -225, badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
+constexpr double badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
 constexpr double barLeft = 170, barHigh = 38, iconScale = 0.4, badgeSize = 1.32;
 constexpr double waitingDy = 290;
 constexpr int firstSilver = 6, lastSilver = 11;
@@ -186,7 +186,7 @@ void AttackModeTem::drawPlayer(rt::Draw& d) {
     d.setFont(Font::font27);
     draw_outline2AsTyped(d, x, y + nameDy, c.myName, rt::Colour{green});
     const double iconX = 320 - 8 * double(rt::characterCount(c.myName));
-    d.sprite(spr_playerIcons, iconFrame, {iconX, y + nameDy}, {.scale = rt::uniform(iconScale)});
+    d.sprite(spr_playerIcons, iconFrame, {iconX, y + nameIconDy}, {.scale = rt::uniform(iconScale)});
   }
   if (c.myCrownsRank >= 1)
     d.sprite(myRankSpr, 0, {x, y + badgeDy}, {.scale = rt::uniform(badgeSize * badgeScale)});

@@ -8,6 +8,8 @@
 class AttackModeTem : public temParent {
  public:
   static constexpr double homeX = 360, homeDepth = -40, restY = 550, restYWithBoard = 455;
+  // The player's name under the title strip, and its icon centred on the name's line.
+  static constexpr double nameDy = -207, nameIconDy = nameDy + 14;
   enum Timer { stepSearchDots = 0, pruneOfflineLeaderboard = 1, enlargeSilverBadge = 2 };
   static constexpr rt::TimerSlots timers =
       temParent::timers.with({stepSearchDots, pruneOfflineLeaderboard, enlargeSilverBadge});

@@ -170,14 +170,14 @@ TEST_F(LeaderboardRows, TheLobbyAndThePlayersRowShowTheNameAsTypedAndTheIcon) {
       return c.spr == spr_playerIcons && c.frame == 7 && c.x == x && c.y == y;
     });
   };
-  EXPECT_TRUE(iconAt(320 - 8 * 5, lobby()->y - 225)) << "the lobby's icon";
+  EXPECT_TRUE(iconAt(320 - 8 * 5, lobby()->y + AttackModeTem::nameIconDy)) << "the lobby's icon";
   EXPECT_TRUE(iconAt(leaderboardPlate::myIconX, mine()->y)) << "the player's row";
   const auto& texts = t.g.canvas().texts;
   auto nameAt = [&](double x, double y) {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const auto& c) { return c.text == name && c.x == x && c.y == y; });
   };
-  EXPECT_TRUE(nameAt(lobby()->x, lobby()->y - 225));
+  EXPECT_TRUE(nameAt(lobby()->x, lobby()->y + AttackModeTem::nameDy));
   EXPECT_TRUE(nameAt(leaderboardPlate::myNameX, mine()->y));
 }
 

@@ -15,6 +15,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
@@ -260,3 +261,19 @@ TEST(AttackUnlock, FiftyLevelsBoughtUnlockTheButtonWithItsReveal) {
 }
 
 }  // namespace
+
+// The player's name sits under the lobby's title strip, not across its lower edge, and
+// above the rank badge.
+TEST_F(Lobby, ThePlayersNameStaysBelowTheTitleStrip) {
+  AttackModeTem& l = open([](Controller& c) { c.myName = "Lobby Tester"; });
+  const rt::SpriteInfo& sheet = rt::sprites().info(spr_attackModeTem);
+  const double sheetTop = l.y - sheet.yorig;
+  constexpr double stripBottom = 64;  // the strip's height and the sheet's rim
+  bool drawn = false;
+  for (const auto& s : t.g.canvas().texts) {
+    if (s.text != "Lobby Tester") continue;
+    drawn = true;
+    EXPECT_GE(s.y, sheetTop + stripBottom) << "the name runs over the title strip's edge";
+  }
+  EXPECT_TRUE(drawn);
+}
