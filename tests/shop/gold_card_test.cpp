@@ -9,6 +9,7 @@
 #include "journey/left_side_icons.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/credit_card_popup.h"
 #include "shop/i_just_bought_credit_card.h"
 #include "shop/packs/purchase_thanks.h"
@@ -206,4 +207,33 @@ TEST_F(GoldCardGame, AClockMovedBackLeavesTheTimeLeftAsItWas) {
   t.g.step(400);
   EXPECT_EQ(Co().GoldCreditCardOn, 1);
   EXPECT_EQ(minutesLeft(), left);
+}
+
+// The celebration stacks the card, its name under it and the bonus plate under that, none
+// over another while the card pulses.
+TEST_F(GoldCardGame, TheBoughtCardsNameLiesBetweenTheCardAndItsBonus) {
+  start();
+  openOffer();
+  t.g.tap(buyX, buyY);
+  t.g.answerPurchase(rt::PurchaseOutcome::purchased, "gold-2");
+  ASSERT_EQ(w().count<IJustBoughtCreditCard>(), 1);
+  const rt::SpriteInfo& card = rt::sprites().info(spr_goldCreditCard);
+  const rt::SpriteInfo& name = rt::sprites().info(spr_boughtCardTitle);
+  const rt::SpriteInfo& bonus = rt::sprites().info(spr_creditCardBonus);
+  t.g.step(30);  // it shows
+  for (int frame = 0; frame < 90; ++frame) {
+    t.g.step();
+    double cardBottom = -1, nameTop = -1, nameBottom = -1, bonusTop = -1;
+    for (const auto& s : t.g.canvas().sprites) {
+      if (s.spr == spr_goldCreditCard) cardBottom = s.y + (card.height - card.yorig) * s.ys;
+      if (s.spr == spr_boughtCardTitle) {
+        nameTop = s.y - name.yorig * s.ys;
+        nameBottom = s.y + (name.height - name.yorig) * s.ys;
+      }
+      if (s.spr == spr_creditCardBonus) bonusTop = s.y - bonus.yorig * s.ys;
+    }
+    ASSERT_GE(nameTop, 0) << "frame " << frame;
+    EXPECT_GE(nameTop, cardBottom) << "the name runs over the card, frame " << frame;
+    EXPECT_LE(nameBottom, bonusTop) << "frame " << frame;
+  }
 }
