@@ -3,18 +3,15 @@
 // start by the end rule as it stood; a battle left before its first strike books nothing.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "attack/battle_game.h"
 #include "attack/pvp_star_store_manager.h"
+#include "harness/killed_game.h"
 #include "presentation/toasts.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -67,19 +64,7 @@ void PrintTo(const KillCase& k, std::ostream* os) { *os << k.name; }
   _exit(failedBeforeTheKill);
 }
 
-class KilledInABattle : public testing::TestWithParam<KillCase> {
- protected:
-  void SetUp() override {
-    static int n = 0;
-    dir =
-        (fs::temp_directory_path() / ("battle_kill_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-            .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string dir;
-};
+using KilledInABattle = killed_game::KilledGameTest<KillCase>;
 
 TEST_P(KilledInABattle, TheBattleIsBookedOnce) {
   const KillCase& k = GetParam();
@@ -92,9 +77,8 @@ TEST_P(KilledInABattle, TheBattleIsBookedOnce) {
   Stake stake;
   const bool told = read(pipeEnds[0], &stake, sizeof stake) == sizeof stake;
   close(pipeEnds[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(told && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own";
+  ASSERT_TRUE(killed_game::endedByItsKill(child));
+  ASSERT_TRUE(told) << "the child never told its stakes";
   ASSERT_GE(stake.get, 1);
   ASSERT_GE(stake.lose, 1);
 

@@ -3,7 +3,6 @@
 // killed game had not granted, after those it had, and each reward arrives once.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "harness/killed_game.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -30,18 +30,12 @@ namespace {
 constexpr double startMoney = 1000;
 constexpr int treasureCards = 4;
 constexpr int failedBeforeTheKill = 3;
-// The killed game pauses after each frame, as a game at 60 frames a second has time to
-// spare, so that its writer thread gets the saves to the disk as they come.
-constexpr useconds_t framePause = 1000;
-
-GameHarness::Options onFolder(const std::string& dir) { return {rt::osAndroid, true, dir}; }
-
 void holdGuests(GameHarness& g) { g.world().first<playControll>()->disarm(playControll::arrivals); }
 
 // A device game past its first play with one Treasure chest in the inventory, skin cards on.
 void prepareFolder(const std::string& dir) {
   {
-    GameHarness g(onFolder(dir));
+    GameHarness g(killed_game::onFolder(dir));
     g.bootToPlay();
     Controller& c = Co();
     c.CompletedFirstTutorial = 1;
@@ -56,7 +50,7 @@ void prepareFolder(const std::string& dir) {
 // The child: opens the chest as the inventory's button does and taps each card away once it
 // is open, one frame at a time, until it kills itself after frame killAt.
 [[noreturn]] void openAndDie(const std::string& dir, int killAt) {
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   holdGuests(g);
   if (Co().GoldChestsOwned != 1) _exit(failedBeforeTheKill);
@@ -71,7 +65,7 @@ void prepareFolder(const std::string& dir) {
     else if (card && card->CardFullyOpened == 1)
       w.fingerDown(360, 500);
     g.step();
-    usleep(framePause);
+    usleep(killed_game::framePause);
     if (frame == killAt) raise(SIGKILL);
   }
 }
@@ -111,27 +105,14 @@ struct KillCase {
   int frame;  // the last frame the killed game ran
 };
 
-class KilledDuringAChest : public ::testing::TestWithParam<KillCase> {
- protected:
-  void SetUp() override {
-    static int n = 0;
-    dir = (fs::temp_directory_path() / ("chest_kill_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-              .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string dir;
-};
+using KilledDuringAChest = killed_game::KilledGameTest<KillCase>;
 
 TEST_P(KilledDuringAChest, TheNextStartDealsTheRestAndEachRewardArrivesOnce) {
   prepareFolder(dir);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) openAndDie(dir, GetParam().frame);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+  ASSERT_TRUE(killed_game::endedByItsKill(child));
 
   // What the killed game had written last, a whole file whichever write it was.
   std::map<std::string, double> before = savedNumbers(fileText(dir));
@@ -143,7 +124,7 @@ TEST_P(KilledDuringAChest, TheNextStartDealsTheRestAndEachRewardArrivesOnce) {
     EXPECT_EQ(before["PendingChest"], 2);
   }
 
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   holdGuests(g);
   const TieredAmount gold = chestGold();

@@ -4,7 +4,6 @@
 // reached the disk, it keeps the ten medals and deals nothing.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "harness/killed_game.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -34,17 +34,11 @@ constexpr double startMoney = 1000, fullMedals = 10;
 constexpr int giftCards = 3;
 constexpr int failedBeforeTheKill = 3;
 constexpr double iconX = 667, iconY = 1210, chestX = 600, chestY = 359;
-// Each frame of the killed game is followed by a pause, as a game at 60 frames a second
-// has time to spare, so that its writer thread gets the saves to the disk as they come.
-constexpr useconds_t framePause = 1000;
-
-GameHarness::Options onFolder(const std::string& dir) { return {rt::osAndroid, true, dir}; }
-
 void holdGuests(GameHarness& g) { g.world().first<playControll>()->disarm(playControll::arrivals); }
 
 // A device game past its first play with the medal bar full.
 void prepareFolder(const std::string& dir) {
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   Controller& c = Co();
   c.CompletedFirstTutorial = 1;
@@ -58,7 +52,7 @@ void prepareFolder(const std::string& dir) {
 // by frame, tapping each dealt card away once it is open, until it kills itself after
 // running killAt frames from the chest's tap.
 [[noreturn]] void tapTheChestAndDie(const std::string& dir, int killAt) {
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   holdGuests(g);
   g.step(60);  // the bottom bar has popped in
@@ -72,7 +66,7 @@ void prepareFolder(const std::string& dir) {
   for (int frame = 0;; ++frame) {
     if (frame == killAt) raise(SIGKILL);
     g.step();
-    usleep(framePause);
+    usleep(killed_game::framePause);
     const chestCard* card = w.first<chestCard>();
     if (w.fingerIsDown())
       w.fingerUp(360, 500);
@@ -96,28 +90,14 @@ std::map<std::string, double> savedNumbers(const std::string& dir) {
   return out;
 }
 
-class KilledAfterTheAchievementChest : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    static int n = 0;
-    dir = (fs::temp_directory_path() /
-           ("achievement_chest_kill_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-              .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string dir;
-};
+using KilledAfterTheAchievementChest = killed_game::KilledGameTest<int>;
 
 TEST_P(KilledAfterTheAchievementChest, TheNextStartDealsTheChestOnceAndTheMedalsAreGone) {
   prepareFolder(dir);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) tapTheChestAndDie(dir, GetParam());
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+  ASSERT_TRUE(killed_game::endedByItsKill(child));
 
   // What the killed game had written last: the medals taken exactly when the chest was.
   std::map<std::string, double> before = savedNumbers(dir);
@@ -128,7 +108,7 @@ TEST_P(KilledAfterTheAchievementChest, TheNextStartDealsTheChestOnceAndTheMedals
   const int given = kept ? int(before["PendingChestCardsGiven"]) : taken ? giftCards : 0;
 
   // The next start deals what was left of the chest, each place once, and nothing more.
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   holdGuests(g);
   const TieredAmount gold = chestGold();

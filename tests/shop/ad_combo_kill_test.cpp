@@ -3,7 +3,6 @@
 // free Treasure chest once, and the popup does not come back to give a second one.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "harness/game_harness.h"
+#include "harness/killed_game.h"
 #include "shop/advert_game.h"
 #include "shop/congratulations_tem.h"
 #include "state/state_test_support.h"
@@ -23,15 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int failedBeforeTheKill = 3;
-// The killed game pauses after each frame, as a game at 60 frames a second has time to
-// spare, so that its writer thread gets the saves to the disk as they come.
-constexpr useconds_t framePause = 1000;
-
-GameHarness::Options onFolder(const std::string& dir) { return {rt::osAndroid, true, dir}; }
-
 // A device game past its first play with two videos counted toward the combo.
 void prepareFolder(const std::string& dir) {
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   Controller& c = Co();
   c.CompletedFirstTutorial = 1;
@@ -50,14 +44,14 @@ void PrintTo(const KillCase& k, std::ostream* os) { *os << k.name; }
 void stepAndPause(GameHarness& g, int frames) {
   for (int i = 0; i < frames; ++i) {
     g.step();
-    usleep(framePause);
+    usleep(killed_game::framePause);
   }
 }
 
 // The child: the third video on the multiplier panel, then the popup left up (or its
 // button tapped) until the kill.
 [[noreturn]] void comboAndDie(const std::string& dir, const KillCase& k) {
-  AdvertGame a(onFolder(dir));
+  AdvertGame a(killed_game::onFolder(dir));
   a.start();
   if (Co().AdCombo != 2 || !a.openMultiplierPanel()) _exit(failedBeforeTheKill);
   a.g().step(60);
@@ -79,27 +73,14 @@ std::string fileText(const std::string& dir) {
   return ss.str();
 }
 
-class KilledUnderTheComboPopup : public ::testing::TestWithParam<KillCase> {
- protected:
-  void SetUp() override {
-    static int n = 0;
-    dir = (fs::temp_directory_path() / ("combo_kill_" + std::to_string(getpid()) + "_" + std::to_string(n++)))
-              .string();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string dir;
-};
+using KilledUnderTheComboPopup = killed_game::KilledGameTest<KillCase>;
 
 TEST_P(KilledUnderTheComboPopup, TheNextStartOpensTheFreeChestOnce) {
   prepareFolder(dir);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) comboAndDie(dir, GetParam());
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended on its own: " << status;
+  ASSERT_TRUE(killed_game::endedByItsKill(child));
 
   // The reset count and the kept chest are one write.
   std::map<std::string, std::string> before = fileEntries(fileText(dir));
@@ -108,7 +89,7 @@ TEST_P(KilledUnderTheComboPopup, TheNextStartOpensTheFreeChestOnce) {
   EXPECT_EQ(before["PendingChestFromAd"], "0") << "it is no advert's chest";
   EXPECT_EQ(before["DiamondEarnFromAds"], "30");
 
-  GameHarness g(onFolder(dir));
+  GameHarness g(killed_game::onFolder(dir));
   g.bootToPlay();
   std::set<rt::InstanceId> chests;
   int popups = 0;
