@@ -146,18 +146,11 @@ std::vector<GlyphRun> glyphRuns(const FontFace& face, const std::string& line) {
   return runs;
 }
 
+// The runs of the text, side by side: what the window draws, with "?" for what no face has.
 std::string drawableText(Font f, const std::string& text) {
-  const FontFace& face = fontFace(f);
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const size_t from = i;
-    const char32_t ch = nextChar(text, i);
-    if (ch == U'\n' || glyphFace(face, ch) >= 0)
-      out.append(text, from, i - from);
-    else
-      out += char(replacement);
-  }
+  for (const GlyphRun& run : glyphRuns(fontFace(f), text)) out += run.text;
   return out;
 }
 
