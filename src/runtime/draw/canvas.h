@@ -8,8 +8,6 @@ namespace rt {
 
 struct View;
 
-enum class HAlign { left, center, right };
-
 // Colours are integers with blue in the top byte and red in the low byte.
 class Canvas {
  public:

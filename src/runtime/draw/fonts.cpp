@@ -43,4 +43,14 @@ double textWidth(Font f, const std::string& text) {
 
 double lineHeight(Font f) { return fontFace(f).size * lineShare; }
 
+Box textBox(double x, double y, const std::string& text, Font f, HAlign align) {
+  // DejaVu's capitals start a fifth of an em below the line's top; its base lies at 0.93 em.
+  constexpr double capTop = 0.2, belowBase = 0.98;
+  const double size = fontFace(f).size, w = textWidth(f, text);
+  const double lines = 1 + double(std::count(text.begin(), text.end(), '\n'));
+  const double left = align == HAlign::center ? x - w / 2 : align == HAlign::right ? x - w : x;
+  const double top = y + capTop * size;
+  return {left, top, w, (lines - 1) * lineHeight(f) + (belowBase - capTop) * size};
+}
+
 }  // namespace rt

@@ -3,6 +3,8 @@
 // and draws with handles to them; the runtime only draws and measures them.
 #include <string>
 
+#include "runtime/draw/look.h"
+
 namespace rt {
 
 struct FontFace {
@@ -35,5 +37,9 @@ const FontFace& fontFace(Font f);
 // them to place a picture beside a caption whatever its length.
 double textWidth(Font f, const std::string& text);
 double lineHeight(Font f);
+
+// Where the letters of a text drawn with its top edge at y lie: from the capitals' top to a
+// little below the last line's base, as wide as textWidth measures it.
+Box textBox(double x, double y, const std::string& text, Font f, HAlign align);
 
 }  // namespace rt

@@ -8,6 +8,8 @@ struct Point {
   double x = 0, y = 0;
 };
 
+enum class HAlign { left, center, right };
+
 // A box by its top-left corner and its size.
 struct Box {
   double x = 0, y = 0, w = 0, h = 0;
