@@ -1,8 +1,8 @@
 #include "harness/text_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "runtime/draw/sprite_bank.h"
@@ -13,13 +13,15 @@ using rt::Box;
 using Call = rt::RecordingCanvas::SpriteCall;
 using Text = rt::RecordingCanvas::TextCall;
 
-constexpr double sampleStep = 3;    // design points between the points looked at
-constexpr double slack = 2;         // what a box may pass another's edge by
-constexpr double passReach = 8;     // how far a shadow or outline pass lies from its caption
+constexpr double sampleStep = 3;      // design points between the points looked at
+constexpr double slack = 2;           // what a box may pass another's edge by
+constexpr double passReach = 8;       // how far a shadow or outline pass lies from its caption
 constexpr double plateLargest = 420;  // wider or taller than this, a picture is a panel, not a plate
 constexpr double iconLargest = 160;   // a picture this small drawn over a caption is an icon on it
 
-bool inside(const Box& b, double x, double y) { return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h; }
+bool inside(const Box& b, double x, double y) {
+  return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+}
 
 Box intersection(const Box& a, const Box& b) {
   const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -32,12 +34,14 @@ constexpr int smallestInButton = 18;
 // Buttons are the pictures named so.
 bool isButton(const Call& c) {
   std::string name = rt::sprites().info(c.spr).name;
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char ch) { return char(std::tolower(ch)); });
   return name.find("button") != std::string::npos || name.find("btn") != std::string::npos;
 }
 
 bool within(const Box& a, const Box& b) {
-  return a.x >= b.x - slack && a.y >= b.y - slack && a.x + a.w <= b.x + b.w + slack && a.y + a.h <= b.y + b.h + slack;
+  return a.x >= b.x - slack && a.y >= b.y - slack && a.x + a.w <= b.x + b.w + slack &&
+         a.y + a.h <= b.y + b.h + slack;
 }
 
 bool blank(const std::string& s) {
@@ -172,7 +176,9 @@ struct Rgb {
 };
 
 Rgb fromPacked(int bgr) { return {double(bgr & 0xFF), double(bgr >> 8 & 0xFF), double(bgr >> 16 & 0xFF)}; }
-Rgb fromArgb(uint32_t argb) { return {double(argb >> 16 & 0xFF), double(argb >> 8 & 0xFF), double(argb & 0xFF)}; }
+Rgb fromArgb(uint32_t argb) {
+  return {double(argb >> 16 & 0xFF), double(argb >> 8 & 0xFF), double(argb & 0xFF)};
+}
 Rgb over(Rgb top, Rgb under, double alpha) {
   return {top.r * alpha + under.r * (1 - alpha), top.g * alpha + under.g * (1 - alpha),
           top.b * alpha + under.b * (1 - alpha)};
@@ -253,7 +259,8 @@ std::vector<std::string> textLayoutFaults(const rt::RecordingCanvas& canvas) {
       faults.push_back(quoted(a) + at(b) + " is smaller than " + std::to_string(smallestInButton) +
                        " points on the button " + rt::sprites().info(plate->spr).name);
     if (plate && !within(b, p))
-      faults.push_back(quoted(a) + at(b) + " runs past its plate " + rt::sprites().info(plate->spr).name + at(p));
+      faults.push_back(quoted(a) + at(b) + " runs past its plate " + rt::sprites().info(plate->spr).name +
+                       at(p));
     if (const Call* icon = frame.iconOn(b, a.seq))
       faults.push_back(quoted(a) + at(b) + " has " + rt::sprites().info(icon->spr).name + " on it");
     for (size_t j = i + 1; j < captions.size(); ++j) {
@@ -262,7 +269,8 @@ std::vector<std::string> textLayoutFaults(const rt::RecordingCanvas& canvas) {
       const Box both = intersection(a.box, later.box);
       if (both.w <= slack || both.h <= slack) continue;
       const Box inner{both.x + slack / 2, both.y + slack / 2, both.w - slack, both.h - slack};
-      if (frame.seenIn(inner, first.seq)) faults.push_back(quoted(a) + " and " + quoted(later) + " overlap" + at(both));
+      if (frame.seenIn(inner, first.seq))
+        faults.push_back(quoted(a) + " and " + quoted(later) + " overlap" + at(both));
     }
   }
   return faults;
