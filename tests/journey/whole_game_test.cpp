@@ -3,13 +3,19 @@
 // chest, a battle won and one lost, a renovation, the advert multiplier's video and the VIP
 // guest's chest video, the fourth floor with its rate prompt, battles on into the season
 // pass and its gifts, and the achievement chest; then closed and opened again on the same
-// folder. Two runs of the same play end with the same purse and write the same save file.
+// folder. Two runs of the same play end with the same purse and write the same save file,
+// the one kept in tests/fixtures: a change that alters what the game does shows there key by
+// key (HOTEL_RECORD_FIXTURES=1 writes the file anew, for a change meant to alter the play).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -664,6 +670,27 @@ void playTheGame(const std::string& dir, PlayResult& result) {
   result.saved = g.saveFileText();
 }
 
+// The play's save file against the one kept, every key; or kept anew when asked.
+void expectTheKeptSave(const std::string& saved) {
+  const fs::path kept = fs::path(HOTEL_FIXTURES) / "whole_game.save";
+  if (std::getenv("HOTEL_RECORD_FIXTURES")) {
+    std::ofstream(kept, std::ios::binary) << saved;
+    return;
+  }
+  std::ifstream in(kept, std::ios::binary);
+  ASSERT_TRUE(in) << "no kept save at " << kept;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto was = fileEntries(text.str()), now = fileEntries(saved);
+  std::set<std::string> keys;
+  for (const auto& e : was) keys.insert(e.first);
+  for (const auto& e : now) keys.insert(e.first);
+  for (const std::string& key : keys) {
+    const auto w = was.find(key), n = now.find(key);
+    EXPECT_EQ(w == was.end() ? "(none)" : w->second, n == now.end() ? "(none)" : n->second) << key;
+  }
+}
+
 class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -690,6 +717,7 @@ TEST_F(WholeGame, ANewDeviceGameIsPlayedThroughAndReopensAsSaved) {
     ASSERT_NO_FATAL_FAILURE(playTheGame(dirs[run], runs[run]));
   }
   EXPECT_EQ(runs[0].saved, runs[1].saved) << "the same play writes the same file";
+  ASSERT_NO_FATAL_FAILURE(expectTheKeptSave(runs[0].saved));
   EXPECT_EQ(runs[0].money, runs[1].money);
   EXPECT_EQ(runs[0].moneyTier, runs[1].moneyTier);
   EXPECT_EQ(runs[0].gems, runs[1].gems);

@@ -21,7 +21,7 @@ constexpr rt::Colour white = rt::Colour::white, black = rt::Colour::black;
 struct Scene {
   const char* name;
   std::function<void(rt::Draw&)> draw;
-  const char* fault;  // a piece of the one fault expected; empty: the frame reads cleanly
+  const char* fault;             // a piece of the one fault expected; empty: the frame reads cleanly
   uint32_t behind = 0xFF202020;  // the picture without the texts, one colour
 };
 
