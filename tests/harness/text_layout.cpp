@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -86,14 +87,15 @@ class Frame {
  public:
   explicit Frame(const rt::RecordingCanvas& c) : c_(c) {}
 
-  // Whether anything opaque drawn after the call numbered seq covers the point.
-  bool coveredAfter(int seq, double x, double y) const {
+  // Whether anything opaque drawn after the call numbered seq (and before the one numbered
+  // until) covers the point.
+  bool coveredAfter(int seq, double x, double y, int until = INT_MAX) const {
     for (const auto& r : c_.rects)
-      if (r.seq > seq && r.alpha >= 0.9 && x >= std::min(r.x1, r.x2) && x < std::max(r.x1, r.x2) &&
-          y >= std::min(r.y1, r.y2) && y < std::max(r.y1, r.y2))
+      if (r.seq > seq && r.seq < until && r.alpha >= 0.9 && x >= std::min(r.x1, r.x2) &&
+          x < std::max(r.x1, r.x2) && y >= std::min(r.y1, r.y2) && y < std::max(r.y1, r.y2))
         return true;
     for (const Call& s : c_.sprites)
-      if (s.seq > seq && opaqueAt(s, x, y)) return true;
+      if (s.seq > seq && s.seq < until && opaqueAt(s, x, y)) return true;
     return false;
   }
   // Whether some point of the box is seen: on the screen and not covered after seq.
@@ -120,7 +122,7 @@ class Frame {
     if (!best || !callBox(*best, b) || b.w > plateLargest || b.h > plateLargest) return nullptr;
     return best;
   }
-  // A small picture drawn after seq that covers part of the box, where it can be seen.
+  // A small picture drawn after seq that covers part of the box where the caption was seen.
   const Call* iconOn(const Box& b, int seq) const {
     for (const Call& s : c_.sprites) {
       Box sb;
@@ -128,7 +130,7 @@ class Frame {
       const Box both = intersection(intersection(b, sb), screen());
       for (double y = both.y + 1; y < both.y + both.h - 1; y += sampleStep)
         for (double x = both.x + 1; x < both.x + both.w - 1; x += sampleStep)
-          if (opaqueAt(s, x, y) && !coveredAfter(s.seq, x, y)) return &s;
+          if (opaqueAt(s, x, y) && !coveredAfter(seq, x, y, s.seq) && !coveredAfter(s.seq, x, y)) return &s;
     }
     return nullptr;
   }
