@@ -119,10 +119,10 @@ void AttackModeButton::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   if (c.AttackLocked == 1) {
     d.sprite(spr_attackMainButtonLocked, 0, {x, y});
-    d.setFont(Font::font16);
+    d.setFont(Font::font18);
     d.setHalign(rt::HAlign::center);
-    draw_outline(d, x, y - 92, "Requires:");
-    draw_outline(d, x, y - 72,
+    draw_outline(d, x, y - 97, "Requires:");
+    draw_outline(d, x, y - 75,
                  c.curFloors[tower::liveHotel] < 1
                      ? std::string("2 floors")
                      : realText(std::max(c.AttackTutorialButtonPresses, 1.0)) + " levels");

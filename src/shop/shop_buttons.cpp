@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double boxAlpha = 0.75, gemIconDx = -80, gemIconScale = 0.8, textDy = -14, titleDy = -27;
+constexpr double gemIconDx = -80, gemIconScale = 0.8, textDy = -14, titleDy = -27;
 constexpr double plusDx = 68, rayScale = 0.45, rayAlpha = 0.42, rayAlpha2 = 0.275;
 
 void openShop() { rt::world().create<shopTem>(shopTem::homeX, shopTem::homeY, shopTem::panelDepth); }
@@ -111,7 +111,7 @@ void ShopButton::onDraw(rt::Draw& d) {
   const GoldDraw* gd = rt::world().first<GoldDraw>();
   const double bump = gd ? gd->GemBaseBonusY : 0;
   const double uix = v ? v->GemUIX : 0, size = v ? v->GemBlackUISize : 1;
-  d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, {x + uix, y + bump}, {.scale = {size, 1}, .alpha = boxAlpha});
+  d.sprite(v ? v->GemBackSpr : spr_gemBox, 0, {x + uix, y + bump}, {.scale = {size, 1}});
   // The "+" offers the shop: it is drawn only while the shop can be opened from here.
   const boostersButton* shopButton = rt::world().first<boostersButton>();
   if (shopButton && shopButton->visible)

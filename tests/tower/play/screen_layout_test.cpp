@@ -81,6 +81,35 @@ TEST(ScreenLayout, AGuestBeingServedShowsOneBarFillingItsTrough) {
   EXPECT_DOUBLE_EQ(fill->y0, trough->y0);
 }
 
+// The top bar's boxes stand over the scrolling tower: nothing of the world may print
+// through them, whatever box is lit by an arriving coin or gem.
+TEST(ScreenLayout, TheTopBarsBoxesHideTheWorldBehindThem) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    TowerGame::openFloors(c, 1);
+    c.ShowTopUI = 1;
+    c.ElectricityFeelShow = 1;
+    c.ShieldUIIsOn = 1;
+  });
+  t.g.step(5);
+  struct Case {
+    const char* name;
+    int spr;
+  };
+  const Case boxes[] = {
+      {"money", spr_moneyBox}, {"gems", spr_gemBox}, {"power", spr_electricBox}, {"shield", spr_shieldBox}};
+  for (const Case& box : boxes) {
+    SCOPED_TRACE(box.name);
+    int drawn = 0;
+    for (const Call& c : t.g.canvas().sprites) {
+      if (c.spr != box.spr) continue;
+      ++drawn;
+      EXPECT_DOUBLE_EQ(c.alpha, 1);
+    }
+    EXPECT_EQ(drawn, 1);
+  }
+}
+
 // With two floors open the next floor's slot lies high on the start screen: its tab must
 // rest where the finger reaches it, below the top bar.
 TEST(ScreenLayout, TheBuildTabAndTheYellowTabTakeATapWhereTheyRestAtTheStartOfPlay) {
