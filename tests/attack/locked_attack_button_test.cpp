@@ -40,6 +40,8 @@ TEST_P(LockedAttackButton, SaysWhatItNeedsInButtonSizedLetters) {
 INSTANTIATE_TEST_SUITE_P(Needs, LockedAttackButton,
                          testing::Values(LockedCase{"SecondFloor", 1, "2 floors"},
                                          LockedCase{"LevelsBought", 2, "50 levels"}),
-                         [](const testing::TestParamInfo<LockedCase>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<LockedCase>& i) {
+                           return std::string(i.param.name);
+                         });
 
 }  // namespace

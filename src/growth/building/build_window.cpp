@@ -65,7 +65,7 @@ void buildWindow::onDraw(rt::Draw& d) {
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::left);
   const std::string floors = realText(c.curFloors[h] + 1) + "/" + realText(tower::trueMaxFloors + 1);
-  drawSh2(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors, rt::Colour::black);
+  draw_outline(d, drawCountIcon(d, Counts::floors, 435, y + 31, floors), y + 31, floors);
   d.setHalign(rt::HAlign::center);
   draw_outlineSoft(d, drawCountIcon(d, Counts::cash, 407, y - 29, rewardText), y - 29, rewardText);
   d.setFont(Font::font23);

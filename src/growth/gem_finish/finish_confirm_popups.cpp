@@ -23,7 +23,6 @@ namespace {
 
 constexpr double gemX = 325, gemDy = 35, raySize = 0.85, rayAlpha1 = 0.25, rayAlpha2 = 0.5;
 constexpr double priceX = 360, priceDy = 18;
-constexpr rt::Colour lightShadowText = rt::Colour::black;  // black on its light shadow
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void FinishConfirmPopup::onDraw(rt::Draw& d) {
   if (const FinishGemButton* b = gemButton()) {
     d.setFont(Font::font27);
     d.setHalign(rt::HAlign::left);
-    drawSh2(d, priceX, gy - priceDy, realText(b->Price), lightShadowText);
+    draw_outline(d, priceX, gy - priceDy, realText(b->Price));
   }
 }
 

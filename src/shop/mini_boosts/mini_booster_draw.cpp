@@ -19,8 +19,8 @@ void MiniBoosterDraw::onDraw(rt::Draw& d) {
   drawSelf(d);
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::left);
-  drawSh2(d, x + timeDx, y + textDy, miniTimerText(c.*k.mins, c.*k.secs), rt::Colour::white);
+  draw_outline(d, x + timeDx, y + textDy, miniTimerText(c.*k.mins, c.*k.secs));
   if (kind != MiniBoost::serve) return;
   const int percent = int(std::floor((c.ExtraServeBonus - 1) * 100));
-  drawSh2(d, x + timeDx + 60, y + textDy, "+" + std::to_string(percent) + "%", rt::Colour::white);
+  draw_outline(d, x + timeDx + 60, y + textDy, "+" + std::to_string(percent) + "%");
 }
