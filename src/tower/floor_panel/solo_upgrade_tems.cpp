@@ -231,7 +231,8 @@ void soloUpgradeTems::onDraw(rt::Draw& d) {
     draw_outline(d, drawCountIcon(d, Counts::cash, x + 15, y, rewardText), y, rewardText);
   }
   if (image_xscale == 1 && rt::world().first<MultiSaleButton>()) {
-    d.sprite(spr_multiSaleBadge, 0, {x + 93, y - 32});
-    draw_outline(d, x + 95, y - 47, "x" + std::to_string(buyAmount()));
+    // Above the button's corner: a badge across its edge reads as a chipped corner.
+    d.sprite(spr_multiSaleBadge, 0, {x + badgeDx, y - badgeAbove});
+    draw_outline(d, x + badgeDx + 2, y - badgeAbove - 15, "x" + std::to_string(buyAmount()));
   }
 }

@@ -11,6 +11,7 @@ class soloUpgradeTems : public PanelMoneyButton {
   void onDraw(rt::Draw& d) override;
 
   static constexpr double placeX = 585, placeY = 848;
+  static constexpr double badgeDx = 78, badgeAbove = 78;  // the buy-amount badge
 
   void refreshLevelPrice();       // the price text and the panel's revenue
   void buyOneLevel();             // one level with its sounds, counts and prices
