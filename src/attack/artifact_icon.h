@@ -4,7 +4,7 @@
 
 class artifactIcon : public rt::Instance {
  public:
-  static constexpr double placeX = 80, placeY = 145, iconDepth = -29;
+  static constexpr double placeX = 116, placeY = 145, iconDepth = -29;
   enum Timer { place = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
   void onCreate() override;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double slotX = 63;
+constexpr double slotX = 100;
 
 double slotY(int slot, bool belowRenovation) {
   return 138 + 44 * (slot - 1) + (belowRenovation ? 90 : 0) + Co().TheNotchY;

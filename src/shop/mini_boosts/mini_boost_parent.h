@@ -6,7 +6,7 @@
 class miniBoostParent : public rt::Instance {
  public:
   static constexpr int slots = 3;
-  static constexpr double slotX = 63, firstSlotY = 138, slotGap = 44, belowRenovation = 90;
+  static constexpr double slotX = 100, firstSlotY = 138, slotGap = 44, belowRenovation = 90;
   static constexpr double iconDepth = -27;
   static constexpr int placeFrames = 2;
 

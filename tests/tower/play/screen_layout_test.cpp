@@ -110,6 +110,42 @@ TEST(ScreenLayout, TheTopBarsBoxesHideTheWorldBehindThem) {
   }
 }
 
+// The floor numbers run down the tower's left margin as it scrolls; the icons that stand
+// fixed at the top left keep out of that margin, so no number slides under them.
+TEST(ScreenLayout, TheTopLeftIconsKeepClearOfTheFloorNumbers) {
+  TowerGame t;
+  t.start([](Controller& c) {
+    TowerGame::openFloors(c, 2);
+    c.CanShowArtifactIcon = 1;
+    c.PremiumCampaignOn = 1;
+    c.PremiumCampaignType = 3;
+    c.PremiumCampaignBonus = 1.8;
+    c.PremiumAdMins = 3;
+  });
+  t.g.step(5);
+  struct Case {
+    const char* name;
+    int spr;
+  };
+  const Case icons[] = {{"shields", spr_artifactIcon},
+                        {"campaign timer", spr_campaignMiniTimer},
+                        {"campaign kind", spr_tvIcon}};
+  std::optional<double> marginRight;
+  for (const Call& c : t.g.canvas().sprites)
+    if (c.spr == spr_floorMark) marginRight = std::max(marginRight.value_or(0), boxOf(c).x1);
+  ASSERT_TRUE(marginRight);
+  for (const Case& icon : icons) {
+    SCOPED_TRACE(icon.name);
+    int drawn = 0;
+    for (const Call& c : t.g.canvas().sprites) {
+      if (c.spr != icon.spr) continue;
+      ++drawn;
+      EXPECT_GE(boxOf(c).x0, *marginRight);
+    }
+    EXPECT_GE(drawn, 1);
+  }
+}
+
 // With two floors open the next floor's slot lies high on the start screen: its tab must
 // rest where the finger reaches it, below the top bar.
 TEST(ScreenLayout, TheBuildTabAndTheYellowTabTakeATapWhereTheyRestAtTheStartOfPlay) {
