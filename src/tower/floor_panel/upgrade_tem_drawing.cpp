@@ -98,7 +98,9 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     draw_outline(d, 599, Y - 660, "Level " + realText(c.FloorTotalLevelNext[h][f]));
     d.setHalign(rt::HAlign::center);
     draw_outline(d, 360, Y - 660, "Next star +1 gem");
-    drawGemSign(d, spr_DiamondPlusOne, 620, Y - 610);
+    // The gem and its count side by side, as the speed row shows its own.
+    drawGemSign(d, spr_Diamond, 612, Y - 610);
+    draw_outline(d, 648, Y - 623, "+1");
     draw_outline(d, 360, Y - 553, "Income per guest");
     d.setFont(Font::font23);
     draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 528, p.rewardText), Y - 528, p.rewardText,
