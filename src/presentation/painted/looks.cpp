@@ -424,6 +424,16 @@ void tinted(const Art& t) {
   symbolWithLabel(t, [&](Area a) { Symbol(t.p, a, c, t.a); }, c);
 }
 
+// A medal carries its emblem on its disc: a floor's rank badge shows its stars there.
+void medal(const Art& t) {
+  const Colour c = variant(t.c, t.frame);
+  const Area a = t.all.inset(0.02f).square();
+  drawMedal(t.p, a, c, t.a);
+  if (t.emblem == Emblem::none) return;
+  const float cx = a.X(0.5f), cy = a.Y(0.64f), r = a.m() * 0.275f;
+  drawEmblem(t.p, Area{{cx - r, cy - r, cx + r, cy + r}}.inset(0.08f), t.emblem, c);
+}
+
 void heart(const Art& t) {
   const Colour c = variant(t.c, t.frame);
   symbolWithLabel(t, [&](Area a) { drawHeart(t.p, a, c); }, c);
@@ -458,7 +468,7 @@ constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
     {Look::pillar, pillar},       {Look::card, card},               {Look::cross, cross},
     {Look::bird, bird},           {Look::lock, tinted<drawLock>},   {Look::tick, tick},
     {Look::crown, tinted<drawCrown>}, {Look::heart, heart},         {Look::hammer, tinted<drawHammer>},
-    {Look::cup, tinted<drawCup>}, {Look::medal, tinted<drawMedal>}, {Look::piggy, tinted<drawPiggy>},
+    {Look::cup, tinted<drawCup>}, {Look::medal, medal}, {Look::piggy, tinted<drawPiggy>},
     {Look::goods, goods},         {Look::corners, corners},
 };
 static_assert(std::size(painters) == size_t(Look::corners) + 1, "every look has its painter");
