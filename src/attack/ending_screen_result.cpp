@@ -40,7 +40,8 @@ constexpr int starBurstPieces = 12;
 constexpr double starsAbove = 203, starScale = 1.2, nearlyFull = 0.975;
 constexpr double ribbonAbove = 326, damageAbove = 115, lootBelow = 20, sparkBelow = 273, sparkLabelAbove = 38;
 constexpr double cashTextX = 185, crownTextX = 500, lootIconScale = 0.75, sparkX = 219;
-const rt::Colour sparkBlue{16711680};
+// A light blue: pure blue on the black outline is too dark to read.
+constexpr rt::Colour sparkBlue = rt::Colour::bgr(90, 170, 255);
 
 EnemyVegas* battle() { return rt::world().first<EnemyVegas>(); }
 

@@ -6,6 +6,7 @@
 
 #include "attack/battle_game.h"
 #include "attack/ending_screen_result.h"
+#include "harness/outlined_caption.h"
 #include "presentation/sprite_table.h"
 #include "shop/inferno_offer_3x_ad.h"
 #include "shop/super_sale_ad.h"
@@ -128,6 +129,19 @@ TEST_F(BattleResult, AWinDrawsDamageLootCrownsAndTheElectricitySpent) {
   EXPECT_TRUE(game().drewText("+21"));
   EXPECT_TRUE(game().drewText("Electricity used"));
   EXPECT_TRUE(game().drewText("85/120"));
+}
+
+// The electricity spent stands out in blue, light enough to read on its black outline.
+TEST_F(BattleResult, TheElectricityUsedReadsInBlueOnItsOutline) {
+  open(Outcome{});
+  game().step(120);
+  const rt::RecordingCanvas::TextCall* number = nullptr;
+  for (const auto& t : game().canvas().texts)
+    if (t.text == "85/120" && (!number || t.seq > number->seq)) number = &t;
+  ASSERT_NE(number, nullptr);
+  const int r = number->colour & 0xFF, b = number->colour >> 16 & 0xFF;
+  EXPECT_GT(b, r) << "blue";
+  EXPECT_GE(outlineContrast(game().canvas(), "85/120"), 4.5);
 }
 
 struct StarCase {
