@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int h = tower::liveHotel;
-constexpr double priceDx = 40, timeY = 685;
+constexpr double priceDx = 40, timeY = 670;  // the time centred on the bar
 }  // namespace
 
 void buyHotelButton::onCreate() {
@@ -102,5 +102,5 @@ void buyHotelButton::onDraw(rt::Draw& d) {
   draw_outline(d, drawCountIcon(d, Counts::cash, x + priceDx, y, rewardText), y, rewardText);
   d.setFont(Font::font27);
   const std::string span = renovationSpanText({DrawHours, DrawMins, DrawSecs});
-  drawSh2(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span, rt::Colour::black);
+  draw_outline(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span);
 }

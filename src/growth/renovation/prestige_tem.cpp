@@ -23,7 +23,7 @@ namespace {
 
 constexpr int h = tower::liveHotel;
 constexpr double leftX = 195, rightX = 525, badgeY = 400, starDy = 62, factorY = 520;
-constexpr double achievementsY = 600, barLeft = 67.5, barY = 665, barW = 585, timeY = 685;
+constexpr double achievementsY = 600, barLeft = 67.5, barY = 665, barW = 585, timeY = 670;
 constexpr double skinBarY = 830, skinBarW = 441;
 
 template <class T>
@@ -121,14 +121,15 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), {rightX, badgeY + starDy});
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font42);
-  drawSh2(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]), rt::Colour::black);
-  drawSh2(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier), rt::Colour::black);
+  draw_outline(d, leftX, factorY, "x" + realText(c.PrestigeProfitGet[h]));
+  draw_outline(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier));
   const std::string needed = realText(c.AchievementsUnlocked) + "/" + realText(c.PrestigeAchievements[h]);
   d.setFont(needed.size() >= 7 ? Font::font27 : Font::font35);
   draw_outline2(d, 360, achievementsY, needed,
                 c.AchievementsUnlocked >= c.PrestigeAchievements[h] ? rt::Colour::green : rt::Colour::red);
 }
 
+// The time is outlined and centred on the bar: it crosses its dark back and its green fill.
 void PrestigeTem::drawTimeBar(rt::Draw& d) {
   const Controller& c = Co();
   d.setAlpha(1);
@@ -141,9 +142,9 @@ void PrestigeTem::drawTimeBar(rt::Draw& d) {
     if (full > 0 && left > 0)
       d.spriteStretched(spr_renovationTimeBarGreen, 0,
                         {barLeft, barY, barW * std::min(1.0, left / full), 40});
-    drawSh2(d, 360, timeY, renovationClockText(renovationTimeLeft()), rt::Colour::black);
+    draw_outline(d, 360, timeY, renovationClockText(renovationTimeLeft()));
   } else if (c.PrestigeBuilding[h] == 2) {
-    drawSh2(d, 360, timeY, "Done!", rt::Colour::black);
+    draw_outline(d, 360, timeY, "Done!");
   }
 }
 
