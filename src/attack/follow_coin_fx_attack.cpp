@@ -18,7 +18,7 @@ constexpr double degrees = 3.14159265358979323846 / 180;
 }  // namespace
 
 void FollowCoinFX_Attack::onCreate() {
-  depth = -27;
+  depth = -19;  // over the guests, behind the floors' hit-point bars, which stay readable
   sprite_index = spr_attackCoin;
   visible = false;
   Dir = tower::uniform(0, 360);

@@ -2,6 +2,7 @@
 // pays, and how the battle ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "attack/ending_screen_result.h"
 #include "attack/follow_coin_fx_attack.h"
 #include "attack/tap_to_attack_ui.h"
+#include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 
 namespace {
@@ -271,6 +273,28 @@ TEST_F(Strikes, AFallenFloorPaysItsShareOnceAndRefusesTaps) {
   g.strike(0);
   EXPECT_EQ(c.ElectricPower, 75);
   EXPECT_EQ(c.Money, 26'000);
+}
+
+// The coins burst out of the fallen floor behind the hit-point bars: the numbers stay read.
+TEST_F(Strikes, TheFallenFloorsCoinsFlyBehindTheHitPoints) {
+  g.enterWith(7, 100);
+  ASSERT_TRUE(g.waitForHammer());
+  g.setHitPoints({20, 60});
+  g.strike(0);
+  g.t.g.step(4);  // the coins show after two frames
+  const rt::RecordingCanvas& frame = g.t.g.canvas();
+  int firstCaption = -1, coins = 0, lastCoin = -1;
+  for (const auto& t : frame.texts)
+    if (t.text == "0/20" || t.text == "60/60")
+      firstCaption = firstCaption < 0 ? t.seq : std::min(firstCaption, t.seq);
+  for (const auto& s : frame.sprites)
+    if (s.spr == spr_attackCoin) {
+      ++coins;
+      lastCoin = std::max(lastCoin, s.seq);
+    }
+  ASSERT_GE(firstCaption, 0);
+  ASSERT_EQ(coins, 5);
+  EXPECT_LT(lastCoin, firstCaption);
 }
 
 // Shares cut at the treasure's first tier keep paying it off once it has dropped a tier.
