@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "harness/outlined_caption.h"
 #include "harness/reopened_game.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
@@ -70,6 +71,30 @@ INSTANTIATE_TEST_SUITE_P(Adverts, MultiplierLadder,
                                          StepCase{"fifteenToTwentyFive", 15, 25, 4},
                                          StepCase{"theTopStays", 25, 25, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class MultiplierCups : public testing::TestWithParam<double> {};
+
+// Each cup of the ladder names its factor in a caption that reads on its outline, the
+// cups not reached yet as well as the others.
+TEST_P(MultiplierCups, NameTheirFactorsReadably) {
+  AdvertGame a;
+  a.start([&](Controller& c) {
+    c.CurrentAdMultiplier = GetParam();
+    c.CurrentAdMultiplierHours = GetParam() > 1 ? 3 : 0;
+  });
+  ASSERT_TRUE(a.openMultiplierPanel());
+  a.g().step(20);
+  for (const std::string factor : {"x2", "x5", "x10", "x15", "x25"}) {
+    EXPECT_GE(outlineContrast(a.g().canvas(), factor), 4.5) << factor;
+    for (const auto& t : a.g().canvas().texts) {
+      if (t.text != factor) continue;
+      EXPECT_GE(rt::fontFace(t.font).size, 18) << factor;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, MultiplierCups, testing::Values(1.0, 10.0, 25.0),
+                         [](const auto& info) { return "times" + realText(info.param); });
 
 // From off, a video leaves two hours; a second later the first minute is gone, on the
 // icon and on the panel alike.

@@ -22,7 +22,9 @@
 namespace {
 constexpr double barPointWidth = 153.5, barPoints = 4, barHigh = 34, barLeft = 53, barAbove = 145;
 constexpr double comboBelow = 215;
-constexpr double cupsAbove = 225, cupsApart = 115, textAbove = 182, textInset = 55;
+constexpr double cupsAbove = 225, cupsApart = 115, textAbove = 182, textInset = 55, cupFactorBelow = 10;
+// The factor on a cup not reached yet: grey, as its dimmed cup, and still read on the outline.
+constexpr rt::Colour notReachedFactor = rt::Colour::bgr(185, 185, 195);
 constexpr double closeDx = 290, closeDy = -300;
 constexpr AdComboChestLook comboChest{.labelAbove = 70, .chestScale = 0.8, .raysScale = 0.45};
 constexpr double shineReach = 50;
@@ -123,12 +125,18 @@ void threeTimesTem::onDraw(rt::Draw& d) {
 void threeTimesTem::drawLadder(rt::Draw& d) {
   const Controller& c = Co();
   const int cups = adMultiplierStep(c.CurrentAdMultiplier).cups;
+  d.setFont(Font::font18);
+  d.setHalign(rt::HAlign::center);
   for (int i = 0; i < int(std::size(cupSprites)); ++i) {
     const rt::Point at{x + (i - 2) * cupsApart, y - cupsAbove};
-    if (i < cups)
+    const bool reached = i < cups;
+    if (reached)
       d.sprite(cupSprites[i], 0, at, {.alpha = Alpha});
     else
       d.sprite(cupSprites[i], 0, at, {.blend = rt::Colour::black, .alpha = 0.3 * Alpha});
+    // The cup's factor is written over its stem, where a dimmed cup keeps it readable.
+    draw_outline2(d, at.x, at.y + cupFactorBelow, "x" + realText(adMultiplierSteps[i + 1].multiplier),
+                  reached ? rt::Colour::white : notReachedFactor);
   }
   d.spritePart(spr_adMultiplierBar, 0, {0, 0, barPointWidth * barPoints, barHigh}, {barLeft, y - barAbove});
   if (GreenBarPoints > 0)
