@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int white = 16777215, orange = 4235519, grey = 8421504, yellow = 65535, blue = 16711680,
+// Silver and platinum are light: mid grey and pure blue read too dark on the names' black
+// outline and the lobby's navy panel.
+constexpr int white = 16777215, orange = 4235519, grey = 12632256, yellow = 65535, blue = 16755290,
               cyan = 16776960;
 
 constexpr std::array<CrownRankRow, lastCrownRank + 1> rows{{

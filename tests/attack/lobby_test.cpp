@@ -11,6 +11,7 @@
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
 #include "attack/lobby_buttons.h"
+#include "harness/outlined_caption.h"
 #include "journey/attack_tutorial.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
@@ -118,12 +119,17 @@ TEST_P(LobbyRank, ShowsTheRankNameInItsColourTheBadgeAndTheCrownBar) {
   EXPECT_TRUE(badge);
   EXPECT_EQ(bar, k.bar > 0);
   EXPECT_TRUE(text || std::string(k.text).empty());
+  if (!std::string(k.text).empty()) {
+    EXPECT_GE(outlineContrast(cv, k.text), 4.5) << "read on its outline";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lobby, LobbyRank,
     testing::Values(RankCase{"bronzeI", 1, 40, "Bronze I", 4235519, spr_crownBadge1, 3.9 * 40},
+                    RankCase{"silverII", 7, 630, "Silver II", 12632256, spr_crownBadge7, 3.9 * 30},
                     RankCase{"goldIV", 15, 1475, "Gold IV", 65535, spr_crownBadge15, 3.9 * 75},
+                    RankCase{"platinumIII", 20, 1960, "Platinum III", 16755290, spr_crownBadge20, 3.9 * 60},
                     RankCase{"diamondVI", 29, 2899, "Diamond VI", 16776960, spr_crownBadge29, 3.9 * 99},
                     RankCase{"pastDiamondVI", 31, 3010, "", 16777215, spr_crownBadge1, 3.9 * 10},
                     RankCase{"emptyRank", 2, 100, "Bronze II", 4235519, spr_crownBadge2, 0}),
