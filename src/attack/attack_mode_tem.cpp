@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int green = 65280;
-constexpr double closeDx = 282, closeDy = -252, closeScale = 0.9, closeDepth = -42;
+constexpr double closeDx = 268, closeDy = -240, closeScale = 0.9, closeDepth = -42;  // inside the corner
 constexpr double badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
 constexpr double barLeft = 170, barHigh = 38, iconScale = 0.4, badgeSize = 1.32;
 constexpr double waitingDy = 290;

@@ -9,7 +9,7 @@ class AttackModeTem;
 class FinalAttackButton : public ShownLater {
  public:
   static constexpr double homeDepth = -41, idleDy = 217, cancelDy = 228;
-  static constexpr double alone = 360, besideRefill = 480;
+  static constexpr double alone = 360, besideRefill = 492;
   static constexpr int minSearch = 100, maxSearch = 150, retryFrames = 120;
   enum Timer { endOpponentSearch = 1, unblockTaps = 2 };
   static constexpr rt::TimerSlots timers = ShownLater::timers.with({endOpponentSearch, unblockTaps});
@@ -38,7 +38,7 @@ class FinalAttackButton : public ShownLater {
 
 class FillElectricityButton : public rt::Instance {
  public:
-  static constexpr double homeX = 240, homeDepth = -41, idleDy = 217, searchDy = 218;
+  static constexpr double homeX = 228, homeDepth = -41, idleDy = 217, searchDy = 218;
   static constexpr int firstPriceFrames = 5, priceFrames = 120;
   enum Timer { refreshRefillPrice = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refreshRefillPrice});

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../tower/panel_game.h"
 #include "../tower/tower_game.h"
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
 #include "attack/lobby_buttons.h"
+#include "harness/drawn_boxes.h"
 #include "harness/outlined_caption.h"
 #include "journey/attack_tutorial.h"
 #include "presentation/pointer_arrows.h"
@@ -209,6 +211,28 @@ TEST_F(Lobby, TheRefillBuysTheMissingElectricityWithGems) {
   EXPECT_EQ(find()->x, FinalAttackButton::alone);
   EXPECT_EQ(fileEntries(t.g.saveFileText())["Diamonds"], "433");
   EXPECT_EQ(fileEntries(t.g.saveFileText())["ElectricPower"], "100");
+}
+
+// The close, refill and find buttons stand inside the panel's sheet and clear of each
+// other.
+TEST_F(Lobby, ItsButtonsLieWithinThePanelAndApart) {
+  open([](Controller& c) {
+    c.TotalBattlesPlayed = 2;
+    c.ElectricPower = 0;
+  });
+  ASSERT_NE(refill(), nullptr);
+  t.g.step(10);
+  const rt::RecordingCanvas& frame = t.g.canvas();
+  const std::vector<rt::Box> sheet = drawnBoxes(frame, spr_attackModeTem);
+  ASSERT_EQ(sheet.size(), 1u);
+  std::vector<rt::Box> buttons;
+  for (int spr : {spr_closeButton, spr_fillElectricityButton, spr_findEnemyButton}) {
+    const std::vector<rt::Box> drawn = drawnBoxes(frame, spr);
+    ASSERT_EQ(drawn.size(), 1u) << rt::sprites().info(spr).name;
+    EXPECT_TRUE(liesWithin(drawn[0], sheet[0])) << rt::sprites().info(spr).name << " straddles the edge";
+    buttons.push_back(drawn[0]);
+  }
+  EXPECT_FALSE(overlap(buttons[1], buttons[2])) << "the refill and find buttons overlap";
 }
 
 TEST_F(Lobby, TooFewGemsOpenTheInstantShopWhichGivesTheFocusBack) {
