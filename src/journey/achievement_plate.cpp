@@ -18,8 +18,10 @@
 namespace {
 constexpr double firstRowY = 389, rowHeight = 176;
 constexpr double pictureX = 360, pictureDy = -20, glowDy = -11;
-constexpr double iconX = 93.5, iconDy = -26, iconGrow = 1.08, floorIconScale = 1.45;
-constexpr double levelX = 614, levelDy = -72;
+// Business pictures fill their box as the kind icons do: drawn larger they hang over the
+// plate's left edge.
+constexpr double iconX = 93.5, iconDy = -26, iconGrow = 1.08;
+constexpr double levelX = 604, levelDy = -72;
 constexpr double textX = 165, line1Dy = -84.5, line2Dy = -51.5, singleLineDrop = 13.5;
 constexpr double barX = 155, barDy = -20, barWidth = 337, barHeight = 27;
 constexpr double progressX = 320, progressDy = -18.5;
@@ -78,7 +80,6 @@ void AchievementPlate::setPlateTexts() {
   Text2 = text.line2;
   textDrop = Text2.empty() ? singleLineDrop : 0;
   icon = kindIcons[idd];
-  iconScale = row.floorKind == noFloorKind ? 1 : floorIconScale;
 }
 
 void AchievementPlate::refreshClaimButton() {
@@ -90,7 +91,7 @@ void AchievementPlate::onDraw(rt::Draw& d) {
   if (icon < 0) return;  // not set up yet
   const Controller& c = Co();
   drawSelf(d);
-  d.sprite(icon, 0, {iconX, y + iconDy}, {.scale = rt::uniform(iconGrow * iconScale)});
+  d.sprite(icon, 0, {iconX, y + iconDy}, {.scale = rt::uniform(iconGrow)});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
   draw_outline(d, levelX, y + levelDy, "Lv " + realText(c.AchievementLv[idd]));

@@ -8,7 +8,7 @@
 
 class AchievementPlate : public rt::Instance {
  public:
-  static constexpr double plateX = 595, plateDepth = -32;
+  static constexpr double plateX = 585, plateDepth = -32;  // the claim button, inside the plate
   static constexpr int setUpFrames = 2, showFrames = 5, refreshFrames = 60;
   enum Timer { setUp = 0, refreshClaim = 1, show = 2 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({setUp, refreshClaim, show});
@@ -27,7 +27,7 @@ class AchievementPlate : public rt::Instance {
   int Unlocked = 0;
   std::string Text1, Text2;
   int icon = -1;
-  double iconScale = 1, textDrop = 0;
+  double textDrop = 0;
 
  private:
   void claim();

@@ -9,7 +9,8 @@
 rt::Box drawnBox(const rt::RecordingCanvas::SpriteCall& s);
 // The boxes of every draw of the sprite in the frame, in drawing order.
 std::vector<rt::Box> drawnBoxes(const rt::RecordingCanvas& frame, int spr);
-// Whether inner lies within outer, allowing `slack` points on each side.
+// Whether inner lies within outer, allowing `slack` points on each side (a negative slack
+// asks for that margin inside).
 bool liesWithin(const rt::Box& inner, const rt::Box& outer, double slack = 0);
 // Whether the two boxes share any area.
 bool overlap(const rt::Box& a, const rt::Box& b);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "achievement_game.h"
+#include "harness/drawn_boxes.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
@@ -18,6 +20,7 @@
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
+#include "runtime/draw/sprite_bank.h"
 #include "tower/hud/diamond.h"
 
 namespace {
@@ -191,6 +194,39 @@ INSTANTIATE_TEST_SUITE_P(
                                6,  // kind 17 shows first on every page it can reach
                                {{17, 1, 2, 3}, {17, 5, 6, 7}, {17, 9, 10, 11}, {17, 13, 14, 15}, {17, 18}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class AchievementPlateLayout : public ::testing::TestWithParam<int> {};
+
+// On every page each plate's picture and claim button stand within the plate, clear of its
+// rim.
+TEST_P(AchievementPlateLayout, IconAndButtonLieWithinThePlate) {
+  PanelGame game;
+  game.begin([](Controller&) {});
+  game.openPanel();
+  game.tapPage(GetParam());
+  game.g().step(6);
+  const rt::RecordingCanvas& frame = game.g().canvas();
+  const std::vector<rt::Box> plates = drawnBoxes(frame, spr_achievementPlate);
+  int checked = 0;
+  game.g().world().forEach<AchievementPlate>([&](AchievementPlate& p) {
+    const rt::Box* plate = nullptr;
+    for (const rt::Box& b : plates)
+      if (b.y < p.y && p.y < b.y + b.h) plate = &b;
+    ASSERT_NE(plate, nullptr) << "kind " << p.idd;
+    for (const auto& s : frame.sprites) {
+      if (s.spr != p.icon && s.spr != p.sprite_index) continue;
+      if (s.y < plate->y || s.y > plate->y + plate->h) continue;  // another row's
+      constexpr double rim = 4;
+      EXPECT_TRUE(liesWithin(drawnBox(s), *plate, -rim))
+          << rt::sprites().info(s.spr).name << " of kind " << p.idd << " straddles the plate's edge";
+      ++checked;
+    }
+  });
+  EXPECT_GE(checked, 2 * int(game.plates().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, AchievementPlateLayout, ::testing::Range(1, 6),
+                         [](const auto& info) { return "page" + std::to_string(info.param); });
 
 struct MedalCase {
   const char* name;
