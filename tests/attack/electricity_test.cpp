@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "attack/attack_mode_button.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrade_buttons.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "harness/drawn_boxes.h"
 #include "harness/game_harness.h"
 #include "journey/electric_upgrades_tutorial.h"
 #include "journey/tutorial_steps.h"
@@ -55,6 +57,20 @@ class Electricity : public ::testing::Test {
   }
   TowerGame t;
 };
+
+// The three buy buttons stand on the panel's plate, clear of its rim.
+TEST_F(Electricity, TheUpgradeButtonsLieWithinThePlate) {
+  t.start(upgradesShown);
+  openPanel();
+  const rt::RecordingCanvas& frame = t.g.canvas();
+  const std::vector<rt::Box> plate = drawnBoxes(frame, spr_researchPlate);
+  ASSERT_FALSE(plate.empty());
+  std::vector<rt::Box> buttons = drawnBoxes(frame, spr_electricButtonUpgrade);
+  for (const rt::Box& b : drawnBoxes(frame, spr_electricButtonUpgradeLocked)) buttons.push_back(b);
+  ASSERT_EQ(buttons.size(), 3u);
+  constexpr double rim = 4;
+  for (const rt::Box& b : buttons) EXPECT_TRUE(liesWithin(b, plate.back(), -rim)) << b.x << ", " << b.y;
+}
 
 // One refill step a second, from 60 frames after the play screen starts.
 TEST_F(Electricity, RefillsEverySecondOnThePlayScreenUpToTheLimit) {

@@ -12,7 +12,7 @@ enum class ElectricUpgradeKind { Generator, Limit, LightningBolt };
 
 struct ElectricUpgradeRow {
   ElectricUpgradeKind kind;
-  double x, y;         // the button
+  double x, y;         // the button, inside the plate's rim
   double priceGrowth;  // the price is multiplied by it after each purchase
   double Controller::*price;
   double Controller::*priceTier;
@@ -21,11 +21,11 @@ struct ElectricUpgradeRow {
 
 // clang-format off
 inline constexpr ElectricUpgradeRow electricUpgrades[] = {
-    {ElectricUpgradeKind::Generator, 580, 910, 3.5,
+    {ElectricUpgradeKind::Generator, 565, 910, 3.5,
      &Controller::ElectricGeneratorPrice, &Controller::ElectricGeneratorPriceMonada, "Power per second"},
-    {ElectricUpgradeKind::Limit, 580, 727, 4,
+    {ElectricUpgradeKind::Limit, 565, 727, 4,
      &Controller::ElectricLimitPrice, &Controller::ElectricLimitPriceMonada, "Power limit"},
-    {ElectricUpgradeKind::LightningBolt, 580, 542, 4,
+    {ElectricUpgradeKind::LightningBolt, 565, 542, 4,
      &Controller::LightningBoltPrice, &Controller::LightningBoltPriceMonada, "Lightning damage"},
 };
 // clang-format on
