@@ -21,7 +21,7 @@ constexpr double backX = 360, backY = 1280, backYScale = 1.3, backAlpha = 0.7;
 constexpr double boxX = 360;
 // Below the typed text, the hint; under a picture's headline, its line and the hint, as
 // shares of the picture's height from its centre.
-constexpr double hintBelowBox = 92, explanationAt = 0.24, hintAt = 0.38;
+constexpr double hintBelowBox = 92, explanationAt = 0.24, hintAt = 0.38, lineMargin = 20;
 }  // namespace
 
 void TutorialParent::onCreate() {
@@ -176,7 +176,9 @@ void TutorialParent::drawPictureLines(rt::Draw& d) const {
   const double high = info.height * pictureScale_;
   // A headline on a title strip leaves the middle free; one across the middle, its lower part.
   const double lineAt = painted::carriesTitleStrip(info.width, info.height) ? 0 : explanationAt;
-  d.setFont(Font::font23);
+  // A line too long for the picture is written smaller, so it stays on it.
+  const double room = info.width * pictureScale_ - 2 * lineMargin;
+  d.setFont(rt::textWidth(Font::font23, explanation_) <= room ? Font::font23 : Font::font18);
   d.setHalign(rt::HAlign::center);
   drawSh2(d, boxX, pictureY + lineAt * high, explanation_, rt::Colour::black);
   if (canExit == 1) drawTapToContinue(d, boxX, pictureY + hintAt * high, HintOn::light);

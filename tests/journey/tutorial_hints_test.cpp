@@ -9,6 +9,7 @@
 #include "../attack/battle_game.h"
 #include "attack/electric/electric_icon.h"
 #include "growth/building/green_build_tab.h"
+#include "harness/drawn_boxes.h"
 #include "journey/attack_tutorial.h"
 #include "journey/electric_attack_tutorial.h"
 #include "journey/electric_upgrades_tutorial.h"
@@ -139,6 +140,36 @@ TEST_P(PictureBoxHints, ExplainTheHeadlineAndSayTapToContinueOnceATapCounts) {
   g.step();
   EXPECT_FALSE(g.drewText(hint));
   EXPECT_FALSE(g.drewText(GetParam().explanation));
+}
+
+// The line under the headline stays on the box's picture, however long it is.
+TEST_P(PictureBoxHints, TheExplanationStaysOnThePicture) {
+  BattleGame b;
+  GameHarness& g = b.t.g;
+  TutorialParent* box = GetParam().reach(b);
+  ASSERT_NE(box, nullptr);
+  const rt::InstanceId id = box->id;
+  ASSERT_TRUE(g.stepUntil([&] { return g.world().find<TutorialParent>(id)->TemAnimationPhase == 4; }, 60));
+  g.step();
+  // The picture is drawn just before its lines.
+  const rt::RecordingCanvas& frame = g.canvas();
+  int firstLine = -1;
+  for (const auto& t : frame.texts)
+    if (t.text == GetParam().explanation && (firstLine < 0 || t.seq < firstLine)) firstLine = t.seq;
+  ASSERT_GE(firstLine, 0);
+  const rt::RecordingCanvas::SpriteCall* picture = nullptr;
+  for (const auto& s : frame.sprites)
+    if (s.seq == firstLine - 1) picture = &s;
+  ASSERT_NE(picture, nullptr);
+  const rt::Box on = drawnBox(*picture);
+  int lines = 0;
+  for (const auto& t : frame.texts) {
+    if (t.text != GetParam().explanation) continue;
+    ++lines;
+    EXPECT_GE(t.box.x, on.x) << "runs past the picture's left edge";
+    EXPECT_LE(t.box.x + t.box.w, on.x + on.w) << "runs past the picture's right edge";
+  }
+  EXPECT_GT(lines, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, PictureBoxHints, ::testing::ValuesIn(pictureBoxes),
