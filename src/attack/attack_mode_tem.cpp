@@ -28,7 +28,7 @@ constexpr int green = 65280;
 constexpr double closeDx = 268, closeDy = -240, closeScale = 0.9, closeDepth = -42;  // inside the corner
 constexpr double badgeDy = -110, rankDy = -20, captionDy = 30, barDy = 80;
 constexpr double barLeft = 170, barHigh = 38, iconScale = 0.4, badgeSize = 1.32;
-constexpr double waitingDy = 290;
+constexpr double waitingDy = 290, nameRoom = 440, iconHalf = 45 * iconScale, nameIconGap = 4;
 constexpr int firstSilver = 6, lastSilver = 11;
 
 bool online() { return rt::world().platform().device->isOnline(); }
@@ -183,9 +183,12 @@ void AttackModeTem::drawPlayer(rt::Draw& d) {
   const Controller& c = Co();
   d.setHalign(rt::HAlign::center);
   if (!c.myName.empty()) {
-    d.setFont(Font::font27);
-    draw_outline2AsTyped(d, x, y + nameDy, c.myName, rt::Colour{green});
+    // The icon stands 8 points further left per character; a name of wide letters is
+    // written smaller so that it stays clear of the icon and inside the sheet.
     const double iconX = 320 - 8 * double(rt::characterCount(c.myName));
+    const double room = std::min(nameRoom, 2 * (x - (iconX + iconHalf + nameIconGap)));
+    d.setFont(fontFitting(c.myName, room, {Font::font27, Font::font23, Font::font18, Font::font14}));
+    draw_outline2AsTyped(d, x, y + nameDy, c.myName, rt::Colour{green});
     d.sprite(spr_playerIcons, iconFrame, {iconX, y + nameIconDy}, {.scale = rt::uniform(iconScale)});
   }
   if (c.myCrownsRank >= 1)

@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int green = 65280, white = 16777215;
+constexpr double crownsRight = 555, nameGap = 12;  // the crowns close to the badge: room for names
 constexpr int medals[] = {spr_leaderboardMedal1, spr_leaderboardMedal2, spr_leaderboardMedal3};
 }  // namespace
 
@@ -53,16 +54,17 @@ void leaderboardPlate::refreshOpponentBadge() {
 
 void leaderboardPlate::onDraw(rt::Draw& d) {
   d.sprite(sprite_index, 0, {x, y});
-  d.setFont(Font::font23);
+  // A long name is written smaller so it ends before the crowns.
+  const std::string crowns = realText(Crowns);
+  const double nameLeft = Mine ? myNameX : nameX;
+  const double room = crownsRight - rt::textWidth(Font::font23, crowns) - nameGap - nameLeft;
+  d.setFont(fontFitting(Name, room, {Font::font23, Font::font18, Font::font14}));
   d.setHalign(rt::HAlign::left);
-  if (Mine) {
-    d.sprite(spr_playerIcons, IconFrame, {myIconX, y}, {.scale = rt::uniform(myIconScale)});
-    draw_outline2AsTyped(d, myNameX, y, Name, rt::Colour{NameColor});
-  } else {
-    draw_outline2AsTyped(d, nameX, y, Name, rt::Colour{NameColor});
-  }
+  if (Mine) d.sprite(spr_playerIcons, IconFrame, {myIconX, y}, {.scale = rt::uniform(myIconScale)});
+  draw_outline2AsTyped(d, nameLeft, y, Name, rt::Colour{NameColor});
+  d.setFont(Font::font23);
   d.setHalign(rt::HAlign::right);
-  draw_outline(d, 505, y, realText(Crowns));
+  draw_outline(d, crownsRight, y, crowns);
   if (placeID >= 1 && placeID <= 3) {
     d.sprite(medals[placeID - 1], 0, {75, y}, {.scale = rt::uniform(0.82)});
   } else {

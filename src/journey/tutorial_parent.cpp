@@ -178,7 +178,7 @@ void TutorialParent::drawPictureLines(rt::Draw& d) const {
   const double lineAt = painted::carriesTitleStrip(info.width, info.height) ? 0 : explanationAt;
   // A line too long for the picture is written smaller, so it stays on it.
   const double room = info.width * pictureScale_ - 2 * lineMargin;
-  d.setFont(rt::textWidth(Font::font23, explanation_) <= room ? Font::font23 : Font::font18);
+  d.setFont(fontFitting(explanation_, room, {Font::font23, Font::font18}));
   d.setHalign(rt::HAlign::center);
   drawSh2(d, boxX, pictureY + lineAt * high, explanation_, rt::Colour::black);
   if (canExit == 1) drawTapToContinue(d, boxX, pictureY + hintAt * high, HintOn::light);

@@ -1,5 +1,8 @@
 #pragma once
 // The game's named fonts, each DejaVu Sans Bold at a point size.
+#include <initializer_list>
+#include <string>
+
 #include "runtime/draw/fonts.h"
 
 namespace Font {
@@ -21,3 +24,7 @@ inline constexpr rt::Font font14{face::font14}, font16{face::font16}, font18{fac
 
 // Text drawn before a font is picked is in font23.
 void useGameFonts();
+
+// The first of the fonts, largest first, in which the text is no wider than `room` points;
+// the last one when none is. For captions of any length in a place of fixed size.
+rt::Font fontFitting(const std::string& text, double room, std::initializer_list<rt::Font> largestFirst);

@@ -10,10 +10,14 @@
 #include "../tower/tower_game.h"
 #include "attack/attack_mode_button.h"
 #include "attack/attack_mode_tem.h"
+#include "attack/enter_your_name_tem.h"
 #include "attack/leaderboard_names.h"
 #include "attack/leaderboard_plate.h"
+#include "harness/drawn_boxes.h"
 #include "journey/daily_master.h"
 #include "presentation/sprite_table.h"
+#include "runtime/core/utf8_text.h"
+#include "state/amount_text.h"
 #include "state/controller.h"
 
 namespace {
@@ -64,7 +68,7 @@ class LeaderboardRows : public ::testing::Test {
   LeaderboardRows() : t(rt::osAndroid) {}
   // After a first battle, with generated players holding 1000 - 10 x row crowns (row 1
   // leads) and the player between them; the web time known, the lobby opened and landed.
-  void open(double myCrowns, bool online = true) {
+  void open(double myCrowns, bool online = true, const std::function<void(Controller&)>& more = {}) {
     t.start([&](Controller& c) {
       c.CompletedFirstTutorial = 1;
       c.AttackLocked = 0;
@@ -78,6 +82,7 @@ class LeaderboardRows : public ::testing::Test {
         c.PvPLeaderboardName[row] = "Row" + std::to_string(row);
         c.PvPLeaderboardCrowns[row] = 1000 - 10 * row;
       }
+      if (more) more(c);
     });
     DailyMaster* clock = t.g.world().first<DailyMaster>();
     clock->world_year = 2026;
@@ -180,5 +185,52 @@ TEST_F(LeaderboardRows, TheLobbyAndThePlayersRowShowTheNameAsTypedAndTheIcon) {
   EXPECT_TRUE(nameAt(lobby()->x, lobby()->y + AttackModeTem::nameDy));
   EXPECT_TRUE(nameAt(leaderboardPlate::myNameX, mine()->y));
 }
+
+class LongNames : public LeaderboardRows, public ::testing::WithParamInterface<const char*> {};
+
+// The longest name a player may take stays in the player's own row, clear of the icon
+// before it and of the crowns and badge after it; and under the lobby's title, clear of
+// its icon.
+TEST_P(LongNames, StayInTheirRowAndBesideTheirIcon) {
+  const std::string name = GetParam();
+  ASSERT_EQ(rt::characterCount(name), longestPlayerName);
+  open(995, true, [&](Controller& c) { c.myName = name; });
+  ASSERT_NE(mine(), nullptr);
+  t.g.step(3);
+  const rt::RecordingCanvas& frame = t.g.canvas();
+  const double rowY = mine()->y;
+  const rt::Box* row = nullptr;
+  std::vector<rt::Box> rows = drawnBoxes(frame, spr_leaderboardPlate_Mine);
+  for (const rt::Box& b : rows)
+    if (b.y < rowY && rowY < b.y + b.h) row = &b;
+  ASSERT_NE(row, nullptr);
+  std::vector<rt::Box> icons = drawnBoxes(frame, spr_playerIcons);
+  ASSERT_EQ(icons.size(), 2u) << "the lobby's and the row's";
+  int names = 0;
+  for (const auto& tx : frame.texts) {
+    if (tx.text != name) continue;
+    ++names;
+    const bool inRow = tx.y == rowY;
+    if (inRow) {
+      EXPECT_TRUE(liesWithin(tx.box, *row)) << "runs out of its row";
+      for (const auto& other : frame.texts) {
+        if (other.y != rowY || other.text != realText(995)) continue;
+        EXPECT_FALSE(overlap(tx.box, other.box)) << "over the crowns";
+      }
+      for (const rt::Box& b : drawnBoxes(frame, mine()->BadgeSpr)) {
+        if (b.y > rowY || rowY > b.y + b.h) continue;
+        EXPECT_FALSE(overlap(tx.box, b)) << "over the badge";
+      }
+    }
+    for (const rt::Box& icon : icons) EXPECT_FALSE(overlap(tx.box, icon)) << "over an icon";
+  }
+  EXPECT_GT(names, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaderboard, LongNames,
+                         ::testing::Values("WWWWWWWWWWWWWWWWWWW", "The Grandest Hotels"),
+                         [](const auto& info) {
+                           return std::string(info.param[0] == 'W' ? "wide" : "words");
+                         });
 
 }  // namespace

@@ -294,6 +294,18 @@ void attackLobbyLeaderboard(GalleryGame& g) {
   openLobby(g);
 }
 
+// A name as long as a player may take, with wide letters, in the lobby and on the board.
+void attackLobbyLongName(GalleryGame& g) {
+  g.start([](Controller& c) {
+    fewBattlesFought(c);
+    c.myName = "WWWWW Wilhelmsworth";
+  });
+  DailyMaster& clock = g.need<DailyMaster>("the web clock");
+  clock.world_year = 2026;
+  clock.CurDateTime = 5000;
+  openLobby(g);
+}
+
 // Back from a while away: three raids played out on the raids panel.
 void raidsPanel(GalleryGame& g) {
   g.start([](Controller& c) {
@@ -1017,6 +1029,7 @@ const GalleryScreen screens[] = {
     {"manager_panel", managerPanel},
     {"attack_lobby_first_battle", attackLobbyFirst},
     {"attack_lobby_leaderboard", attackLobbyLeaderboard},
+    {"attack_lobby_long_name", attackLobbyLongName},
     {"attack_raids_panel", raidsPanel},
     {"attack_shield_shop", shieldShop},
     {"attack_tutorial_darkness", attackTutorial},
