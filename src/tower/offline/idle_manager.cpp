@@ -38,7 +38,9 @@ constexpr double panelDepth = -32, liftedDepth = -48, restDepth = -40;
 constexpr int coinsOnCollect = 6;
 constexpr double coinX = 360, coinY = 550, coinDepth = -27;
 constexpr double electricityShare = 0.5;
-constexpr double barX = 45, barY = 821, barWidth = 637, barHeight = 35;
+// The bar and its two times lie inside the panel's frame.
+constexpr double barX = 70, barY = 821, barHeight = 35;
+constexpr double awayTextX = 80, limitTextX = 640, barTextY = 827;
 // Left-aligned, clear of the panel's border.
 constexpr double warningX = 80, warningY = 745;
 
@@ -291,20 +293,22 @@ void IdleManager::onDraw(rt::Draw& d) {
   const Controller& c = Co();
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::center);
-  drawSh2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, rt::Colour::black);
+  // Outlined, as the panel's other figures: plain black reads poorly on its blue.
+  draw_outline2(d, drawCountIcon(d, Counts::cash, 365, 392, rewardText), 392, rewardText, rt::Colour::white);
   d.setHalign(rt::HAlign::left);
   draw_outline2(d, 443, 456, "x" + realText(c.IdleCashMultiplier * c.Card_IdleBoost), rt::Colour::magenta);
   d.setFont(Font::font18);
   // The warning is only for an absence the limit cut short.
   if (TotalSecsGoneTimers > LimitSeconds)
-    drawSh2(d, warningX, warningY,
-            hashToLineBreaks("You have been away for " + awayText() +
-                             " but your #hotel can only stay open for " + limitText()),
-            rt::Colour::red);
+    draw_outline2(
+        d, warningX, warningY,
+        "You have been away for " + awayText() + " but your #hotel can only stay open for " + limitText(),
+        rt::Colour::red);
   const double shown = LimitSeconds > 0 ? std::min(TotalSecsGoneTimers, LimitSeconds) / LimitSeconds : 0;
   d.spriteStretched(spr_idleGreenBar, 0, {barX, barY, barWidth * shown, barHeight});
-  drawSh2X(d, 55, 827, awayText(), rt::Colour::white);
+  // On the green fill, and past it on the panel: an outline reads on both.
+  draw_outline2(d, awayTextX, barTextY, awayText(), rt::Colour::white);
   d.setHalign(rt::HAlign::right);
-  drawSh2X(d, 670, 827, limitText(), rt::Colour::white);
+  draw_outline2(d, limitTextX, barTextY, limitText(), rt::Colour::white);
   d.setHalign(rt::HAlign::center);
 }

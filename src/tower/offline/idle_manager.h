@@ -26,6 +26,7 @@ class IdleManager : public FocusPanel {
   static constexpr rt::TimerSlots timers =
       FocusPanel::timers.with({showPictures, beginIdleReport, showTexts, createButtons, handOutTimer});
   static constexpr double baseLimitSeconds = 7200;
+  static constexpr double barWidth = 580;  // the bar at its fullest
 
   void closePanel() override { collectIdleMoney(); }
   void collectIdleMoney();

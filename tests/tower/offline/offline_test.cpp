@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@
 #include "growth/building/building_draw.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_button_parent.h"
 #include "shop/idle_ad_button.h"
 #include "shop/instant_shop/instant_shop_tem.h"
@@ -118,7 +120,7 @@ TEST_F(OfflineAtStart, FiveHoursAwayPayTwoHoursOnceAndCollectSavesThem) {
   EXPECT_TRUE(g.drewText("2h "));
   EXPECT_TRUE(g.drewText("You have been away for 5h  but your \nhotel can only stay open for 2h "));
   bool fullBar = false;
-  for (auto& s : g.canvas().sprites) fullBar |= s.spr == spr_idleGreenBar && s.xs == 637;
+  for (auto& s : g.canvas().sprites) fullBar |= s.spr == spr_idleGreenBar && s.xs == IdleManager::barWidth;
   EXPECT_TRUE(fullBar);
   // The stamp was written by itself when the absence was seen.
   EXPECT_NE(g.saveFileText().find("LastTimeVisited1=" + realText(g.clock().now())), std::string::npos);
@@ -380,6 +382,61 @@ INSTANTIATE_TEST_SUITE_P(Report, OfflineWarning,
                                            WarningCase{"JustTheLimit", 7200, false},
                                            WarningCase{"FiveHours", hours5, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The report reads on its blue panel: every caption stands on a dark outline ring that
+// its letters stand out from, and the bar lies inside the panel's frame.
+namespace {
+
+double luminance(int bgr) {
+  const auto lin = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(bgr & 0xFF) + 0.7152 * lin(bgr >> 8 & 0xFF) + 0.0722 * lin(bgr >> 16 & 0xFF);
+}
+
+double contrast(int a, int b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The least contrast of the caption against the passes drawn close around it, or 0 when
+// fewer than four passes ring it.
+double ringContrast(const rt::RecordingCanvas& frame, const rt::RecordingCanvas::TextCall& caption) {
+  int ring = 0;
+  double least = 1e9;
+  for (const auto& t : frame.texts)
+    if (t.seq < caption.seq && t.text == caption.text && std::fabs(t.x - caption.x) <= 8 &&
+        std::fabs(t.y - caption.y) <= 8) {
+      ++ring;
+      least = std::min(least, contrast(t.colour, caption.colour));
+    }
+  return ring >= 4 ? least : 0;
+}
+
+}  // namespace
+
+TEST_F(OfflineAtStart, TheReportsCaptionsAndBarReadOnItsPanel) {
+  GameHarness& g = open(hours5);
+  ASSERT_TRUE(stepToOpenReport(g));
+  g.step();
+  const rt::RecordingCanvas& frame = g.canvas();
+  const std::string captions[] = {tieredText(report(g)->myPrice, report(g)->myPriceMonada), "5h ", "2h ",
+                                  "You have been away for 5h  but your \nhotel can only stay open for 2h "};
+  for (const std::string& caption : captions) {
+    const rt::RecordingCanvas::TextCall* shown = nullptr;
+    for (const auto& t : frame.texts)
+      if (t.text == caption) shown = &t;
+    ASSERT_NE(shown, nullptr) << caption;
+    EXPECT_GE(ringContrast(frame, *shown), 4.5) << caption;
+  }
+  const rt::RecordingCanvas::SpriteCall* bar = nullptr;
+  for (const auto& s : frame.sprites)
+    if (s.spr == spr_idleGreenBar) bar = &s;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(bar->x, panelInnerLeft);
+  EXPECT_LE(bar->x + bar->xs, rt::designWidth - panelInnerLeft);
+}
 
 // Set back a day and forward again, three times, while playing: no report, and the
 // countdowns that an offline report would hand time to lose none.
