@@ -16,6 +16,8 @@
 
 namespace {
 constexpr double barWidth = 375, barHigh = 47;  // the fill of spr_SuperLoadingBarGreen
+constexpr double titleY = 470, barY = 680, captionY = 740;
+constexpr double secondsY = barY - 22;  // the seconds left stand on the bar, centred
 }  // namespace
 
 void VideoCountdownScreen::onDraw(rt::Draw& d) {
@@ -26,12 +28,12 @@ void VideoCountdownScreen::onDraw(rt::Draw& d) {
   const double mid = rt::designWidth / 2;
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font42);
-  draw_outline(d, mid, 470, "Rewarded video");
-  draw_outline(d, mid, 570, std::to_string(int(std::ceil(left / rt::world().frameRate()))));
-  d.sprite(spr_SuperLoadingBarBack, 0, {mid, 680});
+  draw_outline(d, mid, titleY, "Rewarded video");
+  d.sprite(spr_SuperLoadingBarBack, 0, {mid, barY});
   d.spritePart(spr_SuperLoadingBarGreen, 0, {0, 0, barWidth * (all - left) / all, barHigh},
-               {mid - barWidth / 2, 680 - barHigh / 2});
-  d.sprite(spr_SuperLoadingBarFront, 0, {mid, 680});
+               {mid - barWidth / 2, barY - barHigh / 2});
+  d.sprite(spr_SuperLoadingBarFront, 0, {mid, barY});
+  draw_outline(d, mid, secondsY, std::to_string(int(std::ceil(left / rt::world().frameRate()))));
   d.setFont(Font::font23);
-  draw_outline(d, mid, 740, "The reward comes at the end");
+  draw_outline(d, mid, captionY, "The reward comes at the end");
 }

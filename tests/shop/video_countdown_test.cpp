@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
+#include "runtime/draw/sprite_bank.h"
 #include "runtime/services/adverts_simulated.h"
 #include "shop/advert_game.h"
 
@@ -32,6 +34,23 @@ TEST(DesktopVideo, ACountdownCoversTheGameWhileItPlaysThenTheVideoPays) {
   frames(1);
   EXPECT_TRUE(a.g().drewText("Rewarded video"));
   EXPECT_TRUE(a.g().drewText("2"));  // seconds left
+  // The seconds stand on the bar that runs with them.
+  const rt::Box* bar = nullptr;
+  rt::Box barBox;
+  for (const auto& s : a.g().canvas().sprites)
+    if (s.spr == spr_SuperLoadingBarBack) {
+      const rt::SpriteInfo& info = rt::sprites().info(s.spr);
+      barBox = {s.x - info.xorig, s.y - info.yorig, double(info.width), double(info.height)};
+      bar = &barBox;
+    }
+  ASSERT_NE(bar, nullptr);
+  for (const auto& t : a.g().canvas().texts)
+    if (t.text == "2") {
+      EXPECT_GE(t.box.x, bar->x);
+      EXPECT_GE(t.box.y, bar->y);
+      EXPECT_LE(t.box.x + t.box.w, bar->x + bar->w);
+      EXPECT_LE(t.box.y + t.box.h, bar->y + bar->h);
+    }
   const X_Button2& close = *a.first<X_Button2>();
   a.g().tap(close.x, close.y);  // the panel under the video does not close
   frames(1);
