@@ -6,7 +6,8 @@
 
 class piggyBank : public rt::Instance {
  public:
-  static constexpr double startX = -170, restX = 0, homeY = 430, homeDepth = -27, iconScale = 0.7;
+  // It rests right of the floors' number badges down the left edge.
+  static constexpr double startX = -170, restX = 68, homeY = 430, homeDepth = -27, iconScale = 0.7;
   static constexpr double barDy = 93, barHeight = 15, barPxPerGem = 0.1, badgeDx = 50, badgeDy = 100;
   enum Timer { slide = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({slide});

@@ -61,6 +61,7 @@
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "shop/packs/buy_pack.h"
+#include "shop/piggy_bank.h"
 #include "shop/shop_buttons.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/super_sale_ad.h"
@@ -737,7 +738,7 @@ void piggyBankPanel(GalleryGame& g) {
     c.PiggyBankLv = 2;
   });
   g.step(20);
-  g.tap(40, 470);
+  g.tap(piggyBank::restX + 40, 470);
   g.step(50);
 }
 

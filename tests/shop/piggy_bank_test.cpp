@@ -35,15 +35,17 @@ std::optional<rt::RecordingCanvas::SpriteCall> drawn(GameHarness& g, int spr) {
   return *it;
 }
 
-constexpr double iconTapX = 40, iconTapY = 470, closeTapX = 645, closeTapY = 315;
+constexpr double iconTapX = piggyBank::restX + 40, iconTapY = 470, closeTapX = 645, closeTapY = 315;
 constexpr int iconSlideFrames = 50, windowLandFrames = 45;
 
 // A play screen past the first tutorial with the piggy bank introduced, shaped by the test.
 class PiggyBank : public ::testing::Test {
  protected:
-  void start(double gems, double level) {
+  void start(double gems, double level, int topFloor = 0) {
     g.bootToPlay();
     Controller& c = Co();
+    c.curFloors[1] = c.totalFloors[1] = topFloor;
+    for (int f = 0; f <= topFloor; ++f) c.BuildableFloor[1][f] = 1;
     c.CompletedFirstTutorial = 1;
     c.PiggyBankUnlocked = 2;
     c.PiggyBankDiamonds = gems;
@@ -166,8 +168,8 @@ TEST_F(PiggyBank, KeysAreOfferedOnlyWhereTheyMayBeBought) {
   EXPECT_TRUE(mainScreenWaits());
 }
 
-TEST_F(PiggyBank, TheIconRestsAtTheEdgeAndShowsHowFullTheBankIs) {
-  start(950, 1);
+TEST_F(PiggyBank, TheIconRestsBesideTheFloorBadgesAndShowsHowFullTheBankIs) {
+  start(950, 1, 2);  // a floor badge at the icon's height
   const piggyBank& icon = *g.world().first<piggyBank>();
   EXPECT_EQ(icon.x, piggyBank::restX);
   EXPECT_EQ(icon.y, piggyBank::homeY);
@@ -177,6 +179,17 @@ TEST_F(PiggyBank, TheIconRestsAtTheEdgeAndShowsHowFullTheBankIs) {
   EXPECT_DOUBLE_EQ(bar->xs, 95);
   EXPECT_DOUBLE_EQ(bar->ys, 15);
   EXPECT_FALSE(drawn(g, spr_piggyBankFull));
+  // It rests right of the floors' number badges down the left edge: none lies under it.
+  const double right = icon.x + 140 * piggyBank::iconScale, bottom = icon.y + 130 * piggyBank::iconScale;
+  int badges = 0;
+  for (const auto& t : g.canvas().texts) {
+    if (t.box.x + t.box.w > 70 || t.shown.empty()) continue;
+    ++badges;
+    const bool under =
+        t.box.x < right && t.box.x + t.box.w > icon.x && t.box.y < bottom && t.box.y + t.box.h > icon.y;
+    EXPECT_FALSE(under) << t.shown;
+  }
+  EXPECT_GT(badges, 0);
 
   Co().PiggyBankDiamonds = 1000;
   g.step();

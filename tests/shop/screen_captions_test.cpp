@@ -22,6 +22,7 @@
 #include "journey/season_rewards_button.h"
 #include "shop/credit_card_popup.h"
 #include "shop/most_popular_sale.h"
+#include "shop/piggy_bank.h"
 #include "shop/piggy_bank_tem.h"
 #include "shop/shop_window_game.h"
 #include "shop/starter_pack.h"
@@ -101,7 +102,7 @@ Seen piggyBank() {
     c.PiggyBankLv = 2;
   });
   t.g.step(50);
-  t.g.tap(40, 470);
+  t.g.tap(piggyBank::restX + 40, 470);
   t.g.step(45);
   EXPECT_NE(t.g.world().first<DiamondPiggyBankTem>(), nullptr);
   return {t.g.drawnTexts(), {"You get 1,140 gems", "You get 2,280 gems", "OPEN x2"}};
