@@ -3,6 +3,8 @@
 // kind, the bonus-card banner, and where the focus goes when the last card is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -15,8 +17,10 @@
 #include "inventory/chests/card_coin_fx.h"
 #include "inventory/chests/chest_price.h"
 #include "journey/achievements_tem.h"
+#include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "presentation/x_button2.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
@@ -229,6 +233,42 @@ TEST(ChestCards, OpenOnTheirEighteenthFrameAndTakeNoTapBefore) {
     g.t.g.world().forEach<CardCoinFX>([&](CardCoinFX& b) { seen.insert(b.id); });
   EXPECT_EQ(int(seen.size()), bubbles);
   EXPECT_TRUE(g.stepUntil([&] { return g.count<CardCoinFX>() == 0; }, 600));
+}
+
+// The gold card's coin bubbles pass under the card and its captions, and keep clear of the
+// count of cards left below the panel and of the floor badges down the left edge.
+TEST(ChestCards, CoinBubblesPassUnderTheCardsCaptionsAndClearOfTheOthers) {
+  ChestGame g([](Controller& c) { c.curFloors[1] = c.totalFloors[1] = 2; });
+  openChestNow(ChestKind::Treasure);
+  chestCard* card = g.openCard();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->Kind, ChestCardKind::GoldCard);
+  const auto overlaps = [](const rt::Box& a, const rt::Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  int bubblesSeen = 0;
+  for (int i = 0; i < 90; ++i, g.step()) {
+    const rt::RecordingCanvas& frame = g.t.g.canvas();
+    int lastCardCaption = -1;
+    std::vector<rt::Box> others;
+    for (const auto& t : frame.texts) {
+      if (t.text == card->Text1) lastCardCaption = std::max(lastCardCaption, t.seq);
+      if (t.text == "3 Cards Left" || t.box.x + t.box.w <= 70) others.push_back(t.box);
+    }
+    ASSERT_GE(lastCardCaption, 0);
+    for (const auto& s : frame.sprites) {
+      if (s.spr != spr_coinBubble && !(s.spr == spr_mainCashDraw && s.seq > lastCardCaption)) continue;
+      if (s.y < CardCoinFX::targetY + 100) continue;  // the burst of a landing, over the counter
+      ++bubblesSeen;
+      EXPECT_LT(s.seq, lastCardCaption) << "frame " << i;
+      const rt::SpriteInfo& info = rt::sprites().info(s.spr);
+      const rt::Box box{s.x - info.xorig * std::fabs(s.xs), s.y - info.yorig * std::fabs(s.ys),
+                        info.width * std::fabs(s.xs), info.height * std::fabs(s.ys)};
+      for (const rt::Box& o : others)
+        EXPECT_FALSE(overlaps(box, o)) << "frame " << i << " at " << s.x << ", " << s.y;
+    }
+  }
+  EXPECT_GT(bubblesSeen, 0);
 }
 
 // Skin cards on owned skins: the fragments are kept there as dealt, and the unlock toast

@@ -18,11 +18,12 @@ constexpr double landAtY = 80, shrinkBelowY = 200, shrinkStep = 0.025;
 constexpr double scatter = 70;
 constexpr int poppedBubbles = 5, landedBubbles = 4;
 
-void burst(double cx, double cy, int n) {
+// The pop's bubbles lie under the card like the coin; those of the landing over the counter.
+void burst(int ArtSUK::*layer, double cx, double cy, int n) {
   ArtSUK& art = Art();
   for (int i = 0; i < n; ++i)
-    emitParticles(art.SnameM54, cx + tower::uniform(-scatter, scatter),
-                  cy + tower::uniform(-scatter, scatter), art.CoinBubbleP);
+    emitParticles(art.*layer, cx + tower::uniform(-scatter, scatter), cy + tower::uniform(-scatter, scatter),
+                  art.CoinBubbleP);
 }
 }  // namespace
 
@@ -76,7 +77,7 @@ void CardCoinFX::stepPop() {
         BottleGrowPhase = popped;
         arm(spinCoinBubble, 1);
         arm(flyCoinBubble, flyAfter);
-        burst(x, y, poppedBubbles);
+        burst(&ArtSUK::SnameM46, x, y, poppedBubbles);
         return;
       }
       break;
@@ -106,7 +107,7 @@ void CardCoinFX::stepFlight() {
 }
 
 void CardCoinFX::landCoinBubble() {
-  burst(targetX, targetY, landedBubbles);
+  burst(&ArtSUK::SnameM54, targetX, targetY, landedBubbles);
   emitParticles(Art().SnameM54, targetX, targetY, Art().YellowCircleP);
   destroy();
 }

@@ -5,7 +5,9 @@
 
 class CardCoinFX : public rt::Instance {
  public:
-  static constexpr double bubbleDepth = -49;
+  // Over the card panel's backdrop but under the card, whose captions stay readable as
+  // the bubbles pass.
+  static constexpr double bubbleDepth = -45.5;
   static constexpr double targetX = 300, targetY = 50;
 
   enum Timer { styleCoinBubble = 0, popCoinBubble = 1, spinCoinBubble = 2, flyCoinBubble = 3 };

@@ -17,7 +17,9 @@ constexpr double popStep = 0.1;
 constexpr double openFlashAbove = 30, openShake = 2.75;
 constexpr int openFlashes = 10;
 constexpr rt::Point cardBackAt{360, 600};
-constexpr double bubbleLeft = 50, bubbleRight = 670, bubbleTop = 390, bubbleBottom = 890;
+// The bubbles pop on the panel below the card, where their way up to the counter keeps
+// clear of the floor badges at the left edge and of the count of cards left below.
+constexpr double bubbleLeft = 150, bubbleRight = 570, bubbleTop = 590, bubbleBottom = 760;
 constexpr double offerX = 360, offerY = 640, offerDepth = -57;
 }  // namespace
 
