@@ -19,6 +19,7 @@
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop/window/orginal_gems_card_button.h"
 #include "shop/window/shop_menu_button.h"
+#include "shop/window/shop_tab.h"
 #include "shop_window_game.h"
 
 namespace {
@@ -154,6 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"Chests", ShopTab::chests, spr_shopTitleChests, {0, 0, 4, 1, 0}},
                     TabCase{"Managers", ShopTab::managers, spr_shopTitleManagers, {0, 0, 0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The four tab buttons name their tabs alike: one font, on the button each names, whether
+// its tab is shown or not.
+TEST(ShopWindow, TheTabButtonsNameTheirTabsInOneFont) {
+  ShopWindowGame s;
+  s.open();
+  const rt::FontFace* font = nullptr;
+  for (const ShopTabRow& row : shopTabs) {
+    const rt::RecordingCanvas::TextCall* caption = nullptr;
+    for (const auto& t : s.t.g.canvas().texts)
+      if (t.text == row.name) caption = &t;
+    ASSERT_NE(caption, nullptr) << row.name;
+    EXPECT_NEAR(caption->box.x + caption->box.w / 2, row.buttonX, 2) << row.name;
+    EXPECT_GT(caption->box.y, ShopTabRow::buttonY - 55) << row.name;
+    EXPECT_LT(caption->box.y + caption->box.h, ShopTabRow::buttonY + 55) << row.name;
+    if (!font) font = &rt::fontFace(caption->font);
+    EXPECT_STREQ(rt::fontFace(caption->font).name, font->name) << row.name;
+    EXPECT_EQ(rt::fontFace(caption->font).size, font->size) << row.name;
+  }
+}
 
 TEST(ShopWindow, TheCloseButtonTakesEverythingAwayAndFreesThePlayScreen15FramesLater) {
   ShopWindowGame s;

@@ -8,7 +8,7 @@
 
 class shopMenuButton : public ShownLater {
  public:
-  static constexpr double markerAbove = 78, freeMarkDx = 58, freeMarkDy = -40;
+  static constexpr double markerAbove = 78, freeMarkDx = 58, freeMarkDy = -40, nameDy = -18;
 
   void onStep() override { bump.step(); }
   void onTap() override;

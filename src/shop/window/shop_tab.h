@@ -9,14 +9,15 @@ struct ShopTabRow {
   ShopTab tab;
   double buttonX;  // on the bottom band, at ShopTabRow::buttonY
   int buttonSpr, titleSpr;
+  const char* name;  // written on its button
   static constexpr double buttonY = 1205;
 };
 
 inline constexpr ShopTabRow shopTabs[] = {
-    {ShopTab::sales, 93, spr_shopTabSales, spr_shopTitleSales},
-    {ShopTab::gems, 271, spr_shopTabGems, spr_shopTitleGems},
-    {ShopTab::chests, 449, spr_shopTabChests, spr_shopTitleChests},
-    {ShopTab::managers, 627, spr_shopTabManagers, spr_shopTitleManagers},
+    {ShopTab::sales, 93, spr_shopTabSales, spr_shopTitleSales, "SALES"},
+    {ShopTab::gems, 271, spr_shopTabGems, spr_shopTitleGems, "GEMS"},
+    {ShopTab::chests, 449, spr_shopTabChests, spr_shopTitleChests, "CHESTS"},
+    {ShopTab::managers, 627, spr_shopTabManagers, spr_shopTitleManagers, "MANAGERS"},
 };
 
 // The tab's row; nullptr for a number that is no tab.
