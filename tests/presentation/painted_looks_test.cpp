@@ -152,3 +152,18 @@ TEST(PaintedLooks, AchievementBannerWordsClearItsMedal) {
   EXPECT_GT(labelSpan(banner, false).first, medalRight) << "the medal sits on the banner's first letter";
   EXPECT_LT(labelRows(banner), banner.height / 2) << "one line";
 }
+
+// The shop's titles and its next-purchase tag sit on plates of their own: their words carry
+// their outline and nothing else, no dark smudge spreading round them over the plate.
+TEST(PaintedLooks, TheShopsTitlesAreWordsWithoutABacking) {
+  registerGameSprites();
+  for (int spr : {spr_shopTitleSales, spr_shopTitleGems, spr_shopTitleChests, spr_shopTitleManagers,
+                  spr_nextPurchaseTag}) {
+    const SpriteInfo& info = rt::sprites().info(spr);
+    const Image img = renderPainted(info, 0);
+    // Left of the words, at mid-height: where the smudge reached past them.
+    const int y = img.height / 2;
+    for (int x = int(img.width * 0.04); x < int(img.width * 0.05); ++x)
+      EXPECT_EQ(img.at(x, y) >> 24, 0u) << info.name << " at " << x;
+  }
+}

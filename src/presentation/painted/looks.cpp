@@ -324,13 +324,10 @@ void veil(const Art& t) {
     }
 }
 
-void textOnly(const Art& t) {
+// The label is drawn in the sprite's own colour with an outline of its accent.
+void wordsOnly(const Art& t) {
   std::string s = t.label;
   if (s.empty()) s = t.info.name.rfind("spr_", 0) == 0 ? t.info.name.substr(4) : t.info.name;
-  // A soft backing keeps the title readable over anything.
-  t.p.soft(roundBox(t.all.w() * 0.04f, t.all.h() * 0.15f, t.all.w() * 0.96f, t.all.h() * 0.85f, t.all.h() * 0.3f), t.all.h() * 0.2f,
-           withAlpha(darker(t.a, 0.5f), 0.35f));
-  // The label is drawn in the sprite's own colour with an outline of its accent.
   const Area a = t.all.inset(0.06f);
   Image tmp(t.p.width(), t.p.height());
   Painter q(tmp);
@@ -341,6 +338,13 @@ void textOnly(const Art& t) {
     const Colour tinted = mix(darker(t.a, 0.3f), t.c, px.r);  // white letters take the colour, dark outline the accent
     t.p.blend(int(i % size_t(tmp.width)), int(i / size_t(tmp.width)), tinted, px.a);
   }
+}
+
+// A soft backing keeps the title readable over anything.
+void textOnly(const Art& t) {
+  t.p.soft(roundBox(t.all.w() * 0.04f, t.all.h() * 0.15f, t.all.w() * 0.96f, t.all.h() * 0.85f, t.all.h() * 0.3f), t.all.h() * 0.2f,
+           withAlpha(darker(t.a, 0.5f), 0.35f));
+  wordsOnly(t);
 }
 
 void pillar(const Art& t) {
@@ -469,9 +473,9 @@ constexpr std::pair<Look, void (*)(const Art&)> painters[] = {
     {Look::bird, bird},           {Look::lock, tinted<drawLock>},   {Look::tick, tick},
     {Look::crown, tinted<drawCrown>}, {Look::heart, heart},         {Look::hammer, tinted<drawHammer>},
     {Look::cup, tinted<drawCup>}, {Look::medal, medal}, {Look::piggy, tinted<drawPiggy>},
-    {Look::goods, goods},         {Look::corners, corners},
+    {Look::goods, goods},         {Look::corners, corners},     {Look::words, wordsOnly},
 };
-static_assert(std::size(painters) == size_t(Look::corners) + 1, "every look has its painter");
+static_assert(std::size(painters) == size_t(Look::words) + 1, "every look has its painter");
 
 }  // namespace
 

@@ -47,6 +47,7 @@ enum class Look {
   piggy,      // piggy bank
   goods,      // a thing a shop sells, named per frame: "cup/7A4A2A|pizza/E04848" (tint optional)
   corners,    // four corner brackets framing what lies inside
+  words,      // label only, without the soft backing: words set on a plate of their own
 };
 
 // One painter per look, at the look's number: the table the sprite bank draws with.
