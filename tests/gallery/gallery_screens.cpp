@@ -897,6 +897,17 @@ void boothPanel(GalleryGame& g) {
   g.step(40);
 }
 
+// The booth with no booster running: the plate and every card say so.
+void boothPanelIdle(GalleryGame& g) {
+  g.start([](Controller& c) {
+    threeFloors(c);
+    c.UnlockInventory = 1;
+    c.BoostHave5Min[3] = 2;
+  });
+  g.tap(bottomIconPlace(BottomIcon::booth).x, BottomIcons::iconY);
+  g.step(40);
+}
+
 void chestLoading(GalleryGame& g) {
   g.start(threeFloors);
   openChestNow(ChestKind::Gold);
@@ -1090,6 +1101,7 @@ const GalleryScreen screens[] = {
     {"toast_purchase_failed", toast<PurchaseFailedUI>},
     {"toast_battle_counted", toast<BattleCountedUI>},
     {"booth_panel", boothPanel},
+    {"booth_panel_idle", boothPanelIdle},
     {"chest_loading", chestLoading},
     {"chest_gold_card", chestGoldCard},
     {"chest_fragment_card", chestFragmentCard},

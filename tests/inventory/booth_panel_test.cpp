@@ -3,6 +3,7 @@
 // its shop card and its close handing the screen on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,20 @@ TEST(BoothPanel, OpensFromTheIconAndItsCloseHandsThePlayScreenBack) {
   g.t.g.step(boostBoothTem::handBackFrames);
   EXPECT_EQ(screen.State, Focus::Wait);
   EXPECT_EQ(g.t.g.world().count<shopTem>(), 0);
+}
+
+// With no booster running the plate says so under its star, where a running booster's
+// time stands, not across the star in the badge's place.
+TEST(BoothPanel, ThePlatesInactiveStandsUnderItsStar) {
+  BoothPanelGame g;
+  g.open();
+  const ActiveBoostPlate* plate = g.t.g.world().first<ActiveBoostPlate>();
+  ASSERT_NE(plate, nullptr);
+  const rt::RecordingCanvas::TextCall* caption = nullptr;
+  for (const auto& t : g.t.g.canvas().texts)
+    if (t.text == "Inactive" && std::abs(t.x - plate->x) < 8) caption = &t;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_GE(caption->box.y, plate->y + 20);
 }
 
 TEST(BoothPanel, ShopCardOpensTheShopOnlyWhenReleasedOverIt) {

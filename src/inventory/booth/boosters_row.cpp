@@ -19,6 +19,7 @@ constexpr double badgeAbove = 30, textBelow = 62, darkAlpha = 0.675;
 constexpr double rayScale = 0.6, badgeScale = 0.8;
 // The plate, from its centre (texts by their top edge).
 constexpr double plateBadgeAbove = 40, factorAbove = 110, timeBelow = 30, arrowLeft = 62, arrowBelow = 45;
+// Idle, the plate's word stands under its star, where a running booster's time goes.
 constexpr double inactiveBelow = 40, timeRight = 12;
 }  // namespace
 
@@ -50,7 +51,7 @@ void ActiveBoostPlate::onDraw(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font27);
   if (!kiosk || !kiosk->hasBadge()) {
-    draw_outline(d, x, y - inactiveBelow, "Inactive");
+    draw_outline(d, x, y + inactiveBelow, "Inactive");
     return;
   }
   d.sprite(kiosk->BadgeSpr, 0, {x, y - plateBadgeAbove}, {.scale = rt::uniform(sharedPulse())});
