@@ -131,5 +131,5 @@ void GoldCreditCardMiniAd::onTap() {
 void GoldCreditCardMiniAd::onDraw(rt::Draw& d) {
   if (!visible) return;
   drawSelf(d);
-  d.sprite(spr_goldCardMiniCaption, captionFrame, {x, y + captionBelow});
+  d.sprite(spr_goldCardMiniCaption, captionFrame, {x, y - captionAbove});
 }

@@ -56,7 +56,8 @@ class MasterDailysIcon : public LeftSideIconsParent {
 // The gold credit card: its caption says whether the card runs or advertises it.
 class GoldCreditCardMiniAd : public LeftSideIconsParent {
  public:
-  static constexpr double captionBelow = 35;
+  // The pill stands over the icon, clear of its face and of the bottom bar under the row.
+  static constexpr double captionAbove = 68;
   GoldCreditCardMiniAd() : LeftSideIconsParent(1.08) {}
   void onCreate() override {
     LeftSideIconsParent::onCreate();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "journey/left_side_icons.h"
+#include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "tower/tower_game.h"
 
 namespace {
@@ -90,3 +92,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GoingCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+// The gold card's caption pill stands clear of its icon's face, offered or running, and
+// nothing is drawn over it.
+TEST(LeftSideRow, TheGoldCardsCaptionStandsClearOfItsIcon) {
+  for (int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    TowerGame t;
+    t.start([on](Controller& c) {
+      c.GoldCreditCardUnlocked = 1;
+      c.GoldCreditCardOn = on;
+    });
+    t.g.step(60);
+    const GoldCreditCardMiniAd* icon = t.g.world().first<GoldCreditCardMiniAd>();
+    ASSERT_NE(icon, nullptr);
+    const rt::SpriteInfo& art = rt::sprites().info(spr_creditCardIcon);
+    const rt::SpriteInfo& pill = rt::sprites().info(spr_goldCardMiniCaption);
+    const double iconTop = icon->y - art.yorig * icon->image_yscale;
+    const double iconBottom = icon->y + (art.height - art.yorig) * icon->image_yscale;
+    const rt::RecordingCanvas::SpriteCall* drawn = nullptr;
+    for (const auto& s : t.g.canvas().sprites)
+      if (s.spr == spr_goldCardMiniCaption) drawn = &s;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->frame, on);
+    const double top = drawn->y - pill.yorig, bottom = top + pill.height;
+    EXPECT_TRUE(bottom <= iconTop + 2 || top >= iconBottom - 2) << top << ".." << bottom;
+    for (const auto& s : t.g.canvas().sprites) {
+      if (s.seq <= drawn->seq) continue;
+      const rt::SpriteInfo& over = rt::sprites().info(s.spr);
+      const double y0 = s.y - over.yorig * s.ys, y1 = y0 + over.height * s.ys;
+      const double x0 = s.x - over.xorig * s.xs, x1 = x0 + over.width * s.xs;
+      const bool covers = s.placed == rt::RecordingCanvas::Placed::atOrigin && s.alpha > 0.5 && !s.additive &&
+                          y0 < bottom && y1 > top && x0 < drawn->x + pill.width / 2 &&
+                          x1 > drawn->x - pill.width / 2;
+      EXPECT_FALSE(covers) << over.name;
+    }
+  }
+}
