@@ -10,7 +10,8 @@
 namespace {
 constexpr rt::Point at{360, 550};
 // The card's name and its bonus stacked under the card, clear of it at its biggest pulse.
-constexpr double titleAbove = 200, cardTitleBelow = 205, bonusBelow = 285;
+// The title stands clear of the card at the top of its pulse.
+constexpr double titleAbove = 240, cardTitleBelow = 205, bonusBelow = 285;
 constexpr double flashX0 = 160, flashX1 = 560, flashY0 = 350, flashY1 = 750;
 }  // namespace
 

@@ -166,6 +166,30 @@ TEST_F(GoldCardGame, TheCelebrationClosesOnATapFromItsFortyFifthFrame) {
   EXPECT_TRUE(mainScreenWaits());
 }
 
+// The celebration's title stands clear above the card, however far the card's pulse swells.
+TEST_F(GoldCardGame, TheCelebrationsTitleStandsClearOfTheCard) {
+  start();
+  openOffer();
+  t.g.tap(buyX, buyY);
+  t.g.answerPurchase(rt::PurchaseOutcome::purchased, "gold-2");
+  ASSERT_EQ(w().count<IJustBoughtCreditCard>(), 1);
+  const rt::SpriteInfo& title = rt::sprites().info(spr_justBoughtCardTitle);
+  const rt::SpriteInfo& card = rt::sprites().info(spr_goldCreditCard);
+  int shown = 0;
+  for (int i = 0; i < 120; ++i) {
+    t.g.step();
+    double titleBottom = 0, cardTop = 0;
+    for (const auto& s : t.g.canvas().sprites) {
+      if (s.spr == spr_justBoughtCardTitle) titleBottom = s.y + (title.height - title.yorig) * s.ys;
+      if (s.spr == spr_goldCreditCard) cardTop = s.y - card.yorig * s.ys;
+    }
+    if (cardTop == 0) continue;  // not shown yet
+    ++shown;
+    EXPECT_LE(titleBottom, cardTop - 10) << "frame " << i;
+  }
+  EXPECT_GT(shown, 0);
+}
+
 // The purchase dresses the bottom bar's buttons and the left-side advert in gold; a card that
 // runs out while the player is away takes them back to their plain pictures.
 TEST_F(GoldCardGame, GoldPicturesWhileItRunsAndPlainOnesOnceItEndedAway) {
