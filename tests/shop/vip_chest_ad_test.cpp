@@ -10,7 +10,9 @@
 #include "inventory/chests/pending_chest.h"
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/pointer_arrows.h"
+#include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/advert_game.h"
 #include "shop/chest_result_manage.h"
 #include "shop/congratulations_tem.h"
@@ -169,6 +171,26 @@ INSTANTIATE_TEST_SUITE_P(Adverts, ChestVideoOffer,
 
 // The arrow that points at the icon from three floors on goes for good with the first tap,
 // though no video is watched.
+// The count toward the combo chest and the chest it brings lie on the offer's panel, not
+// out over the floors beneath it.
+TEST(VipChestAdvert, TheComboRowLiesOnTheOffersPanel) {
+  VipGame v;
+  ASSERT_TRUE(v.openVipOffer());
+  v.g().step(30);
+  const rt::RecordingCanvas::SpriteCall* panel = nullptr;
+  const rt::RecordingCanvas::SpriteCall* chest = nullptr;
+  for (const auto& s : v.g().canvas().sprites) {
+    if (s.spr == spr_vipCustomerTem) panel = &s;
+    if (s.spr == spr_comboChest) chest = &s;
+  }
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(chest, nullptr);
+  const rt::SpriteInfo& p = rt::sprites().info(spr_vipCustomerTem);
+  const rt::SpriteInfo& k = rt::sprites().info(spr_comboChest);
+  EXPECT_GE(chest->y - k.yorig * chest->ys, panel->y - p.yorig * panel->ys);
+  EXPECT_LE(chest->y + (k.height - k.yorig) * chest->ys, panel->y + (p.height - p.yorig) * panel->ys);
+}
+
 TEST(VipChestAdvert, TheFirstTapRemovesTheIconsArrowForGood) {
   VipGame v;
   v.g().world().create<VipCustomerAD>(0, 0, 0);
