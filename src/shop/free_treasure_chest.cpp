@@ -15,8 +15,8 @@
 #include "state/controller.h"
 
 namespace {
-constexpr double textDx = 206, textDy = 38, chestDx = -240, chestScale = 0.75;
-constexpr double badgeDx = 206, badgeDy = 50, badgeScale = 0.8, badgeAlpha = 0.485, badgeAlphaOffline = 0.65;
+constexpr double textDx = 206, textDy = 38;
+constexpr double badgeDy = 50, badgeAlpha = 0.485, badgeAlphaOffline = 0.65;
 
 // The chest's countdown runs on web time only: a take is allowed once this Play has had a
 // good answer and while the device is online, so that it always starts from a time given.

@@ -9,6 +9,8 @@
 class FreeTreasureChest : public ShopMove {
  public:
   static constexpr double homeX = 360, homeY = 489;
+  // The chest on the left of the card, and the badge that holds the time on its right.
+  static constexpr double chestDx = -240, chestScale = 0.75, badgeDx = 206, badgeScale = 0.8;
   void onDraw(rt::Draw& d) override;
   void onTapRelease() override;
 

@@ -12,6 +12,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "runtime/image_checks.h"
+#include "shop/free_treasure_chest.h"
 
 using namespace painted;
 using rt::Image;
@@ -166,4 +167,20 @@ TEST(PaintedLooks, TheShopsTitlesAreWordsWithoutABacking) {
     for (int x = int(img.width * 0.04); x < int(img.width * 0.05); ++x)
       EXPECT_EQ(img.at(x, y) >> 24, 0u) << info.name << " at " << x;
   }
+}
+
+// The free chest card's name lies between its chest on the left and the badge that holds
+// its time on the right.
+TEST(PaintedLooks, TheFreeChestCardsNameClearsItsChestAndBadge) {
+  registerGameSprites();
+  const SpriteInfo& card = rt::sprites().info(spr_freeChestCard);
+  const SpriteInfo& chest = rt::sprites().info(spr_comboChest);
+  const SpriteInfo& badge = rt::sprites().info(spr_mainUpgradeButton);
+  const double chestRight =
+      card.xorig + FreeTreasureChest::chestDx + (chest.width - chest.xorig) * FreeTreasureChest::chestScale;
+  const double badgeLeft =
+      card.xorig + FreeTreasureChest::badgeDx - badge.xorig * FreeTreasureChest::badgeScale;
+  const Span words = labelSpan(card, false);
+  EXPECT_GT(words.first, chestRight);
+  EXPECT_LT(words.last, badgeLeft);
 }
