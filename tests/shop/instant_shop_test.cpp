@@ -3,6 +3,7 @@
 // sells through the store without closing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/manager/manager_tem.h"
 #include "growth/marketing/marketing_tem.h"
+#include "presentation/sprite_table.h"
+#include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop/instant_shop_buttons.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/packs/purchase_thanks.h"
@@ -150,6 +153,35 @@ TEST(InstantShop, TheFireSaleStandsAboveTheGemPacksUntilItIsBought) {
   s.t.g.step(4);
   EXPECT_EQ(s.t.g.world().first<FireGemSale>(), nullptr);  // it never returns
   EXPECT_EQ(s.gemButtons().size(), 4u);
+}
+
+// Each pack's buy button lies whole on its card, with or without the fire sale above them,
+// and the card's gem stands above its count.
+TEST(InstantShop, EachPacksButtonLiesWholeOnItsCard) {
+  for (bool fireSale : {true, false}) {
+    SCOPED_TRACE(fireSale);
+    ShopGame s;
+    Co().FireGemOfferOn1 = fireSale ? 1 : 0;
+    s.open();
+    s.t.g.step(6);
+    const rt::SpriteInfo& button = rt::sprites().info(spr_instantGemButton);
+    const auto buttons = s.gemButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (const instantShopGemButton* b : buttons) {
+      SCOPED_TRACE(b->idd);
+      const int back = spr_gemCardBack1 + b->idd - 1;
+      const rt::SpriteInfo& k = rt::sprites().info(back);
+      int backs = 0;
+      for (const auto& d : s.t.g.canvas().sprites) {
+        if (d.spr != back || std::abs(d.x - b->x) > 1) continue;
+        ++backs;
+        EXPECT_GE(b->y - button.yorig, d.y - k.yorig * d.ys);
+        EXPECT_LE(b->y + button.height - button.yorig, d.y + (k.height - k.yorig) * d.ys)
+            << "the button hangs over the card's lower edge";
+      }
+      EXPECT_GT(backs, 0);
+    }
+  }
 }
 
 TEST(InstantShop, AGemPackBoughtInItShowsAtOnceAndLeavesItOpen) {

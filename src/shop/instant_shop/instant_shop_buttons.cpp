@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr double gemIconDy = -215, gemsTextDy = -165, priceDy = -16, gemIconScale = 1.6;
+// Gem, count and button stacked within the card, the button whole on its lower part.
+constexpr double gemIconDy = -170, gemsTextDy = -110, priceDy = -16, gemIconScale = 1.6;
 // The banner's title and gems at its left, from its centre; its price at the right.
 constexpr double saleLeftDx = -270, saleTitleDy = -52, saleGemDx = -240, saleGemDy = 30, saleGemsDx = -200,
                  saleGemsDy = 8, salePriceDx = 175;

@@ -15,7 +15,7 @@ class instantShopGemButton : public ShownLater {
   static constexpr int packs = 4;
   static constexpr double buttonDepth = -55;
   static constexpr double leftX = 186, rightX = 534, topY = 540, bottomY = 920, belowFireSale = 105;
-  static constexpr double backAbove = 130;
+  static constexpr double backAbove = 85;
 
   int idd = 1;  // the gem pack, 1..4
 
