@@ -30,9 +30,9 @@ constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
 // The chest stands on the panel's top edge, clear of the title strip below it.
 constexpr double chestAbove = 362, chestScale = 1.0, rewardX = 434, rewardDy = -97, titleX = 360,
                  titleDy = -222;
-constexpr double flashDx = 260, flashDy = 252, shineDx = 207, shineDy = 238, shineReach = 50;
-// The combo row stands on the panel's foot, not out over the dimmed tower.
-constexpr double comboRowDy = 238;
+constexpr double flashDx = 260, flashDy = 232, shineDx = 207, shineDy = 238, shineReach = 50;
+// The combo row lies on the panel, under the video button, not out over the dimmed tower.
+constexpr double comboRowDy = 218;
 constexpr double comboRaysScale = 0.45, comboChestScale = 0.8;
 constexpr double badgeAbove = 63, priceDx = 34, priceDy = -28, gemDx = -60, gemDy = 0;
 
