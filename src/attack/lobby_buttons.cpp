@@ -18,10 +18,8 @@
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 
 namespace {
 
@@ -186,19 +184,19 @@ void FillElectricityButton::onTap() {
   AttackModeTem* l = lobby();
   if (!l || l->State != Focus::Wait) return;
   bump.press();
-  Controller& c = Co();
-  if (c.Diamonds >= GemPrice) {
-    c.ElectricPower = c.ElectricLimit;
-    scr_gemSpend("Electricity Fill, Gems Spend: " + realText(GemPrice));
-    scr_payGems(GemPrice);
-    c.Saving();
-    if (auto* find = rt::world().find<FinalAttackButton>(l->myFindButton)) find->onElectricityRefilled();
+  if (!buyWithGems(GemPrice, [this] { return "Electricity Fill, Gems Spend: " + realText(GemPrice); }))
     return;
-  }
-  auto* shop = rt::world().create<InstantShopTem>(0, 0, 0);
-  shop->placeID = "AttackTem";
-  shop->Par = l->id;
-  l->State = Focus::Busy;
+  if (auto* find = rt::world().find<FinalAttackButton>(l->myFindButton)) find->onElectricityRefilled();
+}
+
+void FillElectricityButton::grantGemPurchase() {
+  Controller& c = Co();
+  c.ElectricPower = c.ElectricLimit;
+}
+
+GemShopHost FillElectricityButton::gemShopHost() {
+  AttackModeTem* l = lobby();
+  return {.place = "AttackTem", .par = l, .holdNow = l};
 }
 
 void FillElectricityButton::onDraw(rt::Draw& d) {

@@ -2,6 +2,7 @@
 // The lobby's find button, which searches for an opponent and can cancel the search, and its
 // refill button, which buys the missing electricity with gems.
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class AttackModeTem;
@@ -36,7 +37,7 @@ class FinalAttackButton : public ShownLater {
   void flash();
 };
 
-class FillElectricityButton : public rt::Instance {
+class FillElectricityButton : public rt::Instance, public GemBuyButton {
  public:
   static constexpr double homeX = 228, homeDepth = -41, idleDy = 217, searchDy = 218;
   static constexpr int firstPriceFrames = 5, priceFrames = 120;
@@ -53,6 +54,10 @@ class FillElectricityButton : public rt::Instance {
 
   double GemPrice = 100;
   tower::PressBump bump;
+
+ private:
+  void grantGemPurchase() override;  // the electricity filled up to its limit
+  GemShopHost gemShopHost() override;
 };
 
 // Whole gems for the electricity missing up to the limit: 1 per 1.5, at least 1.

@@ -13,10 +13,8 @@
 #include "runtime/draw/draw.h"
 #include "runtime/services/platform.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 
 namespace {
 
@@ -61,29 +59,27 @@ void ShieldBuyButton::onTap() {
     showToast<ConnectionErrorUI>();
     return;
   }
-  buyShield();
+  buyWithGems(Price);
 }
 
 // Paid and marked at once and saved; the web clock is asked at once for the time the
 // shield and the cooldown start from.
-void ShieldBuyButton::buyShield() {
-  rt::World& w = rt::world();
+void ShieldBuyButton::grantGemPurchase() {
   Controller& c = Co();
-  if (c.Diamonds < Price) {
-    w.create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->placeID = "ShieldBuyTem";
-    if (auto* shop = w.find<ArtifactsTem>(specialID)) shop->State = Focus::Busy;
-    return;
-  }
   playEffectSound("snd_tapSound");
   playEffectSound("snd_Buying");
-  scr_payGems(Price);
   c.ShieldDaysAddition += shieldKind(idd).days;
   c.CanChangeShieldEndDate = 1;
   c.ShieldBuyIsOnCooldown[idd] = 1;
   c.SetShieldCD[idd] = 1;
   refreshShieldBuyButton();
-  if (DailyMaster* clock = w.first<DailyMaster>()) clock->arm(DailyMaster::pollWebTime, askWebTimeFrames);
-  c.Saving();
+  if (DailyMaster* clock = rt::world().first<DailyMaster>())
+    clock->arm(DailyMaster::pollWebTime, askWebTimeFrames);
+}
+
+// The shop is held by this tap alone, and given back by the instant shop.
+GemShopHost ShieldBuyButton::gemShopHost() {
+  return {.place = "ShieldBuyTem", .holdNow = rt::world().find<ArtifactsTem>(specialID)};
 }
 
 void ShieldBuyButton::onDraw(rt::Draw& d) {

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
-class ShieldBuyButton : public ShownLater {
+class ShieldBuyButton : public ShownLater, public GemBuyButton {
  public:
   static constexpr double rowX = 557, firstDy = -127, rowStep = 183, buttonDepth = -42;
   void onCreate() override;
@@ -25,7 +26,8 @@ class ShieldBuyButton : public ShownLater {
   void onShow() override;
 
  private:
-  void buyShield();
+  void grantGemPurchase() override;  // the shield and its cooldown marked
+  GemShopHost gemShopHost() override;
   tower::PressBump bump;
 };
 

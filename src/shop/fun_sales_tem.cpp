@@ -12,11 +12,9 @@
 #include "presentation/x_button2.h"
 #include "runtime/draw/draw.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/sale_items.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 
 namespace {
 constexpr double titleX = 300, titleY = 150, timeX = 540, timeY = 136;
@@ -97,18 +95,16 @@ void funSaleCard::onTap() {
   Controller& c = Co();
   if (!visible || !window || window->State != Focus::Wait || c.ItemBought[idd] != 0) return;
   bump.press();
-  if (c.Diamonds < TruePrice) {
-    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->placeID = "FunSales";
-    return;
-  }
+  buyWithGems(TruePrice);
+}
+
+void funSaleCard::grantGemPurchase() {
   playEffectSound("snd_Buying");
   playEffectSound("snd_tapSound");
-  scr_payGems(TruePrice);
   grantFunSaleItem();
-  c.ItemBought[idd] = 1;
+  Co().ItemBought[idd] = 1;
   showToast<AllItemsAdded>();
   if (BoostingBoothIcon* icon = rt::world().first<BoostingBoothIcon>()) icon->refreshInventoryTick();
-  c.Saving();
 }
 
 void funSaleCard::grantFunSaleItem() {

@@ -5,6 +5,7 @@
 
 #include "presentation/focus_panel.h"
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class funSalesTem : public FocusPanel {
@@ -28,7 +29,7 @@ class funSalesTem : public FocusPanel {
 
 // One deal, bought by a tap while its window takes taps; its price is fixed when it places
 // itself, so the price shown is the price charged.
-class funSaleCard : public ShownLater {
+class funSaleCard : public ShownLater, public GemBuyButton {
  public:
   static constexpr double columnXs[3] = {140, 360, 580}, rowYs[3] = {335, 615, 895};
   static constexpr double rowDepths[3] = {-41, -42, -43};
@@ -47,6 +48,8 @@ class funSaleCard : public ShownLater {
   double TruePrice = 0;
 
  private:
-  void onShow() override;  // its place in the grid, its item and its price
+  void onShow() override;            // its place in the grid, its item and its price
+  void grantGemPurchase() override;  // the item, and the card marked bought
+  GemShopHost gemShopHost() override { return {.place = "FunSales"}; }
   tower::PressBump bump;
 };

@@ -10,13 +10,11 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/offer_banner_host.h"
 #include "shop/sale_items.h"
 #include "shop/super_sale.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 
 namespace {
 constexpr double itemAbove = 5, titleBelow = 55, badgeDx = 42, badgeDy = 30;
@@ -125,18 +123,8 @@ void SuperSaleBuyButton::onTap() {
   if (!visible || !host || host->State != Focus::Wait) return;
   bump.press();
   playEffectSound("snd_tapSound");
+  if (!buyWithGems(ActualPrice)) return;
   rt::World& w = rt::world();
-  Controller& c = Co();
-  if (c.Diamonds < ActualPrice) {
-    w.create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->Par = host->id;
-    return;
-  }
-  playEffectSound("snd_Buying");
-  scr_payGems(ActualPrice);
-  grantSuperSaleItems();
-  c.SuperSaleSet = 0;
-  scr_superSaleSet();  // the next sale at once, in the battle too
-  c.Saving();
   showToast<AllItemsAdded>();
   if (BoostingBoothIcon* icon = w.first<BoostingBoothIcon>()) icon->refreshInventoryTick();
   if (auto* b = w.find<SuperSaleAd>(banner)) {
@@ -144,6 +132,15 @@ void SuperSaleBuyButton::onTap() {
     b->closePanel();
   }
 }
+
+void SuperSaleBuyButton::grantGemPurchase() {
+  playEffectSound("snd_Buying");
+  grantSuperSaleItems();
+  Co().SuperSaleSet = 0;
+  scr_superSaleSet();  // the next sale at once, in the battle too
+}
+
+GemShopHost SuperSaleBuyButton::gemShopHost() { return {.par = hostOf(placeID)}; }
 
 void SuperSaleBuyButton::grantSuperSaleItems() {
   const std::array<std::string, 3> ids = superSaleItems();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class SuperSaleAd : public ShownLater {
@@ -37,7 +38,7 @@ class SuperSaleAd : public ShownLater {
 
 // The price is taken when the button is made and again when a new sale is drawn under it,
 // so the price shown is always the one charged.
-class SuperSaleBuyButton : public ShownLater {
+class SuperSaleBuyButton : public ShownLater, public GemBuyButton {
  public:
   static constexpr double belowBanner = 122, buttonDepth = -42;
 
@@ -56,5 +57,7 @@ class SuperSaleBuyButton : public ShownLater {
 
  private:
   void onShow() override;
+  void grantGemPurchase() override;  // the items, and the next sale at once
+  GemShopHost gemShopHost() override;
   tower::PressBump bump;
 };

@@ -14,7 +14,6 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_combo_draw.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/offer_banner_host.h"
 #include "shop/shop_chest_cards.h"
 #include "shop/vip_customer_ad.h"
@@ -185,20 +184,17 @@ void ChestBuyIAPButton::onTimer(int slot) {
 void ChestBuyIAPButton::onTap() {
   VipCustomerTem* panel = offerPanel();
   if (!visible || !panel || panel->State != Focus::Wait) return;
-  Controller& c = Co();
-  if (c.Diamonds < price) {
-    auto* shop = rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
-    shop->placeID = "GoldChestTem";
-    panel->State = Focus::Busy;
+  if (!buyWithGems(price,
+                   [this] { return std::string("Chest Bought, Chest Type: ") + chestKindRow(kind).name; }))
     return;
-  }
-  // The gems go in the same save that keeps the chest as being opened.
-  scr_gemSpend(std::string("Chest Bought, Chest Type: ") + chestKindRow(kind).name);
-  scr_payGems(price);
-  openChestNow(kind);
   panel->CreateAChest = 1;
   panel->closePanel();
 }
+
+// Paid first, so the chest's own save that keeps it as being opened keeps the gems gone too.
+void ChestBuyIAPButton::grantGemPurchase() { openChestNow(kind); }
+
+GemShopHost ChestBuyIAPButton::gemShopHost() { return {.place = "GoldChestTem", .holdNow = offerPanel()}; }
 
 void ChestBuyIAPButton::onDraw(rt::Draw& d) {
   if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - badgeAbove});

@@ -9,6 +9,7 @@
 #include "inventory/chests/chest_kind.h"
 #include "presentation/tem_parent.h"
 #include "shop/ad_button_parent.h"
+#include "shop/gem_payment.h"
 
 class VipCustomerTem : public temParent {
  public:
@@ -64,7 +65,7 @@ class VipCustomerButton : public AdButtonParent {
 
 // The panel's gem buy: the chest's gem price, and with enough gems the chest opened at
 // once; with too few the instant gem shop opens over the panel.
-class ChestBuyIAPButton : public rt::Instance {
+class ChestBuyIAPButton : public rt::Instance, public GemBuyButton {
  public:
   void onCreate() override;
   void onTimer(int slot) override;
@@ -77,4 +78,8 @@ class ChestBuyIAPButton : public rt::Instance {
 
   ChestKind kind = ChestKind::Treasure;  // written by the panel at once
   double price = 0;
+
+ private:
+  void grantGemPurchase() override;  // the chest, opened at once
+  GemShopHost gemShopHost() override;
 };

@@ -62,6 +62,8 @@ class Controller : public SoundSwitch,
   // left it; the play screen's money text pulls from that when the count has moved.
   void scr_addMoney(double value, double tier);
   void scr_payMoney(double value, double tier);
+  // Gems out, counted as spent; the balance is not tested here.
+  void scr_payGems(double n);
   struct MoneyChange {
     uint64_t count = 0;
     double value = 0, tier = 0;

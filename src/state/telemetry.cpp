@@ -52,6 +52,8 @@ void scr_shopPath(const std::string& packNumeral) { scr_Anal("GOTYA", "ID " + pa
 
 void scr_gemSpend(const std::string& text) { scr_Anal("Gem Spend:", text); }
 
+void scr_gemTotalSpend(double total) { scr_fireStoreSend("Total Gems Spent", total); }
+
 void scr_fireStoreSend(const std::string& key, const std::string& value) {
   platform().telemetry->cloudSend(Co().UserID, key, value);
 }
@@ -61,13 +63,6 @@ void scr_fireStoreSend(const std::string& key, double value) { scr_fireStoreSend
 void scr_fireBaseSend(const std::string& name) { platform().telemetry->mobileEvent(name); }
 
 void fb_send(const std::string& name) { platform().telemetry->appEvent(name); }
-
-void scr_payGems(double n) {
-  Controller& c = Co();
-  c.Diamonds -= n;
-  c.TotalGemsSpend += n;
-  scr_fireStoreSend("Total Gems Spent", c.TotalGemsSpend);
-}
 
 void scr_Notifications() {
   rt::LocalNotificationService& n = *platform().notifications;

@@ -1,7 +1,7 @@
 #pragma once
 // The wrappers every report goes through, so the version prefix, the user id and the
-// developer switches apply in one place. All sending is fire and forget. Also the one
-// operation that spends gems, since it reports each spend, and the local notifications.
+// developer switches apply in one place. All sending is fire and forget. Also the local
+// notifications.
 #include <string>
 
 // A number as telemetry sends it: whole numbers without decimals.
@@ -16,6 +16,8 @@ void scr_ADPath(double count);
 void scr_BattlePath(double count);
 void scr_shopPath(const std::string& packNumeral);  // the pack's number as a Roman numeral
 void scr_gemSpend(const std::string& text);
+// The gems spent in all, as the field "Total Gems Spent".
+void scr_gemTotalSpend(double total);
 // A per-user log hook; it sends nothing.
 inline void scr_userAnal(const std::string&) {}
 
@@ -26,9 +28,6 @@ void scr_fireStoreSend(const std::string& key, double value);
 void scr_fireBaseSend(const std::string& name);
 // A named app event.
 void fb_send(const std::string& name);
-
-// Spends n gems without testing the balance (callers test Diamonds first and save after).
-void scr_payGems(double n);
 
 // Cancels the pending notifications other than the daily reward's and schedules the three
 // "come back" notifications 2 hours, 1 day and 2 days from now.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_harness.h"
+#include "shop/gem_payment.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 
@@ -37,7 +38,7 @@ TEST(Telemetry, WindowsWritesAnalyticsToTheDeveloperLog) {
 TEST(Telemetry, PayingGemsCountsAndReportsTheSpend) {
   GameHarness g;
   g.boot();
-  scr_payGems(50);
+  spendGems(50);
   EXPECT_EQ(Co().Diamonds, 450);
   EXPECT_EQ(Co().TotalGemsSpend, 50);
   EXPECT_EQ(g.telemetry().calls.back(), "cloud|" + Co().UserID + "|Total Gems Spent|50");

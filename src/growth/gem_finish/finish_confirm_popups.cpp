@@ -104,18 +104,15 @@ void FinishConfirmButton::onTap() {
   const FinishGemButton* gems = p->gemButton();
   if (!gems) return;  // the countdown has just ended; the popup is on its way out
   bump_.press();
-  Controller& c = Co();
   const double price = gems->Price;
-  if (c.Diamonds >= price && canFinish()) {
-    playEffectSound("snd_Buying");
-    scr_payGems(price);
-    scr_gemSpend(spendReport(price));
-    finishNow();
-    c.Saving();
-    p->closePanel();
-    return;
-  }
-  if (c.Diamonds < price) w.create<InstantShopTem>(x, y, InstantShopTem::shopDepth);
+  if (Co().Diamonds >= price && !canFinish()) return;
+  // The report names the floor or the renovation as it stood before the finish.
+  if (buyWithGems(price, [report = spendReport(price)] { return report; })) p->closePanel();
+}
+
+void FinishConfirmButton::grantGemPurchase() {
+  playEffectSound("snd_Buying");
+  finishNow();
 }
 
 bool BuildFloorGemsConfirm::canFinish() const { return rt::world().first<BuildingDraw>() != nullptr; }

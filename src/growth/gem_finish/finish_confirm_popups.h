@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/tem_parent.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 namespace rt {
@@ -49,7 +50,7 @@ class ConfirmPurchaseBuildPrestige : public FinishConfirmPopup {
   ConfirmPurchaseBuildPrestige();
 };
 
-class FinishConfirmButton : public rt::Instance {
+class FinishConfirmButton : public rt::Instance, public GemBuyButton {
  public:
   static constexpr double buttonDepth = -41;
   void onCreate() override;
@@ -65,6 +66,8 @@ class FinishConfirmButton : public rt::Instance {
   virtual std::string spendReport(double price) const = 0;
 
  private:
+  void grantGemPurchase() override;
+  GemShopHost gemShopHost() override { return {}; }
   tower::PressBump bump_;
 };
 

@@ -9,12 +9,10 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "state/manager_ladder.h"
-#include "state/telemetry.h"
 #include "tower/offline/idle_manager.h"
 #include "tower/play/vegas.h"
 
@@ -129,24 +127,27 @@ void managerBuyButton::onTap() {
   ManagerTem* tem = w.find<ManagerTem>(panel);
   if (!visible || !tem || tem->State != Focus::Wait) return;
   bump.press();
+  buyWithGems(Price);
+}
+
+// Paid at the price shown, which then moves on to the next level's.
+void managerBuyButton::grantGemPurchase() {
+  rt::World& w = rt::world();
   Controller& c = Co();
-  if (!(c.Diamonds >= Price)) {
-    w.create<InstantShopTem>(0, 0, 0)->placeID = "Manager";
-    tem->State = Focus::Busy;
-    return;
-  }
   const int level = managerLevel() + 1;
   c.GeneralManagerLv = level;
   c.GeneralManagerOfflineTime += managerStepHours(level - 1);
-  tem->refreshManagerTexts();
-  scr_payGems(Price);
+  if (ManagerTem* tem = w.find<ManagerTem>(panel)) tem->refreshManagerTexts();
   refreshPrice();
   // The report shows the new limit; the time away it capped and its pay stay as they were.
   w.forEach<IdleManager>([&](IdleManager& r) {
     if (auto* hire = w.find<ManagerHireButton>(r.myHireButton)) hire->refreshHireButton();
     r.computeIdleEarnings();
   });
-  c.Saving();
+}
+
+GemShopHost managerBuyButton::gemShopHost() {
+  return {.place = "Manager", .holdNow = rt::world().find<ManagerTem>(panel)};
 }
 
 void managerBuyButton::onDraw(rt::Draw& d) {

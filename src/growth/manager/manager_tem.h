@@ -6,6 +6,7 @@
 
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class ManagerTem : public temParent {
@@ -31,7 +32,7 @@ class ManagerTem : public temParent {
 };
 
 // The panel's gem button: buys the next manager level at the price it shows.
-class managerBuyButton : public ShownLater {
+class managerBuyButton : public ShownLater, public GemBuyButton {
  public:
   static constexpr double homeX = 360, homeY = 1199, homeDepth = -43;
 
@@ -49,4 +50,6 @@ class managerBuyButton : public ShownLater {
 
  private:
   void onShow() override { refreshPrice(); }
+  void grantGemPurchase() override;  // the next manager level
+  GemShopHost gemShopHost() override;
 };

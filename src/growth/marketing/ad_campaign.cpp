@@ -12,11 +12,9 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/ad_manager.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 
 void AdCampaignIcons::onCreate() {
   depth = iconDepth;
@@ -69,28 +67,25 @@ void AdCampaignButton::priceCampaign() { myPrice = campaignPrice(Co().PremiumCam
 void AdCampaignButton::onTap() {
   if (!visible || !marketingPanelWaits()) return;
   bump_.press();
-  Controller& c = Co();
-  if (c.Diamonds < myPrice)
-    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
-  else if (c.PremiumCampaignOn != 1)
-    launch();
+  // A running campaign takes no second one; short of gems the shop opens all the same.
+  if (Co().Diamonds >= myPrice && Co().PremiumCampaignOn == 1) return;
+  buyWithGems(myPrice, [] {
+    return "Bought Ad Campaign, ID: " + std::to_string(campaignIndex(Co().PremiumCampaignType));
+  });
 }
 
-void AdCampaignButton::launch() {
+void AdCampaignButton::grantGemPurchase() {
   Controller& c = Co();
   rt::World& w = rt::world();
   addScreenShake(1.2);
   countTowardAchievement(c.AdCampaignsLaunched, 1);
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
-  scr_payGems(myPrice);
   c.PremiumCampaignOn = 1;
   c.PremiumCampaignBonus = campaignKind(c.PremiumCampaignType).bonus;
-  scr_gemSpend("Bought Ad Campaign, ID: " + std::to_string(campaignIndex(c.PremiumCampaignType)));
   w.create<CampaignAdDraw>(0, 0, 0);
   if (AdManager* m = w.first<AdManager>()) m->arm(AdManager::tickPremiumCampaign, AdManager::secondFrames);
   if (MarketingTem* panel = marketingPanel()) panel->refreshGuestRate();
-  c.Saving();
 }
 
 void AdCampaignButton::onDraw(rt::Draw& d) {

@@ -2,6 +2,7 @@
 // The premium campaign controls of the marketing panel: the four choice icons and the
 // launch button.
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class AdCampaignIcons : public ShownLater {
@@ -18,7 +19,7 @@ class AdCampaignIcons : public ShownLater {
   void onShow() override;
 };
 
-class AdCampaignButton : public ShownLater {
+class AdCampaignButton : public ShownLater, public GemBuyButton {
  public:
   void onCreate() override;
   void onStep() override;
@@ -32,6 +33,7 @@ class AdCampaignButton : public ShownLater {
 
  private:
   void onShow() override;
-  void launch();
+  void grantGemPurchase() override;  // the campaign launched
+  GemShopHost gemShopHost() override { return {}; }
   tower::PressBump bump_;
 };

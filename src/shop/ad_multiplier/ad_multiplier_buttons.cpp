@@ -13,7 +13,6 @@
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -94,22 +93,25 @@ void goldAdMultiplierButton::onTimer(int slot) {
 void goldAdMultiplierButton::onTap() {
   threeTimesTem* panel = rt::world().first<threeTimesTem>();
   if (!panel || panel->State != Focus::Wait) return;
-  if (Co().Diamonds < Price) {
-    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth)->Par = panel->id;
-    panel->State = Focus::Busy;
-    return;
-  }
+  buyWithGems(Price);
+}
+
+// Only a tap that pays presses the button.
+void goldAdMultiplierButton::grantGemPurchase() {
   bump.press();
   playEffectSound("snd_Buying");
   playEffectSound("snd_tapSound");
-  scr_payGems(Price);
   buyAdMultiplierStep();
+}
+
+GemShopHost goldAdMultiplierButton::gemShopHost() {
+  threeTimesTem* panel = rt::world().first<threeTimesTem>();
+  return {.par = panel, .holdNow = panel};
 }
 
 void goldAdMultiplierButton::buyAdMultiplierStep() {
   takeAdMultiplierStep(AdStepPaidBy::gems);
   refreshIcons();
-  Co().Saving();
 }
 
 void goldAdMultiplierButton::onDraw(rt::Draw& d) {

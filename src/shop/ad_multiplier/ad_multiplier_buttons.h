@@ -2,6 +2,7 @@
 // The multiplier panel's two ways up the ladder: a video, or gems once a step was ever
 // taken.
 #include "shop/ad_button_parent.h"
+#include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class watchAdButton : public AdButtonParent {
@@ -23,7 +24,7 @@ class watchAdButton : public AdButtonParent {
   static void countMultiplierVideo();
 };
 
-class goldAdMultiplierButton : public rt::Instance {
+class goldAdMultiplierButton : public rt::Instance, public GemBuyButton {
  public:
   static constexpr double homeX = 175, belowPanel = 111, goldCardLower = 10;
   static constexpr double price = 50;  // half while the gold credit card runs
@@ -34,7 +35,7 @@ class goldAdMultiplierButton : public rt::Instance {
   // While the panel is Wait: with the gems, pays and steps; with too few, the instant gem
   // shop over the panel.
   void onTap() override;
-  // The step for gems: no video counted, nothing toward the combo; saved.
+  // The step for gems: no video counted, nothing toward the combo.
   void buyAdMultiplierStep();
 
   enum Timer { show = 0 };
@@ -42,5 +43,7 @@ class goldAdMultiplierButton : public rt::Instance {
   double Price = price;
 
  private:
+  void grantGemPurchase() override;
+  GemShopHost gemShopHost() override;
   tower::PressBump bump;
 };

@@ -6,6 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "shop/gem_payment.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -56,8 +57,8 @@ void ascesionPayButton::onTimer(int slot) { timing.onTimer(*this, slot); }
 
 void ascesionPayButton::onTap() {
   if (!timing.press()) return;
-  if (Co().Diamonds < ascensionGemPrice) return;
-  scr_payGems(ascensionGemPrice);
+  if (Co().Diamonds < ascensionGemPrice) return;  // short of gems it does nothing, no shop
+  spendGems(ascensionGemPrice);
   scr_ascesionReward();
 }
 

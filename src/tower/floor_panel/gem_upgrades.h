@@ -3,6 +3,7 @@
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
 #include "presentation/shown_later.h"
+#include "shop/gem_payment.h"
 #include "shop/gem_price.h"
 #include "tower/common/press_bump.h"
 
@@ -24,7 +25,7 @@ void epicServeStep(int f);
 
 // One gem-upgrade button of the gems tab. The panel creates it and writes idd, ButtonId
 // and, during the guided walk, EpicUpTutorial = 1 on the income button.
-class trueUpgradesButton : public ShownLater {
+class trueUpgradesButton : public ShownLater, public GemBuyButton {
  public:
   void onCreate() override;
   void onStep() override;
@@ -46,6 +47,8 @@ class trueUpgradesButton : public ShownLater {
   tower::PressBump bump_;
   void onShow() override;
   EpicButtonKind kind() const { return ButtonId == 2 ? EpicButtonKind::serve : EpicButtonKind::money; }
-  void buy();
+  void grantGemPurchase() override;  // the kind's step
+  GemShopHost gemShopHost() override { return {}; }
+  std::string spendReport() const;  // with the level the step reached
   void takeFreeWalkStep();
 };

@@ -8,10 +8,8 @@
 #include "presentation/tutorial_dark.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 #include "tower/floor_panel/gem_upgrades.h"
 #include "tower/floor_panel/upgrade_tem.h"
 #include "tower/play/tower_geometry.h"
@@ -61,27 +59,25 @@ void trueUpgradesButton::onTap() {
   if (!panel || panel->State != Focus::Wait || Maxed == 1) return;
   bump_.press();
   refreshEpicButton();
-  if (canBuy == 1)
-    buy();
-  else if (Maxed == 0)
-    rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
+  if (Maxed == 1) return;
+  if (buyWithGems(epicPrice(kind(), idd), [this] { return spendReport(); })) refreshEpicButtons();
 }
 
-void trueUpgradesButton::buy() {
+void trueUpgradesButton::grantGemPurchase() {
   playEffectSound("snd_tapSound");
   playEffectSound("snd_coinCashInc");
-  Controller& c = Co();
-  scr_payGems(epicPrice(kind(), idd));
-  const std::string floor = "(Floor " + std::to_string(idd) + ") (After Epic LV Upgrade:";
-  if (kind() == EpicButtonKind::money) {
+  if (kind() == EpicButtonKind::money)
     epicMoneyStep(idd);
-    scr_gemSpend("Upgraded Epicly " + floor + realText(c.epicUpgradesLevel[h][idd]));
-  } else {
+  else
     epicServeStep(idd);
-    scr_gemSpend("Upgraded EpicServe " + floor + realText(c.EpicServeLevel[h][idd]));
-  }
-  c.Saving();
-  refreshEpicButtons();
+}
+
+std::string trueUpgradesButton::spendReport() const {
+  const Controller& c = Co();
+  const std::string floor = "(Floor " + std::to_string(idd) + ") (After Epic LV Upgrade:";
+  if (kind() == EpicButtonKind::money)
+    return "Upgraded Epicly " + floor + realText(c.epicUpgradesLevel[h][idd]);
+  return "Upgraded EpicServe " + floor + realText(c.EpicServeLevel[h][idd]);
 }
 
 void trueUpgradesButton::takeFreeWalkStep() {

@@ -7,10 +7,8 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/gem_price.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
-#include "state/telemetry.h"
 #include "tower/offline/idle_manager.h"
 
 namespace {
@@ -30,18 +28,17 @@ void TripleIdleButton::onTap() {
   IdleManager* report = rt::world().first<IdleManager>();
   if (!report || report->State != Focus::Wait) return;
   bump.press();
-  Controller& c = Co();
-  if (c.Diamonds >= Price) {
-    scr_gemSpend("(" + realText(Price) + " Gems) 10x Idle Profits");
-    report->addReportEarnings(boostShare);
-    scr_payGems(Price);
-    c.Saving();
-    report->IncomeBoosted = 1;
-    report->collectIdleMoney();
-    return;
-  }
-  report->State = Focus::Busy;
-  rt::world().create<InstantShopTem>(0, 0, 0)->placeID = "Idle";
+  if (!buyWithGems(Price, [this] { return "(" + realText(Price) + " Gems) 10x Idle Profits"; })) return;
+  report->IncomeBoosted = 1;
+  report->collectIdleMoney();
+}
+
+void TripleIdleButton::grantGemPurchase() {
+  if (IdleManager* report = rt::world().first<IdleManager>()) report->addReportEarnings(boostShare);
+}
+
+GemShopHost TripleIdleButton::gemShopHost() {
+  return {.place = "Idle", .holdNow = rt::world().first<IdleManager>()};
 }
 
 // The button says what it does and what it costs: ten times the earnings, for a gem price.
