@@ -196,7 +196,7 @@ void FillElectricityButton::grantGemPurchase() {
 
 GemShopHost FillElectricityButton::gemShopHost() {
   AttackModeTem* l = lobby();
-  return {.place = "AttackTem", .par = l, .holdNow = l};
+  return {.place = InstantShopPlace::attackLobby, .par = l, .holdNow = l};
 }
 
 void FillElectricityButton::onDraw(rt::Draw& d) {

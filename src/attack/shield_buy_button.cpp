@@ -79,7 +79,7 @@ void ShieldBuyButton::grantGemPurchase() {
 
 // The shop is held by this tap alone, and given back by the instant shop.
 GemShopHost ShieldBuyButton::gemShopHost() {
-  return {.place = "ShieldBuyTem", .holdNow = rt::world().find<ArtifactsTem>(specialID)};
+  return {.place = InstantShopPlace::shieldBuy, .holdNow = rt::world().find<ArtifactsTem>(specialID)};
 }
 
 void ShieldBuyButton::onDraw(rt::Draw& d) {

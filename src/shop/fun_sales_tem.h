@@ -50,6 +50,6 @@ class funSaleCard : public ShownLater, public GemBuyButton {
  private:
   void onShow() override;            // its place in the grid, its item and its price
   void grantGemPurchase() override;  // the item, and the card marked bought
-  GemShopHost gemShopHost() override { return {.place = "FunSales"}; }
+  GemShopHost gemShopHost() override { return {.place = InstantShopPlace::funSales}; }
   tower::PressBump bump;
 };

@@ -2,7 +2,6 @@
 
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
-#include "shop/instant_shop/instant_shop_tem.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 
@@ -18,7 +17,7 @@ bool payGems(double price, const GemSpendReason& reason, const GemShopHost& host
   // Written so that a price that is no number is never paid.
   if (!(c.Diamonds >= price)) {
     auto* shop = rt::world().create<InstantShopTem>(0, 0, InstantShopTem::shopDepth);
-    shop->placeID = std::string(host.place);
+    shop->placeID = host.place;
     if (host.par) shop->Par = host.par->id;
     if (host.holdNow) host.holdNow->State = Focus::Busy;
     return false;

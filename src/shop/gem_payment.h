@@ -4,14 +4,13 @@
 // a closed game never loses the purchase or pays it twice.
 #include <functional>
 #include <string>
-#include <string_view>
 
-class FocusPanel;
+#include "shop/instant_shop/instant_shop_tem.h"
 
 // How the instant gem shop stands over the screen that asked the price.
 struct GemShopHost {
-  std::string_view place = {};    // the shop's placeID, for a host it finds by name
-  FocusPanel* par = nullptr;      // the shop's Par, the host panel itself
+  InstantShopPlace place = InstantShopPlace::none;  // the shop's placeID, for a host it finds by name
+  FocusPanel* par = nullptr;                        // the shop's Par, the host panel itself
   FocusPanel* holdNow = nullptr;  // held Busy from the tap on, not only once the shop stands
 };
 

@@ -194,7 +194,9 @@ void ChestBuyIAPButton::onTap() {
 // Paid first, so the chest's own save that keeps it as being opened keeps the gems gone too.
 void ChestBuyIAPButton::grantGemPurchase() { openChestNow(kind); }
 
-GemShopHost ChestBuyIAPButton::gemShopHost() { return {.place = "GoldChestTem", .holdNow = offerPanel()}; }
+GemShopHost ChestBuyIAPButton::gemShopHost() {
+  return {.place = InstantShopPlace::goldChest, .holdNow = offerPanel()};
+}
 
 void ChestBuyIAPButton::onDraw(rt::Draw& d) {
   if (Co().GoldCreditCardOn == 1) d.sprite(spr_creditCardDiscountBlackUI, 0, {x, y - badgeAbove});

@@ -244,7 +244,7 @@ TEST_F(Lobby, TooFewGemsOpenTheInstantShopWhichGivesTheFocusBack) {
   t.g.tap(refill()->x, refill()->y);
   InstantShopTem* shop = t.g.world().first<InstantShopTem>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->placeID, "AttackTem");
+  EXPECT_EQ(shop->placeID, InstantShopPlace::attackLobby);
   EXPECT_EQ(lobby()->State, Focus::Busy);
   EXPECT_EQ(Co().ElectricPower, 10);
   EXPECT_EQ(Co().Diamonds, 5);

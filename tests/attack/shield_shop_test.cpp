@@ -102,7 +102,7 @@ TEST(ShieldShop, TooFewGemsOpenTheGemShopAndTheShopGetsItsFocusBack) {
   s.tapRow(2);
   auto* gems = s.w.g.world().first<InstantShopTem>();
   ASSERT_NE(gems, nullptr);
-  EXPECT_EQ(gems->placeID, "ShieldBuyTem");
+  EXPECT_EQ(gems->placeID, InstantShopPlace::shieldBuy);
   EXPECT_EQ(s.shop()->State, Focus::Busy);
   EXPECT_EQ(c.Diamonds, 250);
   EXPECT_EQ(c.ShieldDaysAddition, 0);

@@ -156,7 +156,7 @@ TEST_F(ManagerPanel, TooFewGemsOpenTheInstantShopWhichHandsTheFocusBack) {
   t.g.tap(buyX, buyY);
   InstantShopTem* shop = t.g.world().first<InstantShopTem>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->placeID, "Manager");
+  EXPECT_EQ(shop->placeID, InstantShopPlace::manager);
   EXPECT_EQ(p.State, Focus::Busy);
   EXPECT_EQ(Co().Diamonds, 798);
   EXPECT_EQ(Co().GeneralManagerLv, 0);

@@ -228,7 +228,7 @@ TEST_F(FunSaleWindow, TooFewGemsOpenTheInstantShopOverTheWindow) {
   tapCard(3);
   const InstantShopTem* shop = a.first<InstantShopTem>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->placeID, "FunSales");
+  EXPECT_EQ(shop->placeID, InstantShopPlace::funSales);
   g().step(3);
   EXPECT_EQ(window()->State, Focus::Busy);
   EXPECT_EQ(Co().Diamonds, 100);

@@ -33,7 +33,7 @@ class ShopGame {
     t.g.step(30);
   }
   InstantShopTem* shop() { return t.g.world().first<InstantShopTem>(); }
-  InstantShopTem& open(const std::string& place = "") {
+  InstantShopTem& open(InstantShopPlace place = InstantShopPlace::none) {
     InstantShopTem* s = t.g.world().create<InstantShopTem>(0, 0, 0);
     s->placeID = place;
     return *s;
@@ -50,7 +50,7 @@ class ShopGame {
 // Each host as its caller leaves it: made and given time to stand, with the shop's place.
 struct HostCase {
   const char* name;
-  const char* place;
+  InstantShopPlace place;
   std::function<FocusPanel*(rt::World&)> make;
 };
 
@@ -60,15 +60,15 @@ std::function<FocusPanel*(rt::World&)> made(double x = 360, double y = 640, doub
 }
 
 const HostCase hostCases[] = {
-    {"FloorPanel", "", made<UpgradeTem>(0, UpgradeTem::hiddenY, UpgradeTem::depthOpen)},
-    {"MarketingPanel", "", made<MarketingTem>(360, 640, MarketingTem::panelDepth)},
-    {"BuildWindow", "", made<buildWindow>(360, 640, buildWindow::windowDepth)},
-    {"ConstructionFinishPopup", "", made<ConfirmPurchaseBuildFloor>()},
-    {"RenovationFinishPopup", "", made<ConfirmPurchaseBuildPrestige>()},
-    {"ShopWindow", "", made<shopTem>()},
-    {"ManagerPanel", "Manager",
+    {"FloorPanel", InstantShopPlace::none, made<UpgradeTem>(0, UpgradeTem::hiddenY, UpgradeTem::depthOpen)},
+    {"MarketingPanel", InstantShopPlace::none, made<MarketingTem>(360, 640, MarketingTem::panelDepth)},
+    {"BuildWindow", InstantShopPlace::none, made<buildWindow>(360, 640, buildWindow::windowDepth)},
+    {"ConstructionFinishPopup", InstantShopPlace::none, made<ConfirmPurchaseBuildFloor>()},
+    {"RenovationFinishPopup", InstantShopPlace::none, made<ConfirmPurchaseBuildPrestige>()},
+    {"ShopWindow", InstantShopPlace::none, made<shopTem>()},
+    {"ManagerPanel", InstantShopPlace::manager,
      made<ManagerTem>(ManagerTem::homeX, ManagerTem::homeY, ManagerTem::homeDepth)},
-    {"OfflineReport", "Idle", made<IdleManager>()},
+    {"OfflineReport", InstantShopPlace::idle, made<IdleManager>()},
 };
 
 class InstantShopHost : public ::testing::TestWithParam<HostCase> {};
@@ -111,7 +111,7 @@ TEST(InstantShop, APanelGivenAsParIsHeldAndGivenBack) {
 TEST(InstantShop, WithNoHostItHoldsThePlayScreenAndResumesItThirtyFramesAfterClosing) {
   ShopGame s;
   ASSERT_EQ(s.t.screen().State, Focus::Wait);
-  s.open("Unknown");
+  s.open(InstantShopPlace::manager);  // a place whose panel is not open
   s.t.g.step(2);
   EXPECT_EQ(s.t.screen().State, Focus::Busy);
   s.close();

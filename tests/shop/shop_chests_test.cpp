@@ -177,7 +177,7 @@ TEST(ChestOffer, TooFewGemsOpenTheInstantShopAndBuyNothing) {
   EXPECT_EQ(tab.first<SoloChestOpening>(), nullptr);
   InstantShopTem* shop = tab.first<InstantShopTem>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->placeID, "GoldChestTem");
+  EXPECT_EQ(shop->placeID, InstantShopPlace::goldChest);
   EXPECT_EQ(panel->State, Focus::Busy);
   tab.w.g.step(10);
   tab.w.g.tap(InstantShopTem::closeX, InstantShopTem::closeY);

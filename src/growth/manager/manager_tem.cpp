@@ -147,7 +147,7 @@ void managerBuyButton::grantGemPurchase() {
 }
 
 GemShopHost managerBuyButton::gemShopHost() {
-  return {.place = "Manager", .holdNow = rt::world().find<ManagerTem>(panel)};
+  return {.place = InstantShopPlace::manager, .holdNow = rt::world().find<ManagerTem>(panel)};
 }
 
 void managerBuyButton::onDraw(rt::Draw& d) {

@@ -1,7 +1,5 @@
 #include "shop/instant_shop/instant_shop_hosts.h"
 
-#include <string_view>
-
 #include "attack/artifacts_tem.h"
 #include "growth/building/build_window.h"
 #include "growth/gem_finish/finish_confirm_popups.h"
@@ -41,14 +39,16 @@ constexpr bool (*byExistence[])(const HostFn&) = {
 
 // Named by the caller's placeID. A host its caller holds itself is only given back.
 struct PlaceHost {
-  std::string_view place;
+  InstantShopPlace place;
   bool (*each)(const HostFn&);
   bool heldByShop;
 };
 constexpr PlaceHost byPlace[] = {
-    {"Idle", eachOf<IdleManager>, true},           {"Manager", eachOf<ManagerTem>, true},
-    {"ShieldBuyTem", eachOf<ArtifactsTem>, false}, {"GoldChestTem", eachOf<VipCustomerTem>, true},
-    {"FunSales", eachOf<funSalesTem>, true},
+    {InstantShopPlace::idle, eachOf<IdleManager>, true},
+    {InstantShopPlace::manager, eachOf<ManagerTem>, true},
+    {InstantShopPlace::shieldBuy, eachOf<ArtifactsTem>, false},
+    {InstantShopPlace::goldChest, eachOf<VipCustomerTem>, true},
+    {InstantShopPlace::funSales, eachOf<funSalesTem>, true},
 };
 
 }  // namespace

@@ -4,9 +4,10 @@
 // its hosts Busy (the panels found by their existence, the one its placeID names, or Par);
 // closed, it gives each of them back 30 frames later, or the play screen when none applied.
 // A purchase made in it leaves it open.
-#include <string>
-
 #include "presentation/focus_panel.h"
+
+// The screen that opened the shop, for the hosts it finds by name.
+enum class InstantShopPlace { none, idle, manager, attackLobby, goldChest, funSales, shieldBuy };
 
 class InstantShopTem : public FocusPanel {
  public:
@@ -29,8 +30,8 @@ class InstantShopTem : public FocusPanel {
   static constexpr double closeX = 660, closeY = 170, headingX = 325, headingY = 175;
   static constexpr double veilStep = 0.085;
 
-  std::string placeID;                  // InstantShopPlace: the caller's screen, written at once
-  rt::InstanceId Par = rt::noInstance;  // or the host panel itself
+  InstantShopPlace placeID = InstantShopPlace::none;  // the caller's screen, written at once
+  rt::InstanceId Par = rt::noInstance;                // or the host panel itself
   rt::InstanceId myXButton = rt::noInstance;
   double DarkAlpha = 0;
 

@@ -38,7 +38,7 @@ void TripleIdleButton::grantGemPurchase() {
 }
 
 GemShopHost TripleIdleButton::gemShopHost() {
-  return {.place = "Idle", .holdNow = rt::world().first<IdleManager>()};
+  return {.place = InstantShopPlace::idle, .holdNow = rt::world().first<IdleManager>()};
 }
 
 // The button says what it does and what it costs: ten times the earnings, for a gem price.

@@ -603,7 +603,7 @@ TEST_F(OfflineReport, TooFewGemsOpenTheInstantShopAndKeepTheReport) {
   IdleManager& r = open(3600, [](Controller& c) { c.Diamonds = 99; });
   t.g.tap(485, 570);
   ASSERT_NE(t.g.world().first<InstantShopTem>(), nullptr);
-  EXPECT_EQ(t.g.world().first<InstantShopTem>()->placeID, "Idle");
+  EXPECT_EQ(t.g.world().first<InstantShopTem>()->placeID, InstantShopPlace::idle);
   EXPECT_EQ(r.State, Focus::Busy);
   t.g.tap(485, 570);  // a busy report opens no second shop
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 1);
