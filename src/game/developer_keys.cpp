@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -150,7 +151,12 @@ void DeveloperKeys::onKeyPress(Controller& c, int key) {
       return;
     }
   for (const ActionKey& a : actionKeys)
-    if (a.key == key) return a.act(c);
+    if (a.key == key) {
+      a.act(c);
+      // Says the key was taken, for whoever drives the window from outside.
+      std::fprintf(stderr, "developer key %c\n", a.key);
+      return;
+    }
 }
 
 void DeveloperKeys::onDialogReply(Controller& c, const rt::DialogReply& r) {

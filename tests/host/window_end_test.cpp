@@ -108,14 +108,15 @@ TEST_P(WindowEnd, SavesTheLastChangeAndExitsWithItsStatus) {
     for (int i = 0; i < 1500 && fs::last_write_time(save) == first; ++i) usleep(10000);
     ASSERT_NE(textOf(save).find("\nEnemyPowerMultiplier=0\n"), std::string::npos);
     other.pressKey("h");
-    usleep(1500000);  // a frame or more takes the key
+    for (int i = 0; i < 2000 && textOf(log).find("developer key H") == std::string::npos; ++i) usleep(10000);
+    ASSERT_NE(textOf(log).find("developer key H"), std::string::npos) << textOf(log);
     if (c.ending == Ending::closeRequest) other.askToClose();
     if (c.ending == Ending::windowDestroyed) other.destroyWindow();
   }
   if (c.ending == Ending::lostDisplay) display.kill();
 
   EXPECT_EQ(game.end(), c.status) << textOf(log);
-  EXPECT_NE(textOf(data / "EX1.ini").find("\nEnemyPowerMultiplier=100\n"), std::string::npos);
+  EXPECT_NE(textOf(data / "EX1.ini").find("\nEnemyPowerMultiplier=100\n"), std::string::npos) << textOf(log);
   const std::string out = textOf(log);
   if (*c.message) {
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
