@@ -126,7 +126,10 @@ void World::eachActive(F&& fn) {
   const size_t n = instances_.size();
   for (size_t i = 0; i < n; ++i) {
     Instance* p = instances_[i].get();
-    if (!p->dead_ && p->bornFrame_ < frame_) fn(*p);
+    if (!p->dead_ && p->bornFrame_ < frame_) {
+      fn(*p);
+      runEvents();
+    }
   }
 }
 
@@ -134,11 +137,15 @@ template <class F>
 void World::eachFingerTarget(F&& fn) {
   Instance* owner = find(fingerOwner_);
   if (!owner) return eachActive(fn);
-  if (owner->bornFrame_ < frame_) fn(*owner);
+  if (owner->bornFrame_ < frame_) {
+    fn(*owner);
+    runEvents();
+  }
 }
 
 void World::step() {
   currentWorld = this;
+  stepping_ = true;
   ++frame_;
   runTimers();
   runInput();
@@ -148,6 +155,7 @@ void World::step() {
   particles_.update();
   drawFrame();
   finishFrame();
+  stepping_ = false;
 }
 
 void World::runTimers() {
@@ -311,23 +319,42 @@ void World::runReplies() {
     std::lock_guard<std::mutex> lock(postMutex_);
     jobs.swap(posted_);
   }
-  for (auto& job : jobs) job(*this);
+  for (auto& job : jobs) {
+    job(*this);
+    runEvents();
+  }
+}
+
+void World::runEvents() {
+  if (events_.pending()) events_.deliver([this](InstanceId owner) { return exists(owner); });
 }
 
 void World::broadcastWebReply(const WebReply& r) {
-  forEach<Instance>([&](Instance& in) { in.onWebReply(r); });
+  forEach<Instance>([&](Instance& in) {
+    in.onWebReply(r);
+    runEvents();
+  });
 }
 
 void World::broadcastDialogReply(const DialogReply& r) {
-  forEach<Instance>([&](Instance& in) { in.onDialogReply(r); });
+  forEach<Instance>([&](Instance& in) {
+    in.onDialogReply(r);
+    runEvents();
+  });
 }
 
 void World::broadcastAdReply(const AdReply& r) {
-  forEach<Instance>([&](Instance& in) { in.onAdReply(r); });
+  forEach<Instance>([&](Instance& in) {
+    in.onAdReply(r);
+    runEvents();
+  });
 }
 
 void World::broadcastPurchaseReply(const PurchaseReply& r) {
-  forEach<Instance>([&](Instance& in) { in.onPurchaseReply(r); });
+  forEach<Instance>([&](Instance& in) {
+    in.onPurchaseReply(r);
+    runEvents();
+  });
 }
 
 void World::drawFrame() {
@@ -367,6 +394,7 @@ void World::sweepDead() {
     for (int k : books_[size_t(p->kind_)].answers) books_[size_t(k)].sweep = true;
   }
   if (!any) return;
+  events_.dropSubscribers([this](InstanceId owner) { return byId_.contains(owner); });
   // The kind lists let go first: they read the flags of instances about to be freed.
   for (int k : asked_) {
     KindBook& book = books_[size_t(k)];
@@ -392,6 +420,7 @@ void World::finishFrame() {
 void World::beginNewRun() {
   for (auto& p : instances_) p->dead_ = true;
   sweepDead();
+  events_.clear();
   particles_ = freshParticles(platform_.random.get());
   draw_ = Draw(*canvas_);
   view_.shakeX = view_.shakeY = 0;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/core/game_events.h"
 #include "runtime/core/instance.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
@@ -54,8 +55,8 @@ class World {
   void restartGame();
   const std::string& sceneName() const { return scene_; }
 
-  // One frame: timers, input, step, motion and animation, replies, particles,
-  // drawing, pending scene change.
+  // One frame: timers, input, step, motion and animation, replies, particles, drawing,
+  // pending scene change.
   void step();
   long frame() const { return frame_; }
   double frameRate() const { return frameRate_; }
@@ -151,6 +152,21 @@ class World {
   void broadcastAdReply(const AdReply& r);
   void broadcastPurchaseReply(const PurchaseReply& r);
 
+  // Events: emit queues one; when the handler that emitted it returns (a timer, input,
+  // step, motion or reply handler of the frame), the queue goes to the subscribers of each
+  // type (see GameEvents), so one kind's news lands where a call would have, between that
+  // kind's handler and the next instance's. Events emitted while drawing or changing scene
+  // wait for the next frame's first handler; outside a frame they are delivered at once.
+  template <class E>
+  void emit(E e) {
+    events_.emit(std::move(e));
+    if (!stepping_) runEvents();
+  }
+  template <class E, class F>
+  void subscribe(const Instance& owner, F&& handler) {
+    events_.subscribe<E>(owner.id, std::forward<F>(handler));
+  }
+
   // The running world, for game code (world()).
   static World* current();
 
@@ -199,6 +215,7 @@ class World {
   void runSteps();
   void runMotion();
   void runReplies();
+  void runEvents();
   void drawFrame();
   void finishFrame();
   void enterScene(const std::string& name);
@@ -245,6 +262,9 @@ class World {
   };
   // This frame's list, the last list sorted and its order: sorted again only when they differ.
   std::vector<DrawItem> drawScratch_, drawList_, drawOrder_;
+
+  GameEvents events_;
+  bool stepping_ = false;  // inside step(): events wait for the emitting handler to return
 
   std::mutex postMutex_;
   std::vector<std::function<void(World&)>> posted_;
