@@ -10,6 +10,7 @@
 #include "runtime/core/world.h"
 #include "shop/piggy_bank_reminder.h"
 #include "state/achievement_kinds.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 
 namespace {
@@ -21,6 +22,8 @@ void AchievementIcon::onCreate() {
   initIconPopIn(BottomIcon::achievements);
   sprite_index = Co().GoldCreditCardOn == 1 ? spr_achievementsIconGold : spr_achievementsIcon;
   CanShowAchievement = 1;
+  rt::world().subscribe<AchievementCounterMoved>(
+      *this, [this](const AchievementCounterMoved&) { recomputeAchievements(); });
   recomputeAchievements();
 }
 
@@ -35,6 +38,10 @@ void AchievementIcon::onTap() {
   playEffectSound("snd_bottomButtons");
   setMainScreenState(Focus::Busy);
   rt::world().create<AchievementsTem>(x, y, AchievementsTem::panelDepth);
+}
+
+void recomputeAchievements() {
+  rt::world().forEach<AchievementIcon>([](AchievementIcon& a) { a.recomputeAchievements(); });
 }
 
 void AchievementIcon::recomputeAchievements() {

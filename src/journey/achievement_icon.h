@@ -24,3 +24,6 @@ class AchievementIcon : public BottomIcons {
 
   int CanShowAchievement = 1;  // 0 while a banner has just started
 };
+
+// Every achievements button looks again at once; nothing happens when none exists.
+void recomputeAchievements();

@@ -1,7 +1,7 @@
 #include "journey/achievement_plate.h"
 
+#include "journey/achievement_icon.h"
 #include "journey/achievements_tem.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "journey/achievement_chest.h"
+#include "journey/achievement_icon.h"
 #include "journey/achievement_mini_tab.h"
 #include "journey/achievement_plate.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/fonts.h"
 #include "presentation/sprite_table.h"

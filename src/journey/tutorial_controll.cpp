@@ -6,12 +6,20 @@
 #include "presentation/focus_panel.h"
 #include "runtime/core/world.h"
 #include "state/controller.h"
+#include "tower/common/tower_events.h"
 #include "tower/offline/idle_manager.h"
 
 void TutorialControll::onCreate() {
   Tutorial1 = Co().CompletedFirstTutorial == 0 ? 1 : 0;
   CanShowTutorial5 = 0;
   SentByIdleMenu = 0;
+  rt::World& w = rt::world();
+  w.subscribe<AttackRevealed>(
+      *this, [this](const AttackRevealed&) { arm(showAttackTutorial, attackTutorialDelay); });
+  w.subscribe<TutorialGuestServed>(*this, [this](const TutorialGuestServed&) {
+    CanShowTutorial5 = 1;
+    arm(showFirstSaleTutorial, firstSaleTutorialDelay);
+  });
   checkPendingTutorials();
   if (Tutorial1 == 1) {
     setMainScreenState(Focus::Busy);

@@ -12,6 +12,7 @@ class TutorialControll : public rt::Instance {
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({startFirstPlayTutorial, showAttackTutorial, showFirstSaleTutorial});
   static constexpr int firstPlayEvery = 100, idleHandBack = 30;
+  static constexpr int attackTutorialDelay = 60, firstSaleTutorialDelay = 90;
 
   int Tutorial1 = 0;         // 1 while first play waits to start
   int CanShowTutorial5 = 0;  // 1 once the tutorial guest has paid

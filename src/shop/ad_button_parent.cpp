@@ -1,10 +1,10 @@
 #include "shop/ad_button_parent.h"
 
-#include "journey/count_toward_achievement.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
 #include "shop/late_ad_reward.h"
 #include "shop/rewarded_video.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 
@@ -70,5 +70,5 @@ void AdButtonParent::countWatchedVideo() {
   scr_walkPath("Total Vids I watched:" + telemetryText(c.TotalAdsIHaveWatched));
   countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   reportWatchedVideo();
-  recomputeAchievements();
+  announceAchievementProgress();
 }

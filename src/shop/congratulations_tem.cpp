@@ -2,7 +2,6 @@
 
 #include "inventory/chests/chest_kind.h"
 #include "inventory/chests/solo_chest_opening.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
@@ -11,6 +10,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/panels_under_chest.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 
 namespace {

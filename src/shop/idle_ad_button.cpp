@@ -1,9 +1,9 @@
 #include "shop/idle_ad_button.h"
 
-#include "journey/count_toward_achievement.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "shop/rewarded_video.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/offline/idle_manager.h"
@@ -59,5 +59,5 @@ void IdleAdButton::countIdleVideo() {
   countTowardAchievement(c.TotalAdsWatched, 1, AchievementRecompute::later);
   reportWatchedVideo();
   scr_Anal("AD Watched(Idle 3x Profit)", "");
-  recomputeAchievements();
+  announceAchievementProgress();
 }

@@ -2,7 +2,6 @@
 
 #include "growth/marketing/campaign_kind.h"
 #include "growth/marketing/marketing_tem.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/screen_shake.h"
@@ -13,6 +12,7 @@
 #include "runtime/draw/draw.h"
 #include "shop/ad_manager.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
+#include "state/achievement_progress.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 

@@ -1,7 +1,6 @@
 #include "growth/marketing/brand_lv_button.h"
 
 #include "growth/marketing/marketing_tem.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
@@ -11,6 +10,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "state/achievement_progress.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

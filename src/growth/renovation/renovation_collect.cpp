@@ -2,7 +2,7 @@
 
 #include "growth/renovation/renovation_rules.h"
 #include "inventory/chests/chest_kind.h"
-#include "journey/count_toward_achievement.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"
 

@@ -1,6 +1,5 @@
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
 
-#include "journey/count_toward_achievement.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
 #include "presentation/sound.h"
@@ -13,6 +12,7 @@
 #include "shop/ad_multiplier/three_times_ad.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/gem_price.h"
+#include "state/achievement_progress.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -65,7 +65,7 @@ void watchAdButton::countMultiplierVideo() {
   scr_ADPath(c.TotalAdsIHaveWatched);
   scr_fireStoreSend("Total ADs Watched", c.TotalAdsWatched);
   fb_send("I Watched A Video");
-  recomputeAchievements();
+  announceAchievementProgress();
   c.AdCombo += 1;
   takeAdMultiplierStep(AdStepPaidBy::video);
   refreshIcons();  // the next video is asked for by the video flow

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "growth/marketing/marketing_button.h"
-#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "runtime/core/world.h"
+#include "state/achievement_progress.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -3,7 +3,6 @@
 #include "attack/artifact_icon.h"
 #include "inventory/boosting_booth.h"
 #include "inventory/boosting_booth_icon.h"
-#include "journey/count_toward_achievement.h"
 #include "journey/duration_tutorial_box.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
@@ -14,6 +13,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "state/achievement_progress.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
@@ -134,7 +134,7 @@ void soloUpgradeTems::buy(TieredAmount price) {
 
 void soloUpgradeTems::released(bool afterTap) {
   if (afterTap) {
-    recomputeAchievements();
+    announceAchievementProgress();
     if (upgradeButton* fb = floorButton()) fb->refreshBundlePrices();
   }
   if (MultiSaling == 1) {

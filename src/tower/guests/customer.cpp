@@ -4,15 +4,15 @@
 #include <cmath>
 #include <iterator>
 
-#include "journey/count_toward_achievement.h"
 #include "journey/first_play_tutorial.h"
-#include "journey/tutorial_controll.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
+#include "tower/common/tower_events.h"
 #include "tower/guests/bored_emote.h"
 #include "tower/guests/coin.h"
 #include "tower/guests/income.h"
@@ -236,10 +236,7 @@ void Customer::finishService() {
   if (f >= c.curFloors[h] || f >= tower::trueMaxFloors) {
     if (Tutorial3 == 1) {
       rt::world().destroyAll<StartTutorial3>();
-      if (auto* tc = rt::world().first<TutorialControll>()) {
-        tc->CanShowTutorial5 = 1;
-        tc->arm(TutorialControll::showFirstSaleTutorial, 90);
-      }
+      rt::world().emit(TutorialGuestServed{});
     }
     arm(startFadeOut, 1);
   } else {

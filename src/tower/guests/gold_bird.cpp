@@ -1,6 +1,5 @@
 #include "tower/guests/gold_bird.h"
 
-#include "journey/count_toward_achievement.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sound.h"
@@ -9,6 +8,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "shop/shop_buttons.h"
+#include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/floor_panel/upgrade_tem.h"

@@ -22,6 +22,7 @@
 #include "shop/shop_buttons.h"
 #include "shop/starter_pack.h"
 #include "state/controller.h"
+#include "tower/common/tower_events.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/offline/idle_controller.h"
 #include "tower/play/front_page_ads.h"
@@ -135,7 +136,7 @@ void Vegas::revealOrResume() {
     c.AttackIsUnlocked = 2;
     c.AttackLocked = 0;
     w.forEach<AttackModeButton>([](AttackModeButton& b) { b.refreshAttackButton(); });
-    if (TutorialControll* tc = w.first<TutorialControll>()) tc->arm(TutorialControll::showAttackTutorial, 60);
+    w.emit(AttackRevealed{});
     return;
   }
   if (c.PiggyBankUnlocked == 1) {
