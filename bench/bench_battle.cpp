@@ -7,6 +7,7 @@
 #include "attack/invis_enemy_floor_button.h"
 #include "attack/mini_customer.h"
 #include "harness/game_harness.h"
+#include "harness/timer_test_access.h"
 #include "state/controller.h"
 
 namespace {
@@ -17,7 +18,7 @@ struct Striker : rt::Instance {
   void onCreate() override { arm(0, 5); }
   void onTimer(int) override {
     rt::world().forEach<InvisEnemyFloorButton>([&](InvisEnemyFloorButton& f) {
-      if (f.idd == next) f.arm(InvisEnemyFloorButton::strikeFloor, 1);
+      if (f.idd == next) rt::TimerTestAccess::arm(f, InvisEnemyFloorButton::strikeFloor, 1);
     });
     next = (next + 1) % 8;
     arm(0, 5);

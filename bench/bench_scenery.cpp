@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "harness/game_harness.h"
+#include "harness/timer_test_access.h"
 #include "presentation/art_suk.h"
 #include "presentation/sample_tower.h"
 #include "presentation/sprite_table.h"
@@ -14,8 +15,8 @@ void BM_StampedTowerFrame(benchmark::State& state) {
   rt::NullCanvas canvas;
   g.world().setCanvas(canvas);
   ArtSUK* art = g.world().create<ArtSUK>(0, 0, 0);
-  art->disarm(ArtSUK::emitComet);
-  art->disarm(ArtSUK::emitSuddenStar);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitComet);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitSuddenStar);
   SampleTower::fitWalls(*art);
   g.world().create<SampleTowerOwner>(0, 0, -17);
   g.step(10);

@@ -13,6 +13,7 @@ class AttackModeTem : public temParent {
   enum Timer { stepSearchDots = 0, pruneOfflineLeaderboard = 1, enlargeSilverBadge = 2 };
   static constexpr rt::TimerSlots timers =
       temParent::timers.with({stepSearchDots, pruneOfflineLeaderboard, enlargeSilverBadge});
+  void startSearchDots() { arm(stepSearchDots, dotsFrames); }
   static constexpr int dotsFrames = 30, pruneFrames = 180;
 
   void onCreate() override;

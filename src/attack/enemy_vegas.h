@@ -31,6 +31,8 @@ class EnemyVegas : public rt::Instance {
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({rollFloorHitPoints, openResultPanel, showInAttackTutorial, hideBattleHud,
                                  tickBattleSuperSale, drainElectricBar, breatheBattleFrame});
+  void tickBattleSuperSaleIn(int frames) { arm(tickBattleSuperSale, frames); }
+  void drainElectricBarIn(int frames) { arm(drainElectricBar, frames); }
   static constexpr int secondFrames = 60;
 
   static constexpr int slots = tower::trueMaxFloors + 1;

@@ -118,7 +118,7 @@ void InvisEnemyFloorButton::strike() {
     removeBattlePointers();
   }
   c.ElectricPower -= LightningStrikeCost;
-  b->arm(EnemyVegas::drainElectricBar, trailingStepFrames);
+  b->drainElectricBarIn(trailingStepFrames);
 
   int& hp = b->curHp[idd];
   if (hp > c.LightningBoltDamage) {

@@ -111,7 +111,7 @@ void FinalAttackButton::findTap(AttackModeTem& l) {
   l.State = Focus::Busy;
   l.WaitingForPlayers = 1;
   sprite_index = spr_findEnemyCancelButton;
-  l.arm(AttackModeTem::stepSearchDots, AttackModeTem::dotsFrames);
+  l.startSearchDots();
   // The wait is a whole number of frames: a drawn fraction is cut off.
   arm(endOpponentSearch, int(w.platform().random->uniform(minSearch, maxSearch)));
   blockTaps(searchBlockFrames);

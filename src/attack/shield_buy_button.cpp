@@ -73,8 +73,7 @@ void ShieldBuyButton::grantGemPurchase() {
   c.ShieldBuyIsOnCooldown[idd] = 1;
   c.SetShieldCD[idd] = 1;
   refreshShieldBuyButton();
-  if (DailyMaster* clock = rt::world().first<DailyMaster>())
-    clock->arm(DailyMaster::pollWebTime, askWebTimeFrames);
+  if (DailyMaster* clock = rt::world().first<DailyMaster>()) clock->pollWebTimeIn(askWebTimeFrames);
 }
 
 // The shop is held by this tap alone, and given back by the instant shop.

@@ -68,7 +68,7 @@ void addSuperMoney(Controller& c) {
 void openIdleReport(Controller&) {
   auto* report = rt::world().create<IdleManager>(0, 0, 0);
   report->TotalSecsGone = idleReportSeconds;
-  report->arm(IdleManager::beginIdleReport, idleReportDelay);
+  report->beginIdleReportIn(idleReportDelay);
 }
 
 void fillCards(Controller& c) {
@@ -88,7 +88,7 @@ void endSeasonSoon(Controller& c) {
   c.SeasonPassDays = 0;
   c.SeasonPassHours = 0;
   c.SeasonPassMins = 1;
-  rt::world().forEach<GoldDraw>([](GoldDraw& g) { g.arm(GoldDraw::tickSeasonPass, seasonTickFrames); });
+  rt::world().forEach<GoldDraw>([](GoldDraw& g) { g.tickSeasonPassIn(seasonTickFrames); });
 }
 
 void openRaidPanel(Controller&) {

@@ -47,7 +47,7 @@ void GameDirector::startPlay(Controller& c) {
     report->DisableGlobalTimers = c.DisableGlobalTimers;
     report->TotalSecsGone = c.TotalSecsGoneHold;
     report->paysTheHold = true;
-    report->arm(IdleManager::beginIdleReport, 2);
+    report->beginIdleReportIn(2);
     c.DisableGlobalTimers = 0;
   }
   // The absence seen on the way back from a battle (its own time among it) is held once, to

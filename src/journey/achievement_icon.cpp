@@ -60,7 +60,7 @@ void AchievementIcon::recomputeAchievements() {
   rt::World& w = rt::world();
   if (anyComplete) {
     if (QuestAnouncerComplete* sign = w.first<QuestAnouncerComplete>())
-      sign->arm(QuestAnouncerComplete::refresh, QuestAnouncerComplete::refreshFrames);
+      sign->refreshSoon();
     else
       w.create<QuestAnouncerComplete>(x, y - signAbove, QuestAnouncerComplete::signDepth);
   } else {

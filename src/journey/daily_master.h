@@ -18,6 +18,7 @@ class DailyMaster : public rt::Instance, public WebTime, public RewardDates {
 
   enum Timer { pollWebTime = 0 };  // asks while online, every pollFrames
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({pollWebTime});
+  void pollWebTimeIn(int frames) { arm(pollWebTime, frames); }
   static constexpr int pollFrames = 600;
 
   int SetEndingTimeForDaily = 0;                  // 1: the next good answer sets a new daily-reward date

@@ -91,7 +91,7 @@ void DailyRewardsDraw::closePanel() {
   w.destroyAll<DailyRewardClaimButton>();
   if (rt::Instance* close = w.find(myXButton)) close->destroy();
   if (shopTem* shop = w.first<shopTem>())
-    shop->arm(shopTem::regainFocus, handBackFrames);
+    shop->regainFocusIn(handBackFrames);
   else
     resumeMainScreenIn(handBackFrames);
   destroy();

@@ -10,5 +10,5 @@ void ElectricUpgradesTutorial::takeFocus() {
 }
 
 void ElectricUpgradesTutorial::handOff() {
-  if (ElectricUpgradesTem* p = panel()) p->arm(FocusPanel::regainFocus, handBackFrames);
+  if (ElectricUpgradesTem* p = panel()) p->regainFocusIn(handBackFrames);
 }

@@ -48,7 +48,7 @@ void LeftSideIconsParent::placeLeftSideIcon() {
 // twice, so every icon goes once and the queue is armed for the same frame each time.
 void LeftSideIconsParent::clearLeftSideRow() {
   rt::world().destroyAll<LeftSideIconsParent>();
-  if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::popNextLeftSideIcon, 3);
+  if (Vegas* v = rt::world().first<Vegas>()) v->popNextLeftSideIconIn(3);
 }
 
 std::string starterPackIconTime() {

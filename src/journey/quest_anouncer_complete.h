@@ -9,6 +9,7 @@ class QuestAnouncerComplete : public rt::Instance {
   static constexpr int refreshFrames = 2;
   enum Timer { refresh = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({refresh});
+  void refreshSoon() { arm(refresh, refreshFrames); }
 
   void onCreate() override;
   void onStep() override;

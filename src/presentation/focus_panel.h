@@ -13,6 +13,7 @@ class FocusPanel : public rt::Instance {
   // Armed by a popup over the window (the instant gem shop) when it closes: Wait again.
   enum Timer { regainFocus = 10 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({regainFocus});
+  void regainFocusIn(int frames) { arm(regainFocus, frames); }
   void onTimer(int slot) override;  // children pass the slots they do not use on
 
   Focus State = Focus::Wait;

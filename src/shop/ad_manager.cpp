@@ -66,8 +66,7 @@ void AdManager::pollVideo() {
 
 void AdManager::resumeMultiplierTick() {
   if (Co().CurrentAdMultiplier <= 1) return;
-  if (auto* m = rt::world().first<miniBoostsControll>())
-    m->arm(miniBoostsControll::tickAdMultiplier, firstMinuteFrames);
+  if (auto* m = rt::world().first<miniBoostsControll>()) m->tickAdMultiplierIn(firstMinuteFrames);
 }
 
 // The offer is only put up when its video can be shown; otherwise this asks for one.

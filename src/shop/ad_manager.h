@@ -20,6 +20,8 @@ class AdManager : public rt::Instance {
   };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with(
       {tickPremiumCampaign, pollRewardedVideo, resumeAdMultiplierTick, spawnVipCustomer, tickFunSales});
+  void tickFunSalesIn(int frames) { arm(tickFunSales, frames); }
+  void tickPremiumCampaignIn(int frames) { arm(tickPremiumCampaign, frames); }
   static constexpr int secondFrames = 60, minuteFrames = 3600;
   // A video is asked for from 2 s into play; then every 7 s while one is loaded and no
   // advert panel is open, else every 3 s, so an open offer turns ready soon.

@@ -99,6 +99,6 @@ void bonusAdButton::onStep() {
 
 void bonusAdButton::onTap() {
   if (congratulationsTem* popup = rt::world().first<congratulationsTem>())
-    popup->arm(congratulationsTem::openComboBonusChest, openFrames);
+    popup->openComboBonusChestIn(openFrames);
   destroy();
 }

@@ -14,6 +14,7 @@ class congratulationsTem : public rt::Instance {
 
   enum Timer { openComboBonusChest = 1, popIn = 2 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({openComboBonusChest, popIn});
+  void openComboBonusChestIn(int frames) { arm(openComboBonusChest, frames); }
   static constexpr double placeX = 360, placeY = 610, popupDepth = -40;
   static constexpr double temSpeed = 0.87, comboBonusAdGems = 30;
   static constexpr const char* comboBonusReason = "You watched 3 videos!";

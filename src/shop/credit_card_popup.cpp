@@ -46,12 +46,12 @@ void handBackFromGoldCard(GoldCardPlace place) {
   rt::World& w = rt::world();
   if (place == GoldCardPlace::ChestOpen) {
     if (ChestOpening* chest = w.first<ChestOpening>())
-      chest->arm(ChestOpening::resumeChestOpening, CreditCardPopUp::chestBackFrames);
+      chest->resumeChestOpeningIn(CreditCardPopUp::chestBackFrames);
   } else if (place == GoldCardPlace::SeasonPass) {
     if (seasonPassTem* season = w.first<seasonPassTem>())
-      season->arm(FocusPanel::regainFocus, CreditCardPopUp::seasonBackFrames);
+      season->regainFocusIn(CreditCardPopUp::seasonBackFrames);
   } else if (shopTem* shop = w.first<shopTem>()) {
-    shop->arm(FocusPanel::regainFocus, CreditCardPopUp::handBackFrames);
+    shop->regainFocusIn(CreditCardPopUp::handBackFrames);
   } else {
     resumeMainScreenIn(CreditCardPopUp::handBackFrames);
   }

@@ -61,7 +61,7 @@ void FreeTreasureChest::onTapRelease() {
   rt::world().first<shopTem>()->State = Focus::Busy;
   openChestNow(ChestKind::Treasure);  // saves the take with the chest
   refreshFreeChestTimer();
-  clock->arm(DailyMaster::pollWebTime, 2);
+  clock->pollWebTimeIn(2);
 }
 
 void FreeTreasureChest::onDraw(rt::Draw& d) {

@@ -44,8 +44,8 @@ void scr_superSaleSet() {
     rt::world().forEach<SuperSaleAd>([](SuperSaleAd& b) { b.takeNewSale(); });
   }
   rt::World& w = rt::world();
-  if (GoldDraw* gd = w.first<GoldDraw>()) gd->arm(GoldDraw::tickSuperSale, clockFrames);
-  if (EnemyVegas* battle = w.first<EnemyVegas>()) battle->arm(EnemyVegas::tickBattleSuperSale, clockFrames);
+  if (GoldDraw* gd = w.first<GoldDraw>()) gd->tickSuperSaleIn(clockFrames);
+  if (EnemyVegas* battle = w.first<EnemyVegas>()) battle->tickBattleSuperSaleIn(clockFrames);
 }
 
 double superSalePrice(double base, double percentOff) {

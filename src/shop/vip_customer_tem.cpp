@@ -111,7 +111,7 @@ void VipCustomerTem::closePanel() {
 void VipCustomerTem::onPanelGone() {
   if (CreateAChest == 0) {
     if (shopTem* shop = rt::world().first<shopTem>())
-      shop->arm(FocusPanel::regainFocus, handBackFrames);
+      shop->regainFocusIn(handBackFrames);
     else
       resumeMainScreenIn(handBackFrames);
   }

@@ -46,6 +46,8 @@ class Controller : public SoundSwitch,
   static constexpr rt::TimerSlots timers =
       SoundSwitch::timers.with({restartSceneForPrestige, rescheduleClosedNotifications,
                                 sendFirstEntryTelemetry, tickCasualClock, autoSave, saveNextFrame});
+  void restartSceneForPrestigeIn(int frames) { arm(restartSceneForPrestige, frames); }
+  void rescheduleClosedNotificationsIn(int frames) { arm(rescheduleClosedNotifications, frames); }
   static constexpr int autoSaveFrames = 600;
 
   void onCreate() override;  // switches, the defaults routines, then scr_gameStart

@@ -1,6 +1,7 @@
 // The gallery's screens: one row each, a name and the steps that bring a game there. A new
 // screen is one more function and one more row.
 #include "gallery/gallery_steps.h"
+#include "harness/timer_test_access.h"
 
 #include <memory>
 
@@ -229,7 +230,7 @@ void miniTimersStacked(GalleryGame& g) {
   });
   miniBoostsControll& m = g.need<miniBoostsControll>("the timer object");
   m.SpawnCoins = 1;
-  m.arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  rt::TimerTestAccess::arm(m, miniBoostsControll::applyMiniBoostQueue, 1);
   g.step(70);
 }
 
@@ -353,7 +354,7 @@ void attackTutorial(GalleryGame& g) {
   });
   Vegas& v = g.need<Vegas>("the play screen");
   v.State = Focus::Busy;
-  v.arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(v, Vegas::resumeMainScreen, 1);
   g.stepUntil([&] { return g.first<AttackTutorial>() != nullptr; }, 100, "the attack tutorial");
   g.step(40);
 }

@@ -1,6 +1,7 @@
 // The gallery's play screen extras: the golden bird on its flight past the tower, and the
 // guest and serve mini boosters stacked at the left.
 #include "gallery/gallery_steps.h"
+#include "harness/timer_test_access.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "tower/guests/gold_bird.h"
 
@@ -20,7 +21,7 @@ void guestAndServeBoosters(GalleryGame& g) {
   miniBoostsControll& m = g.need<miniBoostsControll>("the timer object");
   m.SpawnCustomers = 1;
   m.SpawnServeSpeed = 0.5;
-  m.arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  rt::TimerTestAccess::arm(m, miniBoostsControll::applyMiniBoostQueue, 1);
   g.step(70);
 }
 

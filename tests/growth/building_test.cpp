@@ -15,6 +15,7 @@
 #include "growth/building/green_build_tab.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "harness/reopened_game.h"
+#include "harness/timer_test_access.h"
 #include "host/last_frame_shot.h"
 #include "journey/build_timer_rate_ad_tem.h"
 #include "journey/floor_climb_tutorial.h"
@@ -48,7 +49,7 @@ class Building : public ::testing::Test {
       c.Money = 1e5;
       if (setup) setup(c);
     });
-    Co().disarm(Controller::autoSave);
+    rt::TimerTestAccess::disarm(Co(), Controller::autoSave);
     t.g.step(3);
   }
   GameHarness& g() { return t.g; }

@@ -21,6 +21,7 @@
 #include "growth/renovation/prestiging.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "growth/renovation/renovation_collect.h"
+#include "harness/timer_test_access.h"
 #include "journey/epic_tutorial.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -46,7 +47,7 @@ double savedValue(const GameHarness& g, const std::string& key) {
 // only what the renovation writes.
 class Renovation : public ::testing::Test {
  protected:
-  void SetUp() override { Co().disarm(Controller::autoSave); }
+  void SetUp() override { rt::TimerTestAccess::disarm(Co(), Controller::autoSave); }
   void start(const std::function<void(Controller&)>& setup = {}) {
     t.start([&](Controller& c) {
       c.Money = 5;
@@ -55,7 +56,7 @@ class Renovation : public ::testing::Test {
       c.PrestigeButtonTutorial = 2;
       if (setup) setup(c);
     });
-    Co().disarm(Controller::autoSave);
+    rt::TimerTestAccess::disarm(Co(), Controller::autoSave);
   }
   // Opens the panel as the renovation button does, and waits out its enable delay.
   PrestigeTem& openPanel() {

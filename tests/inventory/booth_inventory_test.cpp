@@ -13,6 +13,7 @@
 #include "booth_game.h"
 #include "booth_panel_game.h"
 #include "harness/loaded_lines.h"
+#include "harness/timer_test_access.h"
 #include "inventory/boosting_booth.h"
 #include "inventory/booth/booster_activate_tem.h"
 #include "inventory/booth/booster_card_inv.h"
@@ -66,7 +67,7 @@ TEST(BoothInventory, BoosterCardActivatedFromItsPopupStartsItsTimerOnTheKiosk) {
     });
     boostBoothTem& panel = g.open();
     // The time held still at the case's, whatever ran while the panel opened.
-    g.t.g.world().first<boostingBooth>()->disarm(boostingBooth::tick);
+    rt::TimerTestAccess::disarm(*g.t.g.world().first<boostingBooth>(), boostingBooth::tick);
     if (k.before.totalSeconds() > 0) runOnly(Co(), {{k.kind, k.before}});
     ActivateBoosterButton* confirm = askToActivate(g);
     ASSERT_NE(confirm, nullptr);

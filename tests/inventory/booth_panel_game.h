@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../tower/tower_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/boost_booth_tem.h"
 #include "inventory/booth/booth_cards.h"
 #include "presentation/bottom_icons.h"
@@ -23,7 +24,7 @@ class BoothPanelGame {
       c.UnlockInventory = 1;
       if (setup) setup(c);
     });
-    t.flow().disarm(playControll::arrivals);
+    rt::TimerTestAccess::disarm(t.flow(), playControll::arrivals);
     t.g.step(30);  // the bottom bar has popped in
   }
 

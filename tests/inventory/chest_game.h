@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../tower/tower_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/solo_chest_opening.h"
@@ -20,7 +21,7 @@ class ChestGame {
       c.TestMode = 0;
       if (setup) setup(c);
     });
-    t.flow().disarm(playControll::arrivals);
+    rt::TimerTestAccess::disarm(t.flow(), playControll::arrivals);
   }
 
   template <class T>

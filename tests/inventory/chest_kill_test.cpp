@@ -15,6 +15,7 @@
 
 #include "harness/game_harness.h"
 #include "harness/killed_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -30,7 +31,9 @@ namespace {
 constexpr double startMoney = 1000;
 constexpr int treasureCards = 4;
 constexpr int failedBeforeTheKill = 3;
-void holdGuests(GameHarness& g) { g.world().first<playControll>()->disarm(playControll::arrivals); }
+void holdGuests(GameHarness& g) {
+  rt::TimerTestAccess::disarm(*g.world().first<playControll>(), playControll::arrivals);
+}
 
 // A device game past its first play with one Treasure chest in the inventory, skin cards on.
 void prepareFolder(const std::string& dir) {

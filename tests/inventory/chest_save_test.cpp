@@ -15,6 +15,7 @@
 #include "harness/game_harness.h"
 #include "harness/loaded_lines.h"
 #include "harness/state_names.h"
+#include "harness/timer_test_access.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -54,7 +55,7 @@ class ChestInTheSave : public ::testing::Test {
     game = std::make_unique<GameHarness>(o);
     game->advanceClock(secondsAway);
     game->bootToPlay();
-    game->world().first<playControll>()->disarm(playControll::arrivals);
+    rt::TimerTestAccess::disarm(*game->world().first<playControll>(), playControll::arrivals);
     return *game;
   }
   // A first game past its first-play tutorial, with one Treasure chest in the inventory.
@@ -146,7 +147,8 @@ TEST_F(ChestInTheSave, ADealCutShortGoesOnAfterTheOfflineReport) {
   IdleManager* report = nullptr;
   for (int i = 0; i < 60 && !(report = g.world().first<IdleManager>()); ++i) g.step();
   ASSERT_NE(report, nullptr);
-  g.world().first<playControll>()->disarm(playControll::arrivals);  // the absence restarted play
+  rt::TimerTestAccess::disarm(*g.world().first<playControll>(),
+                              playControll::arrivals);  // the absence restarted play
   g.step(30);
   EXPECT_EQ(g.world().count<SoloChestOpening>(), 0);  // the chest waits for the play screen
   const double pay = Co().IdleMoney;

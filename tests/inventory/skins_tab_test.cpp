@@ -6,6 +6,7 @@
 #include <string>
 
 #include "booth_panel_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/boosting_booth.h"
 #include "inventory/skins/boosting_booth_skin_card.h"
 #include "inventory/skins/boosting_booth_skins_tem.h"
@@ -23,7 +24,7 @@ class SkinsTab {
  public:
   explicit SkinsTab(const std::function<void(Controller&)>& setup = {})
       : b([&](Controller& c) {
-          c.disarm(Controller::autoSave);
+          rt::TimerTestAccess::disarm(c, Controller::autoSave);
           if (setup) setup(c);
         }),
         t(b.t) {

@@ -16,6 +16,7 @@
 
 #include "harness/game_harness.h"
 #include "harness/killed_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -34,7 +35,9 @@ constexpr double startMoney = 1000, fullMedals = 10;
 constexpr int giftCards = 3;
 constexpr int failedBeforeTheKill = 3;
 constexpr double iconX = 667, iconY = 1210, chestX = 600, chestY = 359;
-void holdGuests(GameHarness& g) { g.world().first<playControll>()->disarm(playControll::arrivals); }
+void holdGuests(GameHarness& g) {
+  rt::TimerTestAccess::disarm(*g.world().first<playControll>(), playControll::arrivals);
+}
 
 // A device game past its first play with the medal bar full.
 void prepareFolder(const std::string& dir) {

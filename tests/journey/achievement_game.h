@@ -10,6 +10,7 @@
 #include <string>
 
 #include "harness/game_harness.h"
+#include "harness/timer_test_access.h"
 #include "journey/achievement_icon.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
@@ -74,7 +75,8 @@ class AchievementGame {
 
  private:
   void holdGuests() {
-    if (playControll* flow = game_->world().first<playControll>()) flow->disarm(playControll::arrivals);
+    if (playControll* flow = game_->world().first<playControll>())
+      rt::TimerTestAccess::disarm(*flow, playControll::arrivals);
   }
   std::string dir_;
   std::unique_ptr<GameHarness> game_;

@@ -17,6 +17,7 @@
 #include "attack/ending_screen_result.h"
 #include "attack/enter_your_name_tem.h"
 #include "attack/lobby_buttons.h"
+#include "harness/timer_test_access.h"
 #include "journey/attack_tutorial.h"
 #include "journey/attack_tutorial_corners.h"
 #include "journey/attack_tutorial_darkness.h"
@@ -56,7 +57,7 @@ void attackEarned(Controller& c) {
 // The hand-back that reveals attack mode, then steps until its box has come.
 AttackTutorial& reveal(TowerGame& t) {
   t.screen().State = Focus::Busy;
-  t.screen().arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(t.screen(), Vegas::resumeMainScreen, 1);
   EXPECT_TRUE(t.stepUntil([&] { return t.g.world().first<AttackTutorial>(); }, 100));
   return *t.g.world().first<AttackTutorial>();
 }

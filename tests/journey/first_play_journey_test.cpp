@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/timer_test_access.h"
 #include "journey/first_play_tutorial.h"
 #include "journey/floor_climb_tutorial.h"
 #include "journey/tutorial_controll.h"
@@ -120,7 +121,7 @@ TEST(FirstPlayJourney, TheFirstBoxWaitsForTheOfflineReport) {
   ASSERT_TRUE(g.stepUntil([&] { return w.first<IdleManager>() != nullptr; }, 600));
   TutorialControll& tc = *w.first<TutorialControll>();
   ASSERT_EQ(tc.Tutorial1, 1);
-  Co().disarm(Controller::autoSave);
+  rt::TimerTestAccess::disarm(Co(), Controller::autoSave);
   for (int check = 0; check < 3; ++check) {
     SCOPED_TRACE(check);
     Co().Diamonds = 600 + check;  // only a save writes it

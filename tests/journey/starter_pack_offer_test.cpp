@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness/reopened_game.h"
+#include "harness/timer_test_access.h"
 #include "journey/left_side_icons.h"
 #include "shop/packs/pack_id.h"
 #include "shop/starter_pack.h"
@@ -143,7 +144,7 @@ TEST(StarterPack, IsOfferedAtTheHandBackAfterItsUnlock) {
   rt::World& w = t.g.world();
   ASSERT_EQ(w.count<StarterPackIcon>(), 0);
   Co().StarterPackOn = 1;  // as the upgrade milestone sets it
-  t.screen().arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(t.screen(), Vegas::resumeMainScreen, 1);
   t.g.step(3);
   EXPECT_EQ(Co().StarterPackOn, 2);
   EXPECT_EQ(fileEntries(t.g.saveFileText())["StarterPackOn"], "2");

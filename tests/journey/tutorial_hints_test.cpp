@@ -10,6 +10,7 @@
 #include "attack/electric/electric_icon.h"
 #include "growth/building/green_build_tab.h"
 #include "harness/drawn_boxes.h"
+#include "harness/timer_test_access.h"
 #include "journey/attack_tutorial.h"
 #include "journey/electric_attack_tutorial.h"
 #include "journey/electric_upgrades_tutorial.h"
@@ -74,7 +75,7 @@ const PictureBoxCase pictureBoxes[] = {
        });
        // A panel hands the screen back: the hand-back reveals attack mode.
        b.t.screen().State = Focus::Busy;
-       b.t.screen().arm(Vegas::resumeMainScreen, 1);
+       rt::TimerTestAccess::arm(b.t.screen(), Vegas::resumeMainScreen, 1);
        return waitFor<AttackTutorial>(b.t.g);
      }},
     {"TapAFloor", "Strike a floor with lightning to break it",

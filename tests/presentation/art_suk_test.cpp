@@ -1,4 +1,5 @@
 #include "presentation/art_suk.h"
+#include "harness/timer_test_access.h"
 
 #include <set>
 #include <string>
@@ -100,8 +101,8 @@ TEST_F(Catalogue, CometAndTwinklingStarsRunOnTheirOwnTimers) {
 }
 
 TEST_F(Catalogue, CometFallsDownLeftTrailedEveryFrame) {
-  art->disarm(ArtSUK::emitComet);
-  art->disarm(ArtSUK::emitSuddenStar);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitComet);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitSuddenStar);
   emitParticles(art->SnameM1, 720, 0, art->CometFallP);
   step();
   const rt::Particle first = ps().particles(art->SnameM1).front();
@@ -150,8 +151,8 @@ TEST_F(Catalogue, EmittingThroughNoTypeDrawsNothing) {
 
 // A few types whose numbers other features rely on, checked through the particles they make.
 TEST_F(Catalogue, EffectShapesHoldOverTheirLives) {
-  art->disarm(ArtSUK::emitComet);
-  art->disarm(ArtSUK::emitSuddenStar);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitComet);
+  rt::TimerTestAccess::disarm(*art, ArtSUK::emitSuddenStar);
   auto only = [&](int layer) { return ps().particles(layer).front(); };
 
   emitParticles(art->SnameM45, 0, 0, art->YellowCircleP);

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "harness/timer_test_access.h"
 #include "presentation/tem_parent.h"
 #include "presentation/x_button2.h"
 #include "presentation_world.h"
@@ -227,7 +228,7 @@ TEST(MainScreenHandBack, PopupGoneArmsThePlayScreensHandBack) {
   auto* p = g.world().create<MainScreenPopup>(0, 0, 0);
   EXPECT_EQ(v->State, Focus::Busy);
   g.step(21);
-  v->disarm(Vegas::resumeMainScreen);
+  rt::TimerTestAccess::disarm(*v, Vegas::resumeMainScreen);
   p->closePanel();
   const rt::InstanceId id = p->id;
   int frames = 0;

@@ -1,4 +1,5 @@
 #include "presentation/pointer_arrows.h"
+#include "harness/timer_test_access.h"
 
 #include "presentation/art_suk.h"
 #include "presentation_world.h"
@@ -13,8 +14,8 @@ class PointerArrows : public PresentationWorld {
   Target* target = nullptr;
   void SetUp() override {
     art = w().create<ArtSUK>(0, 0, 0);
-    art->disarm(ArtSUK::emitComet);
-    art->disarm(ArtSUK::emitSuddenStar);
+    rt::TimerTestAccess::disarm(*art, ArtSUK::emitComet);
+    rt::TimerTestAccess::disarm(*art, ArtSUK::emitSuddenStar);
     target = w().create<Target>(300, 900, 0);
   }
   TutorialSArrow* placeArrow(double depth) {

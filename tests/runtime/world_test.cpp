@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/timer_test_access.h"
 #include "runtime/core/motion.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/recording_canvas.h"
@@ -70,14 +71,14 @@ using WorldFrames = Fixture;
 
 TEST_F(WorldFrames, TimerFiresOnTheNthFollowingFrameAndRearmingReplaces) {
   auto* p = w.create<Probe>(0, 0, 0);
-  p->arm(0, 3);
+  rt::TimerTestAccess::arm(*p, 0, 3);
   int fired = -1;
   for (int f = 1; f <= 6; ++f) {
     take();
     w.step();
     for (auto& s : log)
       if (s == "p:timer0") fired = f;
-    if (f == 2) p->arm(0, 3);  // replaces the running count: fires at frame 5, not 3
+    if (f == 2) rt::TimerTestAccess::arm(*p, 0, 3);  // replaces the running count: fires at frame 5, not 3
   }
   EXPECT_EQ(fired, 5);
   EXPECT_FALSE(p->armed(0));
@@ -109,7 +110,7 @@ TEST_F(WorldFrames, SlotsChangedByAnEarlierSlotsHandlerCountThatFrame) {
     }
   };
   auto* t = w.create<Slots>(0, 0, 0);
-  for (int s : {0, 2, 7}) t->arm(s, 1);
+  for (int s : {0, 2, 7}) rt::TimerTestAccess::arm(*t, s, 1);
   w.step();
   EXPECT_EQ(t->fired, (std::vector<int>{0, 7}));  // 2 was disarmed; 5 is due next frame
   w.step();
@@ -121,7 +122,7 @@ TEST_F(WorldFrames, SlotsChangedByAnEarlierSlotsHandlerCountThatFrame) {
 // renumbered slot changes behaviour.
 TEST_F(WorldFrames, SlotsDueInOneFrameFireInAscendingOrder) {
   auto* p = w.create<Probe>(0, 0, 0);
-  for (int slot : {7, 11, 0, 4}) p->arm(slot, 2);
+  for (int slot : {7, 11, 0, 4}) rt::TimerTestAccess::arm(*p, slot, 2);
   w.step();
   take();
   w.step();
@@ -130,7 +131,7 @@ TEST_F(WorldFrames, SlotsDueInOneFrameFireInAscendingOrder) {
 
 TEST_F(WorldFrames, FractionalArmingRoundsUp) {
   auto* p = w.create<Probe>(0, 0, 0);
-  p->arm(2, 1.5);
+  rt::TimerTestAccess::arm(*p, 2, 1.5);
   w.step();
   EXPECT_TRUE(p->armed(2));
   w.step();
@@ -139,7 +140,7 @@ TEST_F(WorldFrames, FractionalArmingRoundsUp) {
 
 TEST_F(WorldFrames, PhasesRunInOrderAndNewInstancesWaitAFrame) {
   auto* a = w.create<Probe>(0, 0, 0);
-  a->arm(0, 1);
+  rt::TimerTestAccess::arm(*a, 0, 1);
   w.step();  // a was born before this frame: timer then step
   EXPECT_EQ(take(), (std::vector<std::string>{"p:create", "p:timer0", "p:step"}));
 
@@ -147,7 +148,7 @@ TEST_F(WorldFrames, PhasesRunInOrderAndNewInstancesWaitAFrame) {
     void onStep() override {
       if (!done) {
         done = true;
-        world().create<Probe>(0, 0, 0, "b")->arm(0, 1);
+        rt::TimerTestAccess::arm(*world().create<Probe>(0, 0, 0, "b"), 0, 1);
       }
     }
     bool done = false;
@@ -368,7 +369,7 @@ TEST_F(WorldScenes, ChangeTakesEffectAtFrameEndAndKeepsPersistentInstances) {
                   [](World& wd) { wd.create<Probe>(0, 0, 0, "b2"); }}});
   auto* keeper = w.create<Probe>(0, 0, 0, "k");
   keeper->persistent = true;
-  keeper->arm(3, 4);
+  rt::TimerTestAccess::arm(*keeper, 3, 4);
   w.start("A");
   EXPECT_EQ(take(), (std::vector<std::string>{"k:create", "a:create", "k:scenestart", "a:scenestart"}));
   w.step();

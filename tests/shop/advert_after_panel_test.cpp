@@ -11,6 +11,7 @@
 #include "growth/building/floor_build_state.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
+#include "harness/timer_test_access.h"
 #include "presentation/bottom_icons.h"
 #include "shop/advert_game.h"
 #include "shop/build_timer_ad.h"
@@ -68,7 +69,8 @@ class AVideoOutlivingItsPanel : public testing::TestWithParam<LateCase> {
       }
       if (offer == Offer::watchAgain) c.TotalAdsIHaveWatched = 2;
     });
-    a.g().world().first<playControll>()->disarm(playControll::arrivals);  // the cash moves only by the reward
+    rt::TimerTestAccess::disarm(*a.g().world().first<playControll>(),
+                                playControll::arrivals);  // the cash moves only by the reward
     a.g().video().ready = true;
   }
 

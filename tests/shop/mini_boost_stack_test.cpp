@@ -5,6 +5,7 @@
 #include <string>
 
 #include "growth/marketing/campaign_kind.h"
+#include "harness/timer_test_access.h"
 #include "shop/ad_manager.h"
 #include "shop/advert_game.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
@@ -31,7 +32,7 @@ void runCampaign(Controller& c, double mins, double secs) {
 void queueCoinsBooster(AdvertGame& a) {
   miniBoostsControll& m = *a.first<miniBoostsControll>();
   m.SpawnCoins = 1;
-  m.arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  rt::TimerTestAccess::arm(m, miniBoostsControll::applyMiniBoostQueue, 1);
   a.g().step(1 + miniBoostParent::placeFrames);
 }
 
@@ -107,7 +108,7 @@ TEST(MiniTimerStack, QueuedBoostersStartOneARunInTheirOrder) {
   miniBoostsControll& m = *a.first<miniBoostsControll>();
   m.SpawnServeSpeed = 0.5;
   m.SpawnCustomers = 1;
-  m.arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  rt::TimerTestAccess::arm(m, miniBoostsControll::applyMiniBoostQueue, 1);
   a.g().step();
   EXPECT_EQ(Co().ExtraCustomersBonus, 2);
   EXPECT_EQ(Co().ExtraServeBonus, 1) << "one kind a run";

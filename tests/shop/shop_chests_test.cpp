@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../journey/web_clock_game.h"
+#include "harness/timer_test_access.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
@@ -42,7 +43,7 @@ class ChestsTab {
     c.MoneyMonada = 0;
     if (setup) setup(c);
     w.restartPlay();
-    w.g.world().first<playControll>()->disarm(playControll::arrivals);
+    rt::TimerTestAccess::disarm(*w.g.world().first<playControll>(), playControll::arrivals);
     w.g.step(30);
     w.g.tap(boostersButton::homeX, boostersButton::homeY);
     w.g.step(5);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
+#include "harness/timer_test_access.h"
 #include "state/controller.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(Notifications, FloorBuildingReschedulesAtOnceWithoutDoubling) {
   g.bootToPlay();
   auto& n = *g.platform().notifications;
   g.advanceClock(1000);
-  Co().arm(Controller::rescheduleClosedNotifications, 2);
+  rt::TimerTestAccess::arm(Co(), Controller::rescheduleClosedNotifications, 2);
   g.step(2);
   expectCallBacksFrom(n, GameHarness::startTime() + 1000, 0);
   // The minute runs again from that reschedule.

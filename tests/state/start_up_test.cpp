@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "harness/game_harness.h"
+#include "harness/timer_test_access.h"
 #include "shop/packs/make_money.h"
 #include "state/controller.h"
 #include "state_test_support.h"
@@ -138,7 +139,7 @@ TEST(StartUp, PlayClockCarriesMinutesIntoHoursAndHoursIntoDays) {
   c.CasualClockMins = 57;
   c.CasualClockHours = 23;
   c.CasualClockDays = 4;
-  c.arm(Controller::tickCasualClock, 1);
+  rt::TimerTestAccess::arm(c, Controller::tickCasualClock, 1);
   g.step();
   EXPECT_EQ(c.CasualClockMins, 0);
   EXPECT_EQ(c.CasualClockHours, 0);

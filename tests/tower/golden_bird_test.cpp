@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "harness/timer_test_access.h"
 #include "state/amount_text.h"
 #include "tower/floor_panel/early_ranks_showcase.h"
 #include "tower/floor_panel/star_messages.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The guest spawner's bird timer run out now; returns the bird once it has taken off.
 GoldBird* launchBird(TowerGame& t) {
-  t.flow().arm(playControll::goldenBird, 1);
+  rt::TimerTestAccess::arm(t.flow(), playControll::goldenBird, 1);
   GoldBird* bird = nullptr;
   t.stepUntil(
       [&] {
@@ -61,7 +62,7 @@ TEST(GoldenBird, WaitsWhileAPanelOwnsTheScreen) {
   TowerGame t;
   t.start();
   t.screen().State = Focus::Busy;
-  t.flow().arm(playControll::goldenBird, 1);
+  rt::TimerTestAccess::arm(t.flow(), playControll::goldenBird, 1);
   t.g.step(200);
   EXPECT_EQ(t.g.world().count<GoldBird>(), 0);
   t.screen().State = Focus::Wait;
@@ -100,7 +101,7 @@ TEST(GoldenBird, TapPaysTwoMinutesOfIncome) {
 TEST(GoldenBird, TapIsRefusedBeforeTakeOffAndWhileAnotherPanelOwnsTheScreen) {
   TowerGame t;
   t.start();
-  t.flow().arm(playControll::goldenBird, 1);
+  rt::TimerTestAccess::arm(t.flow(), playControll::goldenBird, 1);
   t.g.step();
   GoldBird* waiting = t.g.world().first<GoldBird>();
   ASSERT_NE(waiting, nullptr);

@@ -21,6 +21,8 @@ class ElectricIcon : public rt::Instance {
   enum Timer { regenElectricity = 0, refreshElectricRedTick = 2 };
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({regenElectricity, refreshElectricRedTick});
+  void refreshElectricRedTickIn(int frames) { arm(refreshElectricRedTick, frames); }
+  void regenElectricityIn(int frames) { arm(regenElectricity, frames); }
 
   // One second's refill; at the limit it stops until the limit grows or Play starts again.
   void regenStep();

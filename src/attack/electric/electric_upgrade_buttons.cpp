@@ -124,7 +124,7 @@ void ElectricLimitUpgrade::applyUpgrade() {
   Co().ElectricLimit += 1;
   refreshLimitText();
   if (ElectricIcon* icon = rt::world().first<ElectricIcon>())
-    icon->arm(ElectricIcon::regenElectricity, ElectricIcon::stepFrames);
+    icon->regenElectricityIn(ElectricIcon::stepFrames);
 }
 
 void ElectricLimitUpgrade::drawUpgradeValue(rt::Draw& d) { draw_outline(d, valueX, y, LimitText); }

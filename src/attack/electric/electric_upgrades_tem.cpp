@@ -40,7 +40,6 @@ void ElectricUpgradesTem::closePanel() {
   destroyElectricUpgradeButtons();
   if (rt::Instance* close = w.find(XButton)) close->destroy();
   resumeMainScreenIn(handBackFrames);
-  if (ElectricIcon* icon = w.first<ElectricIcon>())
-    icon->arm(ElectricIcon::refreshElectricRedTick, redTickFrames);
+  if (ElectricIcon* icon = w.first<ElectricIcon>()) icon->refreshElectricRedTickIn(redTickFrames);
   destroy();
 }

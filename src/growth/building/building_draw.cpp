@@ -107,7 +107,7 @@ void BuildingDraw::completeConstruction() {
   w.forEach<ConfirmPurchaseBuildFloor>([](ConfirmPurchaseBuildFloor& p) { p.closePanel(); });
   w.forEach<BuildTimerAdTem>([](BuildTimerAdTem& p) { p.closePanel(); });
   if (Vegas* v = w.first<Vegas>()) v->refreshFloorArt();
-  c.arm(Controller::rescheduleClosedNotifications, notificationsFrames);
+  c.rescheduleClosedNotificationsIn(notificationsFrames);
   destroy();
 }
 

@@ -54,8 +54,7 @@ const FloorUnlock unlocks[] = {
     {3, false, &Controller::FunSalesUnLocked,
      [] {
        restartLeftSideIcons();
-       if (AdManager* am = rt::world().first<AdManager>())
-         am->arm(AdManager::tickFunSales, funSalesFirstTick);
+       if (AdManager* am = rt::world().first<AdManager>()) am->tickFunSalesIn(funSalesFirstTick);
      }},
 };
 

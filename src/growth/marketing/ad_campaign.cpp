@@ -84,7 +84,7 @@ void AdCampaignButton::grantGemPurchase() {
   c.PremiumCampaignOn = 1;
   c.PremiumCampaignBonus = campaignKind(c.PremiumCampaignType).bonus;
   w.create<CampaignAdDraw>(0, 0, 0);
-  if (AdManager* m = w.first<AdManager>()) m->arm(AdManager::tickPremiumCampaign, AdManager::secondFrames);
+  if (AdManager* m = w.first<AdManager>()) m->tickPremiumCampaignIn(AdManager::secondFrames);
   if (MarketingTem* panel = marketingPanel()) panel->refreshGuestRate();
 }
 

@@ -146,6 +146,5 @@ void prestigeSuccessOkButton::onCreate() {
 void prestigeSuccessOkButton::onTap() {
   if (canPress != 1) return;
   canPress = 0;
-  if (auto* msg = rt::world().find<PrestigeSuccessfulMsg>(message))
-    msg->arm(PrestigeSuccessfulMsg::dismissRenovationResult, 2);
+  if (auto* msg = rt::world().find<PrestigeSuccessfulMsg>(message)) msg->dismissIn(2);
 }

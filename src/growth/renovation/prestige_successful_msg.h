@@ -17,6 +17,7 @@ class PrestigeSuccessfulMsg : public rt::Instance {
   enum Timer { emitShine = 0, chooseSkin = 1, dismissRenovationResult = 2 };
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({emitShine, chooseSkin, dismissRenovationResult});
+  void dismissIn(int frames) { arm(dismissRenovationResult, frames); }
   enum PopPhase { grow = 1, shrink = 2, regrow = 3, settled = 4 };
   void onCreate() override;
   void onStep() override;

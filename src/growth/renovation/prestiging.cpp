@@ -29,7 +29,7 @@ void advancePrestigeRestart() {
   }
   if (c.JustPrestiged == 1) {
     c.JustPrestiged = 2;
-    c.arm(Controller::restartSceneForPrestige, 2);
+    c.restartSceneForPrestigeIn(2);
   }
 }
 

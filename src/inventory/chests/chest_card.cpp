@@ -128,6 +128,6 @@ void chestCard::onGlobalTap() {
     w.create<CreditCardPopUp>(offerX, offerY, offerDepth)->placeID = GoldCardPlace::ChestOpen;
     return;
   }
-  opening->arm(ChestOpening::dealNextChestCard, 1);
+  opening->dealNextChestCardNext();
   destroy();
 }

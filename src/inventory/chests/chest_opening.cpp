@@ -132,8 +132,7 @@ void ChestOpening::scr_giveCards() {
 
 void ChestOpening::clearChestCards() {
   rt::World& w = rt::world();
-  if (miniBoostsControll* m = w.first<miniBoostsControll>())
-    m->arm(miniBoostsControll::applyMiniBoostQueue, 1);
+  if (miniBoostsControll* m = w.first<miniBoostsControll>()) m->applyMiniBoostQueueNext();
   w.destroyAll<chestCard>();
   Co().Saving();
 }

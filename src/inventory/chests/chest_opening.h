@@ -33,6 +33,13 @@ class ChestOpening : public ChestBackdrop {
   };
   static constexpr rt::TimerSlots timers = ChestBackdrop::timers.with(
       {startCardDealing, dealNextChestCard, cardOfferBannerLoop, cardActiveBannerLoop, resumeChestOpening});
+  void dealNextChestCardNext() { arm(dealNextChestCard, 1); }
+  void resumeChestOpeningIn(int frames) { arm(resumeChestOpening, frames); }
+  // The gold card bought: the offer banner gives way to the active one.
+  void showCardActiveBanner() {
+    disarm(cardOfferBannerLoop);
+    arm(cardActiveBannerLoop, 2);
+  }
 
   explicit ChestOpening(const ChestInHand& chest = {});
   void onCreate() override;

@@ -64,10 +64,9 @@ class Instance {
   // Frame timers: arm(slot, n) fires onTimer(slot) on the n-th following frame;
   // re-arming a running slot replaces its count. Slots due in one frame fire in ascending
   // order. A kind names its slots in an enum and checks them against its base's (timers).
+  // Only the kind arms its own slots (arm is protected): others call one of its methods
+  // that says what they ask for.
   static constexpr TimerSlots timers{};
-  void arm(int slot, int frames);
-  void arm(int slot, double frames);  // fractional counts round up, at least 1
-  void disarm(int slot);
   bool armed(int slot) const;
   int framesLeft(int slot) const;  // 0 when disarmed
 
@@ -96,8 +95,14 @@ class Instance {
 
   long bornFrame() const { return bornFrame_; }
 
+ protected:
+  void arm(int slot, int frames);
+  void arm(int slot, double frames);  // fractional counts round up, at least 1
+  void disarm(int slot);
+
  private:
   friend class World;
+  friend struct TimerTestAccess;           // tests steering a kind from outside
   std::array<long, timerSlots> fireAt_{};  // 0 = disarmed, else the frame number it fires on
   unsigned armedSlots_ = 0;                // bit s set while slot s is armed
   bool dead_ = false;

@@ -50,8 +50,7 @@ void takeAdMultiplierStep(AdStepPaidBy by) {
            "Ad Watch(MULTIPLY) Current Multi:" + telemetryText(c.CurrentAdMultiplier));
   c.CurrentAdMultiplierHours += adStepHours;
   normaliseTimeLeft(c);
-  if (miniBoostsControll* m = w.first<miniBoostsControll>())
-    m->arm(miniBoostsControll::tickAdMultiplier, tickSoon);
+  if (miniBoostsControll* m = w.first<miniBoostsControll>()) m->tickAdMultiplierIn(tickSoon);
 }
 
 std::string adMultiplierIconTime() {

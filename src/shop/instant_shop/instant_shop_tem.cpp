@@ -65,8 +65,8 @@ void InstantShopTem::closePanel() {
   if (destroyed()) return;
   removeOffers();
   if (rt::Instance* close = rt::world().find(myXButton)) close->destroy();
-  const bool handed = forEachInstantShopHost(
-      *this, HostUse::giveBack, [](FocusPanel& p) { p.arm(FocusPanel::regainFocus, handBackFrames); });
+  const bool handed = forEachInstantShopHost(*this, HostUse::giveBack,
+                                             [](FocusPanel& p) { p.regainFocusIn(handBackFrames); });
   if (!handed) resumeMainScreenIn(handBackFrames);
   destroy();
 }

@@ -25,6 +25,8 @@ class miniBoostsControll : public rt::Instance {
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({tickCoinsMiniBoost, tickGuestsMiniBoost, tickServeMiniBoost,
                                  restoreMiniBoostIcons, tickAdMultiplier, applyMiniBoostQueue});
+  void applyMiniBoostQueueNext() { arm(applyMiniBoostQueue, 1); }
+  void tickAdMultiplierIn(int frames) { arm(tickAdMultiplier, frames); }
   static constexpr int minuteFrames = 3600, secondFrames = 60, queueFrames = 2;
 
   // Amounts waiting to be added to each booster's factor.

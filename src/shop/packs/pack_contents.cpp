@@ -50,8 +50,7 @@ void startGoldCard() {
   Co().GoldCreditCardOn = 1;
   rt::World& w = rt::world();
   if (ChestOpening* chest = w.first<ChestOpening>()) {
-    chest->disarm(ChestOpening::cardOfferBannerLoop);
-    chest->arm(ChestOpening::cardActiveBannerLoop, 2);
+    chest->showCardActiveBanner();
   }
   // The chests tab loses its gold-card banner.
   if (shopTem* shop = w.first<shopTem>(); shop && shop->CurrentTab == ShopTab::chests) shop->buildShopTab();

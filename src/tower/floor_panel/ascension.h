@@ -15,7 +15,8 @@ void ascendFloor(int f);
 void scr_ascesionReward();
 
 // What the two ascension buttons share: hidden, placed 2 frames after creation, taps from
-// 50 frames on while the floor panel is Wait, and the press bump.
+// 50 frames on while the floor panel is Wait, and the press bump. Each button arms its
+// own two slots for these counts.
 struct AscensionButtonTiming {
   static constexpr int placeFrames = 2, tapFrames = 50;
   AscensionButtonTiming(int placeAt, int tapsAt, double x, double y)

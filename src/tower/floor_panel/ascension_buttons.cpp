@@ -17,8 +17,6 @@
 void AscensionButtonTiming::start(rt::Instance& self) {
   self.depth = -31;
   self.visible = false;
-  self.arm(placeSlot, placeFrames);
-  self.arm(tapSlot, tapFrames);
 }
 
 void AscensionButtonTiming::step(rt::Instance& self) {
@@ -49,6 +47,8 @@ bool AscensionButtonTiming::press() {
 void ascesionPayButton::onCreate() {
   sprite_index = spr_ascesionPayButton;
   timing.start(*this);
+  arm(place, AscensionButtonTiming::placeFrames);
+  arm(enableTaps, AscensionButtonTiming::tapFrames);
 }
 
 void ascesionPayButton::onStep() { timing.step(*this); }
@@ -76,6 +76,8 @@ ascesionAdButton::ascesionAdButton() : AdButtonParent(spr_ascesionAdButton, spr_
 void ascesionAdButton::onCreate() {
   AdButtonParent::onCreate();
   timing.start(*this);
+  arm(place, AscensionButtonTiming::placeFrames);
+  arm(enableTaps, AscensionButtonTiming::tapFrames);
 }
 
 void ascesionAdButton::onStep() { timing.step(*this); }

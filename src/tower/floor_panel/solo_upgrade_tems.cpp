@@ -204,7 +204,7 @@ void soloUpgradeTems::updateUpgradeLocksFx() {
   rt::World& w = rt::world();
   if (level >= c.DurationLvUnlockReq && lock == 2) {
     lock = 1;
-    w.forEach<soloUpgradeTems2>([](soloUpgradeTems2& b) { b.arm(soloUpgradeTems2::showSpeedButton, 1); });
+    w.forEach<soloUpgradeTems2>([](soloUpgradeTems2& b) { b.showSpeedButtonNext(); });
     emitParticles(a.SnameM33, 0, 1280, a.LockFXP1);
     // Once per game: the flag changes as the box is created.
     if (c.DurationTutorial == 1) {

@@ -9,6 +9,7 @@ class soloUpgradeTems2 : public PanelMoneyButton {
   void onDraw(rt::Draw& d) override;
 
   enum Timer { showSpeedButton = place };
+  void showSpeedButtonNext() { arm(showSpeedButton, 1); }
   static constexpr double placeX = 175, placeY = 1185;
 
   void speedStep(TieredAmount price);  // pays and serves faster; every 20 steps a rank

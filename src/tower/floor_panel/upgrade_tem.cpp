@@ -84,12 +84,12 @@ void UpgradeTem::onTimer(int slot) {
       if (Vegas* v = rt::world().first<Vegas>()) {
         v->ToFollowY = ToFollowY;
         v->ToFollow = 1;
-        v->arm(Vegas::scrollTowerToFloor, 1);
+        v->scrollTowerToFloorNext();
       }
       break;
     case fall: stepFall(); break;
     case scrollBack:
-      if (Vegas* v = rt::world().first<Vegas>()) v->arm(Vegas::scrollTowerBack, 1);
+      if (Vegas* v = rt::world().first<Vegas>()) v->scrollTowerBackNext();
       break;
     case popPanelShopIcon:
       stepPop(MainBussinessBackSize, MainBussinessBackSizePhase, popPanelShopIcon);

@@ -67,7 +67,7 @@ void Coin::arrive() {
       v->CashShrink += 0.055;
       if (gd) gd->restartCoinBump();
     }
-    v->arm(Vegas::shrinkMoneyIcon, 5);
+    v->shrinkMoneyIconIn(5);
     const double boxX = 300 + v->CoinExtraPosX;
     emitParticles(Art().SnameM45, boxX, 50, Art().YellowCircleP);
     if (v->State == Focus::Wait) emitParticles(Art().SnameM45, boxX, 50, Art().CoinTossP, 2);
@@ -76,6 +76,6 @@ void Coin::arrive() {
     playEffectSound("snd_candyCoin" + std::to_string(std::min(gd->candyCoinPitch, coinSoundSteps)));
     gd->candyCoinPitch += 1;
   }
-  if (v) v->arm(Vegas::resetCoinPitch, 90);
+  if (v) v->resetCoinPitchIn(90);
   destroy();
 }

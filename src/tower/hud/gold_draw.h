@@ -26,6 +26,8 @@ class GoldDraw : public rt::Instance {
   };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with(
       {tickSuperSale, pulse, bumpCoinBox, bumpGemBox, tickGoldCard, launchGotAttackedPopup, tickSeasonPass});
+  void tickSeasonPassIn(int frames) { arm(tickSeasonPass, frames); }
+  void tickSuperSaleIn(int frames) { arm(tickSuperSale, frames); }
 
   rt::InstanceId UpgradeButtonID[8];  // FloorButtonRegistry
   double SignSize = 1;

@@ -25,6 +25,7 @@ class IdleManager : public FocusPanel {
   };
   static constexpr rt::TimerSlots timers =
       FocusPanel::timers.with({showPictures, beginIdleReport, showTexts, createButtons, handOutTimer});
+  void beginIdleReportIn(int frames) { arm(beginIdleReport, frames); }
   static constexpr double baseLimitSeconds = 7200;
   static constexpr double barWidth = 580;  // the bar at its fullest
 

@@ -33,6 +33,11 @@ class Vegas : public MainScreenFocus {
   static constexpr rt::TimerSlots timers =
       MainScreenFocus::timers.with({createIdleController, scrollTowerToFloor, scrollTowerBack,
                                     shrinkMoneyIcon, resetCoinPitch, popNextLeftSideIcon, resumeMainScreen});
+  void popNextLeftSideIconIn(int frames) { arm(popNextLeftSideIcon, frames); }
+  void shrinkMoneyIconIn(int frames) { arm(shrinkMoneyIcon, frames); }
+  void resetCoinPitchIn(int frames) { arm(resetCoinPitch, frames); }
+  void scrollTowerToFloorNext() { arm(scrollTowerToFloor, 1); }
+  void scrollTowerBackNext() { arm(scrollTowerBack, 1); }
 
   // ---- Vegas: focus (State, of MainScreenFocus) and the left-side icon queue.
   void resumeIn(int frames) override { arm(resumeMainScreen, frames); }

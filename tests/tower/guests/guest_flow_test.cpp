@@ -1,6 +1,7 @@
 // Guests arrive, queue, are served, pay, climb and leave; bored guests leave unpaid.
 #include <gtest/gtest.h>
 
+#include "harness/timer_test_access.h"
 #include "state/amount_text.h"
 #include "tower/guests/income.h"
 #include "tower/tower_game.h"
@@ -196,8 +197,8 @@ TEST(GuestBoredom, ALaterGuestGivingUpDoesNotSkipTheOneAhead) {
   ASSERT_EQ(third->ServeID, 3);
   ASSERT_EQ(t.flow().CurrenctlyServing[0], 2);
   const rt::InstanceId secondId = second->id;
-  second->arm(Customer::boredom, 5000);
-  third->arm(Customer::boredom, 1);
+  rt::TimerTestAccess::arm(*second, Customer::boredom, 5000);
+  rt::TimerTestAccess::arm(*third, Customer::boredom, 1);
   t.g.step(2);
   ASSERT_EQ(third->Bored, 1);
   EXPECT_EQ(t.flow().CurrenctlyServing[0], 2);

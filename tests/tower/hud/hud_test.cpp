@@ -10,6 +10,7 @@
 
 #include "attack/got_attacked_tem.h"
 #include "growth/renovation/prestige_button.h"
+#include "harness/timer_test_access.h"
 #include "journey/achievement_icon.h"
 #include "journey/season_pass_tem.h"
 #include "journey/season_rewards_button.h"
@@ -344,7 +345,7 @@ TEST(RaidsPanel, WaitsForTheMainScreenAndCarriesTheRaidCount) {
   t.screen().State = Focus::Busy;
   gd.GotAttackedTemLaunch = 1;
   gd.GotAttacked_TotalAttackers = 2;
-  gd.arm(GoldDraw::launchGotAttackedPopup, 2);
+  rt::TimerTestAccess::arm(gd, GoldDraw::launchGotAttackedPopup, 2);
   t.g.step(100);
   EXPECT_EQ(w.count<GotAttackedTem>(), 0);
   t.screen().State = Focus::Wait;

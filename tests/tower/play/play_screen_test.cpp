@@ -7,6 +7,7 @@
 #include "attack/attack_mode_tem.h"
 #include "attack/enter_your_name_tem.h"
 #include "growth/building/green_build_tab.h"
+#include "harness/timer_test_access.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/attack_tutorial.h"
 #include "journey/electric_attack_tutorial.h"
@@ -71,7 +72,7 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   });
   Vegas& v = t.screen();
   v.State = Focus::Busy;
-  v.arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(v, Vegas::resumeMainScreen, 1);
   t.g.step();
   EXPECT_EQ(Co().AttackIsUnlocked, 2);
   EXPECT_EQ(Co().AttackLocked, 0);
@@ -89,7 +90,7 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   ASSERT_TRUE(t.stepUntil([&] { return v.State == Focus::Wait; }, 100));
   EXPECT_EQ(Co().PiggyBankUnlocked, 1);
   v.State = Focus::Busy;
-  v.arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(v, Vegas::resumeMainScreen, 1);
 
   ASSERT_TRUE(t.stepUntil([] { return Co().PiggyBankUnlocked == 2; }, 100));
   EXPECT_EQ(Co().PiggyBankDiamonds, 250);
@@ -119,7 +120,7 @@ TEST(PlayScreen, HandBackWithNothingPendingFreesTheScreenAtOnce) {
   TowerGame t;
   t.start();
   t.screen().State = Focus::Busy;
-  t.screen().arm(Vegas::resumeMainScreen, 1);
+  rt::TimerTestAccess::arm(t.screen(), Vegas::resumeMainScreen, 1);
   t.g.step();
   EXPECT_EQ(t.screen().State, Focus::Wait);
 }

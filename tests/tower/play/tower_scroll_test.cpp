@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "harness/timer_test_access.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/tower_game.h"
 
@@ -152,7 +153,7 @@ TEST(TowerGlide, GoesToAFloorBelowTheLimitAndBack) {
   v.StoredY = v.y;
   v.ToFollowY = -700;  // floor 0
   v.ToFollow = 1;
-  v.arm(Vegas::scrollTowerToFloor, 1);
+  rt::TimerTestAccess::arm(v, Vegas::scrollTowerToFloor, 1);
   std::vector<double> path;
   for (int i = 0; i < 4; ++i) {
     t.g.step();
@@ -161,7 +162,7 @@ TEST(TowerGlide, GoesToAFloorBelowTheLimitAndBack) {
   EXPECT_EQ(path, (std::vector<double>{-448, -699, -700, -700}));
   EXPECT_EQ(v.ToFollow, 1);
 
-  v.arm(Vegas::scrollTowerBack, 1);
+  rt::TimerTestAccess::arm(v, Vegas::scrollTowerBack, 1);
   path.clear();
   for (int i = 0; i < 4; ++i) {
     t.g.step();
