@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "journey/season_rewards_button.h"
+#include "attack/attack_events.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
@@ -78,7 +78,7 @@ void PvPStarStore::flyHome() {
   if (y >= FinalY + landBelow) return;
   playEffectSound("snd_LampStore");
   playEffectSound("snd_pop");
-  rt::world().forEach<SeasonRewardsButton>([](SeasonRewardsButton& b) { b.pulseSeasonButton(); });
+  rt::world().emit(SeasonStarLanded{});
   destroy();
 }
 

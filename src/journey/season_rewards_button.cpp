@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "attack/attack_events.h"
 #include "attack/pvp_star_store.h"
 #include "journey/season_items.h"
 #include "journey/season_pass_tem.h"
@@ -31,6 +32,7 @@ void SeasonRewardsButton::onCreate() {
   x = homeX;
   y = homeY + Co().TheNotchY;
   depth = buttonDepth;
+  rt::world().subscribe<SeasonStarLanded>(*this, [this](const SeasonStarLanded&) { pulseSeasonButton(); });
   refreshSeasonTiers();
   if (Co().CanSetSeasonRewards == 1) rollSeasonPremiumRewards();
 }

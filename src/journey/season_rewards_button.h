@@ -15,7 +15,7 @@ class SeasonRewardsButton : public rt::Instance {
   void onDraw(rt::Draw& d) override;
 
   void refreshSeasonTiers();
-  void pulseSeasonButton();  // a season star has landed
+  void pulseSeasonButton();  // a season star has landed (SeasonStarLanded)
 
   double size = 1;
   int pulsePhase = 0;  // 0 at rest, 1 growing, 2 shrinking

@@ -8,6 +8,7 @@
 #include "state/controller.h"
 #include "tower/common/tower_events.h"
 #include "tower/offline/idle_manager.h"
+#include "tower/offline/offline_events.h"
 
 void TutorialControll::onCreate() {
   Tutorial1 = Co().CompletedFirstTutorial == 0 ? 1 : 0;
@@ -19,6 +20,10 @@ void TutorialControll::onCreate() {
   w.subscribe<TutorialGuestServed>(*this, [this](const TutorialGuestServed&) {
     CanShowTutorial5 = 1;
     arm(showFirstSaleTutorial, firstSaleTutorialDelay);
+  });
+  w.subscribe<OfflineReportGone>(*this, [this](const OfflineReportGone&) {
+    SentByIdleMenu = 1;
+    checkPendingTutorials();
   });
   checkPendingTutorials();
   if (Tutorial1 == 1) {

@@ -8,7 +8,6 @@
 #include "growth/renovation/prestige_button.h"
 #include "inventory/boosting_booth.h"
 #include "journey/left_side_icons.h"
-#include "journey/tutorial_controll.h"
 #include "presentation/art_suk.h"
 #include "presentation/bottom_icons.h"
 #include "presentation/count_icons.h"
@@ -29,6 +28,7 @@
 #include "tower/guests/play_controll.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/offline/income_boost_tem.h"
+#include "tower/offline/offline_events.h"
 #include "tower/offline/triple_idle_button.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/play/vegas.h"
@@ -267,10 +267,7 @@ void IdleManager::collectIdleMoney() {
 
   if (c.CompletedFirstTutorial == 1) {
     if (IncomeBoosted == 0) {
-      w.forEach<TutorialControll>([](TutorialControll& t) {
-        t.SentByIdleMenu = 1;
-        t.checkPendingTutorials();
-      });
+      w.emit(OfflineReportGone{});
     } else {
       auto* boosted = w.create<IncomeBoostTem>(0, 0, 0);
       boosted->Factor = BoostFactor;

@@ -1,6 +1,5 @@
 #include "tower/offline/income_boost_tem.h"
 
-#include "journey/tutorial_controll.h"
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/popup_veil.h"
@@ -9,6 +8,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "state/amount_text.h"
+#include "tower/offline/offline_events.h"
 
 namespace {
 constexpr double factorDy = -70, paidDy = 20;
@@ -37,10 +37,7 @@ void IncomeBoostTem::closePanel() {
 }
 
 void IncomeBoostTem::onPanelGone() {
-  rt::world().forEach<TutorialControll>([](TutorialControll& t) {
-    t.SentByIdleMenu = 1;
-    t.checkPendingTutorials();
-  });
+  rt::world().emit(OfflineReportGone{});
   destroy();
 }
 
