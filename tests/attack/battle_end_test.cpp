@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,7 +113,7 @@ TEST_P(Booking, BooksTheResultInTheEndingStrikesWrite) {
   EXPECT_EQ(c.ElectricityFeelShow, 1);
   EXPECT_EQ(g.saved("EnemyPowerMultiplier"), k.power);
   EXPECT_EQ(g.saved("myActualCrowns"), want);
-  EXPECT_EQ(g.saved("SeasonStars") - season, k.seasonStars);
+  EXPECT_EQ(g.saved("SeasonStars"), season + k.seasonStars);
   EXPECT_EQ(g.saved("ElectricityFeelShow"), 1);
   EXPECT_EQ(g.saved("ElectricPower"), 0);
   EXPECT_EQ(g.saved("TotalBattlesPlayed"), played + 1);
@@ -184,7 +185,7 @@ TEST_P(BattleCount, IsCountedAndReportedWithItsBooking) {
   g.strike(0);
   EXPECT_EQ(g.saved("TotalBattlesPlayed"), k.playedBefore + 1);
   EXPECT_EQ(g.saved(k.counter), 1);
-  EXPECT_EQ(g.saved("TotalBattlesWon") + g.saved("TotalBattlesLost"), 1);
+  EXPECT_EQ(g.saved("TotalBattlesWon").value_or(NAN) + g.saved("TotalBattlesLost").value_or(NAN), 1);
   EXPECT_EQ(g.saved("TutorialAttack"), 0);
   EXPECT_TRUE(sent(g, "Total Battles Played|" + telemetryText(k.playedBefore + 1)));
   EXPECT_TRUE(sent(g, k.path));

@@ -1,6 +1,7 @@
 #pragma once
 // A battle entered with a fixed seed and played by taps on the opponent's floors.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ class BattleGame : public OpponentGame {
     b.MaxHealth = b.TotalHealth;
   }
   // A number as the save file holds it now.
-  double saved(const std::string& key) { return std::stod(fileEntries(t.g.saveFileText()).at(key)); }
+  std::optional<double> saved(const std::string& key) { return savedNumber(t.g.saveFileText(), key); }
   Hammer* hammer() { return t.g.world().first<Hammer>(); }
   InvisEnemyFloorButton* floor(int f) {
     InvisEnemyFloorButton* found = nullptr;

@@ -15,6 +15,7 @@
 #include "attack/electric/electric_upgrades_tem.h"
 #include "harness/drawn_boxes.h"
 #include "harness/game_harness.h"
+#include "harness/saved_entries.h"
 #include "journey/electric_upgrades_tutorial.h"
 #include "journey/tutorial_steps.h"
 #include "presentation/pointer_arrows.h"
@@ -27,14 +28,6 @@
 namespace {
 
 constexpr int second = 60;
-
-// The number a save file holds under a key, or NaN when it has none.
-double savedNumber(const std::string& save, const std::string& key) {
-  std::istringstream in(save);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(key + "=", 0) == 0) return std::strtod(line.c_str() + key.size() + 1, nullptr);
-  return std::nan("");
-}
 
 class Electricity : public ::testing::Test {
  protected:
@@ -239,9 +232,9 @@ TEST_P(ElectricUpgrade, RaisesItsValueAtThePriceShownAndIsSavedAtOnce) {
   EXPECT_EQ(next.tier, k.priceAfter.tier);
 
   const std::string save = t.g.saveFileText();
-  EXPECT_DOUBLE_EQ(savedNumber(save, k.key), k.after);
-  EXPECT_DOUBLE_EQ(savedNumber(save, "Money"), k.moneyAfter.value);
-  EXPECT_DOUBLE_EQ(savedNumber(save, k.priceKey), k.priceAfter.value);
+  EXPECT_DOUBLE_EQ(savedNumber(save, k.key).value_or(NAN), k.after);
+  EXPECT_DOUBLE_EQ(savedNumber(save, "Money").value_or(NAN), k.moneyAfter.value);
+  EXPECT_DOUBLE_EQ(savedNumber(save, k.priceKey).value_or(NAN), k.priceAfter.value);
 }
 
 TEST_P(ElectricUpgrade, TooLittleMoneyBuysNothingByTapOrHold) {
@@ -275,8 +268,8 @@ TEST_P(ElectricUpgrade, EveryRepeatOfAHoldIsSavedAtOnce) {
   const Controller& c = Co();
   ASSERT_GT(k.value(c), k.after);  // the tap and a run of repeats
   const std::string save = t.g.saveFileText();
-  EXPECT_DOUBLE_EQ(savedNumber(save, k.key), k.value(c));
-  EXPECT_DOUBLE_EQ(savedNumber(save, "Money"), c.Money);
+  EXPECT_DOUBLE_EQ(savedNumber(save, k.key).value_or(NAN), k.value(c));
+  EXPECT_DOUBLE_EQ(savedNumber(save, "Money").value_or(NAN), c.Money);
   t.g.release(row().x, row().y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the attack rules that run on the web clock's answers: reading a number back
 // from the save file.
+#include <optional>
 #include <string>
 
 #include "journey/web_clock_game.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-double saved(const GameHarness& g, const std::string& key) {
-  return std::stod(fileEntries(g.saveFileText())[key]);
+std::optional<double> saved(const GameHarness& g, const std::string& key) {
+  return savedNumber(g.saveFileText(), key);
 }
 
 }  // namespace

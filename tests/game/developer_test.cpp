@@ -13,6 +13,7 @@
 #include "growth/renovation/buy_hotel_button.h"
 #include "growth/renovation/prestige_tem.h"
 #include "harness/game_harness.h"
+#include "harness/saved_entries.h"
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"
 #include "shop/credit_card_popup.h"
@@ -383,7 +384,7 @@ TEST(AnalTest, TwelveCornerTapsStopAnalyticsForGoodAndWrongTapsKeepTheCount) {
   EXPECT_EQ(Co().AnalTesting, 1);
   EXPECT_EQ(g.world().count<AnalTest>(), 0);
   EXPECT_GT(g.world().particles().liveCount(Art().SnameM13), 0);
-  EXPECT_NE(g.saveFileText().find("AnalTesting=1"), std::string::npos);
+  EXPECT_EQ(savedText(g.saveFileText(), "AnalTesting"), "1");
 
   g.telemetry().calls.clear();
   scr_walkPath("Battle Won");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "growth/building/build_window.h"
@@ -15,6 +16,7 @@
 #include "growth/building/green_build_tab.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "harness/reopened_game.h"
+#include "harness/saved_entries.h"
 #include "harness/timer_test_access.h"
 #include "host/last_frame_shot.h"
 #include "journey/build_timer_rate_ad_tem.h"
@@ -36,8 +38,8 @@ namespace {
 
 constexpr int h = 1;
 
-bool saved(GameHarness& g, const std::string& line) {
-  return g.saveFileText().find("\n" + line + "\n") != std::string::npos;
+std::optional<std::string> saved(GameHarness& g, const std::string& key) {
+  return savedText(g.saveFileText(), key);
 }
 
 // A desktop play screen: adverts grant without a video. The autosave is held off so that
@@ -156,8 +158,8 @@ TEST_F(Building, TheFirstFloorChargesThePriceShownAndStartsATenSecondCountdown) 
   EXPECT_EQ(Co().BuyFloorPriceMonada[h], 2);
   EXPECT_EQ(floorBuildState(1), FloorBuildState::underConstruction);
   EXPECT_EQ(Co().GeneralBuild[h], 1);
-  EXPECT_TRUE(saved(g(), "isBuilding11=1"));
-  EXPECT_TRUE(saved(g(), "BuildingSecsMax1=10"));
+  EXPECT_EQ(saved(g(), "isBuilding11"), "1");
+  EXPECT_EQ(saved(g(), "BuildingSecsMax1"), "10");
   g().step();
   EXPECT_TRUE(g().drewText("0:00:10"));
   EXPECT_FALSE(g().drewText("49.95 b"));  // the tab of a slot under construction draws nothing
@@ -177,7 +179,7 @@ TEST_F(Building, ATenSecondConstructionEndsOnTheEleventhTickAndOpensFromTheYello
   EXPECT_EQ(count<BuildTimerAd>(), 0);
   EXPECT_TRUE(Co().armed(Controller::rescheduleClosedNotifications));
   EXPECT_LE(Co().framesLeft(Controller::rescheduleClosedNotifications), 2);
-  EXPECT_TRUE(saved(g(), "BuildableFloor11=1"));
+  EXPECT_EQ(saved(g(), "BuildableFloor11"), "1");
 
   tapTab();
   EXPECT_EQ(Co().curFloors[h], 1);
@@ -190,7 +192,7 @@ TEST_F(Building, ATenSecondConstructionEndsOnTheEleventhTickAndOpensFromTheYello
   EXPECT_EQ(Co().SeatPriceMonada[h][1], 3);
   EXPECT_DOUBLE_EQ(Co().FloorStructureWait[h][1], 0.1);
   EXPECT_DOUBLE_EQ(Co().FloorStructureWaitGain[h][1], 0.0055);
-  EXPECT_TRUE(saved(g(), "curFloors1=1"));
+  EXPECT_EQ(saved(g(), "curFloors1"), "1");
   g().step(3);
   // One tab, now on the next slot; the opened floor has its button.
   ASSERT_EQ(count<greenBuildTab>(), 1);
@@ -220,17 +222,17 @@ TEST_F(Building, GuestsClimbToTheOpenedFloor) {
 TEST_F(Building, TheCountdownWritesItsKeysEverySixthTick) {
   start([](Controller& c) { c.BuildTimerLv[h] = 3; });
   ASSERT_TRUE(buy());
-  EXPECT_TRUE(saved(g(), "BuildingMins1=15"));
+  EXPECT_EQ(saved(g(), "BuildingMins1"), "15");
   g().step(5 * 60);
   EXPECT_EQ(Co().BuildingSecs[h], 55);
-  EXPECT_TRUE(saved(g(), "BuildingSecs1=0"));
+  EXPECT_EQ(saved(g(), "BuildingSecs1"), "0");
   g().step(60);
-  EXPECT_TRUE(saved(g(), "BuildingMins1=14"));
-  EXPECT_TRUE(saved(g(), "BuildingSecs1=54"));
+  EXPECT_EQ(saved(g(), "BuildingMins1"), "14");
+  EXPECT_EQ(saved(g(), "BuildingSecs1"), "54");
   g().step(5 * 60);
-  EXPECT_TRUE(saved(g(), "BuildingSecs1=54"));
+  EXPECT_EQ(saved(g(), "BuildingSecs1"), "54");
   g().step(60);
-  EXPECT_TRUE(saved(g(), "BuildingSecs1=48"));
+  EXPECT_EQ(saved(g(), "BuildingSecs1"), "48");
 }
 
 TEST_F(Building, AnUnaffordableFloorShowsTheToastAndChangesNothing) {
@@ -299,7 +301,7 @@ TEST_F(Building, TimeTakenOffLeavesTheRestOrCompletes) {
     EXPECT_EQ(Co().BuildingHours[h], r.h2);
     EXPECT_EQ(Co().BuildingMins[h], r.m2);
     EXPECT_EQ(Co().BuildingSecs[h], r.s2);
-    EXPECT_TRUE(saved(g(), "BuildingSecs1=" + realText(r.s2)));
+    EXPECT_EQ(saved(g(), "BuildingSecs1"), realText(r.s2));
     // The tick starts again a full second later.
     EXPECT_EQ(b->framesLeft(BuildingDraw::tick), BuildingDraw::tickFrames);
   }
@@ -472,5 +474,5 @@ TEST_F(BuildingAway, AnAbsenceLongerThanTheRestCompletesIt) {
   g.step(25);
   EXPECT_EQ(floorBuildState(1), FloorBuildState::builtWaiting);
   EXPECT_EQ(g.world().first<BuildingDraw>(), nullptr);
-  EXPECT_NE(g.saveFileText().find("\nBuildableFloor11=1\n"), std::string::npos);
+  EXPECT_EQ(savedText(g.saveFileText(), "BuildableFloor11"), "1");
 }

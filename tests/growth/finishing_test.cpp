@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "growth/building/building_draw.h"
@@ -14,6 +15,7 @@
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
+#include "harness/saved_entries.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/tower_game.h"
@@ -69,9 +71,7 @@ class FinishConstruction : public testing::Test {
 
   BuildFloorWithGems* gemButton() { return t.g.world().first<BuildFloorWithGems>(); }
   ConfirmPurchaseBuildFloor* popup() { return t.g.world().first<ConfirmPurchaseBuildFloor>(); }
-  bool saved(const std::string& line) {
-    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
-  }
+  std::optional<std::string> saved(const std::string& key) { return savedText(t.g.saveFileText(), key); }
 
   // Taps the gem button and waits until the popup has landed with its confirm button.
   void openPopup() {
@@ -140,8 +140,8 @@ TEST_F(FinishConstruction, ExactlyThePriceFinishesTheConstructionAtOnceAndSaves)
   EXPECT_EQ(c.isBuilding[h][2], 0);
   EXPECT_EQ(c.BuildableFloor[h][2], 1);
   EXPECT_EQ(c.GeneralBuild[h], 0);
-  EXPECT_TRUE(saved("Diamonds=0"));
-  EXPECT_TRUE(saved("BuildableFloor12=1"));
+  EXPECT_EQ(saved("Diamonds"), "0");
+  EXPECT_EQ(saved("BuildableFloor12"), "1");
   const auto& calls = t.g.telemetry().calls;
   EXPECT_NE(
       std::find(calls.begin(), calls.end(), "analytics|V.12.1: Gem Spend:|Floor Build 2 (GemSpend:150)"),
@@ -283,8 +283,8 @@ TEST_F(FinishRenovation, ExactlyThePriceFinishesTheRenovationAndShowsTheCollectB
   EXPECT_EQ(c.PrestigeBuilding[h], 2);
   EXPECT_EQ(c.PrestigeHours[h] + c.PrestigeMins[h] + c.PrestigeSecs[h], 0);
   const std::string file = t.g.saveFileText();
-  EXPECT_NE(file.find("\nDiamonds=0\n"), std::string::npos);
-  EXPECT_NE(file.find("\nPrestigeBuilding1=2\n"), std::string::npos);
+  EXPECT_EQ(savedText(file, "Diamonds"), "0");
+  EXPECT_EQ(savedText(file, "PrestigeBuilding1"), "2");
   const auto& calls = t.g.telemetry().calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(),
                       "analytics|V.12.1: Gem Spend:|Prestige Build (Hotel: 1) Stars: 0) (GemSpend:25)"),

@@ -12,6 +12,7 @@
 #include "growth/manager/manager_card.h"
 #include "growth/manager/manager_hire_button.h"
 #include "growth/manager/manager_tem.h"
+#include "harness/saved_entries.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop/instant_shop_tem.h"
@@ -97,7 +98,7 @@ TEST_F(ManagerPanel, HireChargesTheShownPriceAndLengthensTheNextAbsenceNotThisOn
     EXPECT_EQ(p.CurTime, "10h");
     EXPECT_EQ(p.NextTime, "13h");
     EXPECT_TRUE(t.g.drewText("Level 1"));
-    EXPECT_NE(t.g.saveFileText().find("\nGeneralManagerLv=1\n"), std::string::npos);
+    EXPECT_EQ(savedText(t.g.saveFileText(), "GeneralManagerLv"), "1");
     // The report shows the new limit; the absence it capped and its pay stay.
     EXPECT_EQ(r.limitText(), "10h ");
     EXPECT_EQ(r.TotalSecsGone, 2 * hours);

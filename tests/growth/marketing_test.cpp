@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "growth/marketing/brand_lv_button.h"
 #include "growth/marketing/marketing_button.h"
 #include "growth/marketing/marketing_tem.h"
+#include "harness/saved_entries.h"
 #include "host/last_frame_shot.h"
 #include "journey/marketing_tutorial.h"
 #include "journey/tutorial_steps.h"
@@ -74,9 +76,7 @@ class MarketingGame {
     const auto& calls = t.g.telemetry().calls;
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
-  bool saved(const std::string& line) {
-    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
-  }
+  std::optional<std::string> saved(const std::string& key) { return savedText(t.g.saveFileText(), key); }
   Controller& c() { return Co(); }
 
   TowerGame t;
@@ -100,7 +100,7 @@ TEST(MarketingButton, HiddenUntilAFloorsFirstStarThenShownWithItsPointerAndWritt
   EXPECT_TRUE(m->visible);
   EXPECT_EQ(m->Locked, 0);
   EXPECT_NE(p.t.g.world().find<TutorialSArrow>(m->ArrowID), nullptr);
-  EXPECT_NE(p.t.g.saveFileText().find("\nMarketingLock=1\n"), std::string::npos);
+  EXPECT_EQ(savedText(p.t.g.saveFileText(), "MarketingLock"), "1");
 }
 
 TEST(MarketingButton, ALockedButtonOpensNothing) {
@@ -120,12 +120,12 @@ TEST(MarketingButton, TheFirstOpeningRunsTheTutorialWhoseGrantPaysTheFirstLevel)
   MarketingTem* panel = g.open();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(g.c().MarketingLock, 2);
-  EXPECT_TRUE(g.saved("MarketingLock=2"));
+  EXPECT_EQ(g.saved("MarketingLock"), "2");
   EXPECT_EQ(g.t.g.world().find(pointer), nullptr) << "the button's pointer goes with the tap";
   EXPECT_EQ(g.c().Money, 0) << "the grant comes as the tutorial ends";
   ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(g.t.g));
   EXPECT_EQ(g.c().Money, 20000) << "the tutorial grants the first level's price";
-  EXPECT_TRUE(g.saved("Money=20000")) << "the grant outlives a close before the first purchase";
+  EXPECT_EQ(g.saved("Money"), "20000") << "the grant outlives a close before the first purchase";
   brandLvButton* b = g.buy();
   ASSERT_NE(g.t.g.world().find<TutorialSArrow>(b->ArrowID), nullptr);
   g.tapBuy();
@@ -219,8 +219,8 @@ TEST(BrandLevel, ATapChargesThePriceShownRaisesTheRateAndSaves) {
   EXPECT_DOUBLE_EQ(g.c().CustomerFrequency[h], 0.0168 + 0.004);
   EXPECT_NEAR(panel->CustomersPerMinDraw, 6 + 4 * 0.357, 0.01);
   EXPECT_EQ(g.c().UpdatedBrandImage, 4);
-  EXPECT_TRUE(g.saved("BrandLv1=4"));
-  EXPECT_TRUE(g.saved("BrandLvPriceMonada1=1"));
+  EXPECT_EQ(g.saved("BrandLv1"), "4");
+  EXPECT_EQ(g.saved("BrandLvPriceMonada1"), "1");
 }
 
 TEST(BrandLevel, AnUnaffordableTapBuysNothingAndShowsTheCashToast) {
@@ -262,7 +262,7 @@ TEST(BrandLevel, HoldingRepeatsFromTwentyFiveFramesFasterAndFasterAndSavesWhenLi
   levels = g.c().BrandLv[h];
   g.t.g.step(30);
   EXPECT_EQ(g.c().BrandLv[h], levels) << "the repeat ends with the hold";
-  EXPECT_TRUE(g.saved("BrandLv1=" + realText(levels)));
+  EXPECT_EQ(g.saved("BrandLv1"), realText(levels));
 }
 
 TEST(BrandLevel, AHoldThatRunsOutOfCashStopsUntilTheNextPress) {
@@ -323,7 +323,7 @@ TEST(MarketingRank, TheFirstRankTakesNineteenLevelsEachLaterOneTwentyWithTwoGems
   EXPECT_EQ(g.c().MarketingRank[h], 3);
   EXPECT_EQ(g.c().Diamonds, gems + 4);
   EXPECT_EQ(g.t.g.world().count<InfernoOffer_3xAD>(), 1);
-  EXPECT_TRUE(g.saved("MarketingRank1=3"));
+  EXPECT_EQ(g.saved("MarketingRank1"), "3");
 }
 
 TEST(MarketingRank, ADamagedSavedBarStillLeadsToTheNextRank) {
@@ -356,7 +356,7 @@ TEST(Campaign, ItRaisesArrivalsForFiveMinutesOfPlayThenEnds) {
   EXPECT_EQ(g.c().PremiumCampaignOn, 1);
   EXPECT_EQ(g.c().PremiumCampaignBonus, 1.6);
   EXPECT_EQ(g.c().AdCampaignsLaunched, 1);
-  EXPECT_TRUE(g.saved("PremiumCampaignOn=1"));
+  EXPECT_EQ(g.saved("PremiumCampaignOn"), "1");
   EXPECT_EQ(g.panel()->CustomerTextColor, rt::Colour::yellow);
   EXPECT_TRUE(g.sent("analytics|V.12.1: Gem Spend:|Bought Ad Campaign, ID: 2"));
   g.t.g.step();

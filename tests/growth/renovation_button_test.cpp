@@ -2,6 +2,7 @@
 // badge, and the renovation countdown with its tick, spans taken off and completion.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "growth/gem_finish/finish_confirm_popups.h"
@@ -9,6 +10,7 @@
 #include "growth/renovation/prestige_build_finish.h"
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
+#include "harness/saved_entries.h"
 #include "journey/prestige_tutorial.h"
 #include "presentation/pointer_arrows.h"
 #include "shop/prestige_build_ad.h"
@@ -45,9 +47,7 @@ class RenovationButton : public testing::Test {
     });
   }
   PrestigeButton& button() { return *t.g.world().first<PrestigeButton>(); }
-  bool saved(const std::string& line) {
-    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
-  }
+  std::optional<std::string> saved(const std::string& key) { return savedText(t.g.saveFileText(), key); }
   void tapButton() { t.g.tap(bottomIconPlace(BottomIcon::renovation).x, BottomIcons::iconY); }
 
   TowerGame t;
@@ -99,7 +99,7 @@ TEST_F(RenovationButton, TheFirstTapOpensThePanelWithTheTutorialAndSavesTheStage
   EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_EQ(t.g.world().find(arrow), nullptr);
   EXPECT_EQ(Co().PrestigeButtonTutorial, 2);
-  EXPECT_TRUE(saved("PrestigeButtonTutorial=2"));
+  EXPECT_EQ(saved("PrestigeButtonTutorial"), "2");
 }
 
 TEST_F(RenovationButton, TheBadgeShowsOnlyOnceOpenedWhileIdleAndAffordable) {
@@ -138,7 +138,7 @@ TEST_F(RenovationButton, APurchaseOfFourFiftyNineShowsItsTimeAndEndsTheTickAfter
   EXPECT_FALSE(t.g.drewText("0s"));  // 0:00:00 shows an empty bubble
   t.g.step();
   EXPECT_EQ(Co().PrestigeBuilding[h], 2);  // 299 s and 2 frames after the purchase
-  EXPECT_TRUE(saved("PrestigeBuilding1=2"));
+  EXPECT_EQ(saved("PrestigeBuilding1"), "2");
 }
 
 TEST_F(RenovationButton, ARenovationRunningAtTheStartTicksSixtyFramesLaterAndSavesEveryEleventhTick) {
@@ -153,9 +153,9 @@ TEST_F(RenovationButton, ARenovationRunningAtTheStartTicksSixtyFramesLaterAndSav
   EXPECT_EQ(timeLeft().secs, 59);
   EXPECT_TRUE(t.g.drewText("59m 59s"));
   t.g.step(9 * 60);
-  EXPECT_FALSE(saved("PrestigeSecs1=49"));
+  EXPECT_NE(saved("PrestigeSecs1"), "49");
   t.g.step(60);
-  EXPECT_TRUE(saved("PrestigeSecs1=49"));  // the 11th tick writes the renovation keys
+  EXPECT_EQ(saved("PrestigeSecs1"), "49");  // the 11th tick writes the renovation keys
 }
 
 TEST_F(RenovationButton, SpansTakenOffEndAtOrPastZeroAndOtherwiseRestartTheTick) {
@@ -191,7 +191,7 @@ TEST_F(RenovationButton, SpansTakenOffEndAtOrPastZeroAndOtherwiseRestartTheTick)
     EXPECT_EQ(left.mins, r.after.mins);
     EXPECT_EQ(left.secs, r.after.secs);
     EXPECT_EQ(Co().PrestigeBuilding[h], r.completes ? 2 : 1);
-    EXPECT_TRUE(saved("PrestigeMins1=" + std::to_string(int(r.after.mins))));
+    EXPECT_EQ(saved("PrestigeMins1"), std::to_string(int(r.after.mins)));
     EXPECT_EQ(button().framesLeft(PrestigeButton::renovationTickSlot),
               r.completes ? 0 : PrestigeButton::tickFrames);
   }

@@ -21,6 +21,7 @@
 #include "growth/renovation/prestiging.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "growth/renovation/renovation_collect.h"
+#include "harness/saved_entries.h"
 #include "harness/timer_test_access.h"
 #include "journey/epic_tutorial.h"
 #include "presentation/sprite_table.h"
@@ -33,14 +34,6 @@
 namespace {
 
 constexpr double buyX = 360, buyY = 1043, collectX = 360, collectY = 1032;
-
-// The value of a key in the save file, or -1 when it is missing.
-double savedValue(const GameHarness& g, const std::string& key) {
-  std::istringstream in(g.saveFileText());
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(key + "=", 0) == 0) return std::stod(line.substr(key.size() + 1));
-  return -1;
-}
 
 // A desktop play screen ready to renovate: rich enough and with the achievements claimed
 // for the first renovation. The periodic full save is stopped, so the save file shows
@@ -97,10 +90,10 @@ TEST_F(Renovation, APurchaseChargesThePriceShownAndStartsTheFirstCountdown) {
   EXPECT_EQ(c().PrestigeMins[1], 4);
   EXPECT_EQ(c().PrestigeSecsMax[1], 59);
   // Saved at once: a close now keeps the renovation and the price paid for it.
-  EXPECT_EQ(savedValue(t.g, "Money"), 4);
-  EXPECT_EQ(savedValue(t.g, "MoneyMonada"), 4);
-  EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 1);
-  EXPECT_EQ(savedValue(t.g, "prestigeMoneyMonada1"), 5);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "Money"), 4);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "MoneyMonada"), 4);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "PrestigeBuilding1"), 1);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "prestigeMoneyMonada1"), 5);
   // The running renovation's buttons stand in place of the purchase button.
   EXPECT_EQ(count<buyHotelButton>(), 0);
   EXPECT_EQ(count<PrestigeBuildWIthGems>(), 1);
@@ -144,10 +137,10 @@ TEST_F(Renovation, TheCountdownWritesItselfEveryEleventhTickAndCompletesAfterZer
   for (int tick = 1; tick <= 22; ++tick) {
     t.g.step(tick == 1 ? 1 : 60);
     ASSERT_EQ(c().PrestigeSecs[1], 59 - tick);
-    const double written = savedValue(t.g, "PrestigeSecs1");
+    const auto written = savedNumber(t.g.saveFileText(), "PrestigeSecs1");
     EXPECT_EQ(written, tick < 11 ? 59 : tick < 22 ? 48 : 37) << tick;
   }
-  EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 1);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "PrestigeBuilding1"), 1);
   // 4:59 completes 299 seconds and 2 frames after the purchase, on the tick after 0:00:00.
   while (t.g.world().frame() < bought + 2 + 299 * 60 - 1) t.g.step();
   EXPECT_EQ(c().PrestigeBuilding[1], 1);
@@ -158,7 +151,7 @@ TEST_F(Renovation, TheCountdownWritesItselfEveryEleventhTickAndCompletesAfterZer
   EXPECT_EQ(count<prestigeBuildFinish>(), 1);
   EXPECT_EQ(count<PrestigeBuildWIthGems>(), 0);
   EXPECT_EQ(count<PrestigeBuildAd>(), 0);
-  EXPECT_EQ(savedValue(t.g, "PrestigeBuilding1"), 2);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "PrestigeBuilding1"), 2);
   t.g.step();
   EXPECT_TRUE(t.g.drewText("Done!"));
 }
@@ -185,7 +178,7 @@ TEST_F(Renovation, SpansTakenOffAtOnceCompleteWhenTheyReachTheEnd) {
     EXPECT_EQ(c().PrestigeMins[1], k.m);
     EXPECT_EQ(c().PrestigeSecs[1], k.s);
     // Every catch-up writes the family and restarts the tick a full second later.
-    EXPECT_EQ(savedValue(t.g, "PrestigeSecs1"), k.s);
+    EXPECT_EQ(savedNumber(t.g.saveFileText(), "PrestigeSecs1"), k.s);
     EXPECT_EQ(button().armed(PrestigeButton::renovationTickSlot), k.building == 1);
   }
 }
@@ -243,7 +236,7 @@ TEST_F(Renovation, CollectsFollowTheRenovationLadder) {
   }
   EXPECT_EQ(c().TowerSkin[1], 6);
   EXPECT_EQ(c().CurHotelSkinBar, 0);
-  EXPECT_EQ(savedValue(t.g, "PrestigedTimes"), 45);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "PrestigedTimes"), 45);
 }
 
 // The panel previews the rank and the factor that the coming collect grants.
@@ -305,7 +298,7 @@ TEST_F(Renovation, TheCollectRestartsThePlayScreenAndShowsTheResult) {
     EXPECT_EQ(c().hotelStars[1], k.starsBefore + 1);
     EXPECT_EQ(c().GiftChestsOwned, 1);
     EXPECT_EQ(c().IdlePrestigeBlock, 1);
-    EXPECT_EQ(savedValue(t.g, "hotelStars1"), k.starsBefore + 1);
+    EXPECT_EQ(savedNumber(t.g.saveFileText(), "hotelStars1"), k.starsBefore + 1);
     EXPECT_EQ(count<Prestiging>(), 1);
     EXPECT_EQ(panel.State, Focus::Busy);
     // The guests leave without paying, and no new one comes before the restart.

@@ -11,6 +11,8 @@
 #include <regex>
 #include <string>
 
+#include "harness/saved_entries.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,8 +93,8 @@ TEST_F(HeadlessRun, ChangingTheTimeZoneBetweenRunsPaysNoOfflineEarnings) {
     ASSERT_EQ(runHotel(args, dir, std::string("TZ='") + tz + "'").code, 0);
     std::ifstream in(dir / "data" / "EX1.ini");
     const std::string save((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(save.find("\nIdleMoney=0\n"), std::string::npos);
-    EXPECT_NE(save.find("\nIdleManagerHold=0\n"), std::string::npos);
+    EXPECT_EQ(savedText(save, "IdleMoney"), "0");
+    EXPECT_EQ(savedText(save, "IdleManagerHold"), "0");
   }
 }
 

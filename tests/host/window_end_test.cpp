@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "harness/saved_entries.h"
 #include "other_x_client.h"
 #include "virtual_display.h"
 #include "window_child_env.h"
@@ -106,7 +107,7 @@ TEST_P(WindowEnd, SavesTheLastChangeAndExitsWithItsStatus) {
     ASSERT_TRUE(fs::exists(save));
     const auto first = fs::last_write_time(save);
     for (int i = 0; i < 1500 && fs::last_write_time(save) == first; ++i) usleep(10000);
-    ASSERT_NE(textOf(save).find("\nEnemyPowerMultiplier=0\n"), std::string::npos);
+    ASSERT_EQ(savedText(textOf(save), "EnemyPowerMultiplier"), "0");
     other.pressKey("h");
     for (int i = 0; i < 2000 && textOf(log).find("developer key H") == std::string::npos; ++i) usleep(10000);
     ASSERT_NE(textOf(log).find("developer key H"), std::string::npos) << textOf(log);
@@ -116,7 +117,7 @@ TEST_P(WindowEnd, SavesTheLastChangeAndExitsWithItsStatus) {
   if (c.ending == Ending::lostDisplay) display.kill();
 
   EXPECT_EQ(game.end(), c.status) << textOf(log);
-  EXPECT_NE(textOf(data / "EX1.ini").find("\nEnemyPowerMultiplier=100\n"), std::string::npos) << textOf(log);
+  EXPECT_EQ(savedText(textOf(data / "EX1.ini"), "EnemyPowerMultiplier"), "100") << textOf(log);
   const std::string out = textOf(log);
   if (*c.message) {
     EXPECT_NE(out.find(c.message), std::string::npos) << out;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "booth_game.h"
@@ -31,7 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string saved(GameHarness& g, const std::string& key) { return fileEntries(g.saveFileText())[key]; }
+std::optional<std::string> saved(GameHarness& g, const std::string& key) {
+  return savedText(g.saveFileText(), key);
+}
 
 // Taps the button under the one booster card and waits for the popup's confirm button.
 ActivateBoosterButton* askToActivate(BoothPanelGame& g) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,11 +92,7 @@ class ChestInTheSave : public ::testing::Test {
     }
     return places;
   }
-  double saved(const std::string& key) {
-    const auto e = fileEntries(game->saveFileText());
-    const auto it = e.find(key);
-    return it == e.end() ? -1 : std::stod(it->second);
-  }
+  std::optional<double> saved(const std::string& key) { return savedNumber(game->saveFileText(), key); }
 
   std::string dir;
   std::unique_ptr<GameHarness> game;
@@ -111,19 +109,20 @@ TEST_F(ChestInTheSave, IsKeptFromTheTakeAndEachCardCountsInTheSaveOfItsReward) {
   g.step(2);
   const double gold = g.world().first<SoloChestOpening>()->myPrice;
   EXPECT_EQ(saved("PendingChestPriced"), 1);
-  EXPECT_DOUBLE_EQ(saved("PendingChestGold"), gold);
+  EXPECT_DOUBLE_EQ(saved("PendingChestGold").value_or(NAN), gold);
   EXPECT_EQ(saved("PendingChestCards"), 0);
   g.step(35);  // the dealing screen fixes the cards as it is made
   EXPECT_EQ(saved("PendingChestCards"), 4);
 
   ASSERT_NE(openCard(), nullptr);  // the gold card
   EXPECT_EQ(saved("PendingChestCardsGiven"), 1);
-  EXPECT_DOUBLE_EQ(saved("Money"), money + gold);
+  EXPECT_DOUBLE_EQ(saved("Money").value_or(NAN), money + gold);
   g.tap(360, 500);
   ASSERT_NE(openCard(), nullptr);
   EXPECT_EQ(saved("PendingChestCardsGiven"), 2);
-  EXPECT_DOUBLE_EQ(saved("BoosterFragment" + std::to_string(g.world().first<chestCard>()->FragmentID)),
-                   Co().BoosterFragment[size_t(g.world().first<chestCard>()->FragmentID)]);
+  EXPECT_DOUBLE_EQ(
+      saved("BoosterFragment" + std::to_string(g.world().first<chestCard>()->FragmentID)).value_or(NAN),
+      Co().BoosterFragment[size_t(g.world().first<chestCard>()->FragmentID)]);
   dealCards(3);
   // The last card's save clears the chest.
   for (const char* key :

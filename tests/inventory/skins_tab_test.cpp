@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "booth_panel_game.h"
@@ -60,10 +61,7 @@ class SkinsTab {
       if (s.spr == spr && std::abs(s.xs - scale) < 1e-9) return true;
     return false;
   }
-  double saved(const std::string& key) const {
-    const auto saved = fileEntries(t.g.saveFileText());
-    return saved.count(key) ? std::stod(saved.at(key)) : -1;
-  }
+  std::optional<double> saved(const std::string& key) const { return savedNumber(t.g.saveFileText(), key); }
 
   BoothPanelGame b;
   TowerGame& t;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "harness/game_harness.h"
@@ -65,11 +66,7 @@ class AchievementGame {
     icon().recomputeAchievements();
     c.Saving();
   }
-  double saved(const std::string& key) {
-    const auto e = fileEntries(game_->saveFileText());
-    const auto it = e.find(key);
-    return it == e.end() ? -1 : std::stod(it->second);
-  }
+  std::optional<double> saved(const std::string& key) { return savedNumber(game_->saveFileText(), key); }
 
   GameHarness& g() { return *game_; }
 

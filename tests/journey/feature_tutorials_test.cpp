@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_successful_msg.h"
 #include "growth/renovation/prestige_tem.h"
+#include "harness/saved_entries.h"
 #include "journey/duration_tutorial_box.h"
 #include "journey/epic_tutorial.h"
 #include "journey/marketing_tutorial.h"
@@ -29,15 +32,8 @@ namespace {
 
 constexpr int h = PanelGame::h;
 
-bool saved(GameHarness& g, const std::string& line) {
-  return g.saveFileText().find("\n" + line + "\n") != std::string::npos;
-}
-
-double savedValue(const GameHarness& g, const std::string& key) {
-  std::istringstream in(g.saveFileText());
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(key + "=", 0) == 0) return std::stod(line.substr(key.size() + 1));
-  return -1;
+std::optional<std::string> saved(GameHarness& g, const std::string& key) {
+  return savedText(g.saveFileText(), key);
 }
 
 // The page drawn in full ("#" breaks the line).
@@ -101,7 +97,7 @@ TEST(MarketingTutorial, TheFirstOpeningShowsTheBoxWhosePanelStaysUsableAndWhoseG
   ASSERT_EQ(w.count<MarketingTutorial>(), 1);
   ASSERT_NE(w.first<MarketingTem>(), nullptr);
   EXPECT_EQ(Co().MarketingLock, 2);
-  EXPECT_TRUE(saved(t.g, "MarketingLock=2")) << "saved as the box comes";
+  EXPECT_EQ(saved(t.g, "MarketingLock"), "2") << "saved as the box comes";
   EXPECT_TRUE(sentField(t.g, "MarketingTutorialDONE"));
   EXPECT_EQ(t.screen().State, Focus::Busy);
   t.g.step(150);  // typed out
@@ -114,7 +110,7 @@ TEST(MarketingTutorial, TheFirstOpeningShowsTheBoxWhosePanelStaysUsableAndWhoseG
   const double price = Co().BrandLvPrice[h];
   ASSERT_TRUE(tutorial::readAndDismiss<MarketingTutorial>(t.g));
   EXPECT_EQ(Co().Money, price);
-  EXPECT_TRUE(saved(t.g, "Money=" + std::to_string(int(price))));
+  EXPECT_EQ(saved(t.g, "Money"), std::to_string(int(price)));
   brandLvButton* b = w.first<brandLvButton>();
   ASSERT_NE(b, nullptr);
   EXPECT_NE(w.find<TutorialSArrow>(b->ArrowID), nullptr);
@@ -152,7 +148,7 @@ TEST(DurationTutorial, TwoPagesOverTheFloorPanelThenFifteenThousandAndThePanelBa
   p.tapLevel();
   ASSERT_EQ(w.count<DurationTutorialBox>(), 1);
   EXPECT_EQ(panel.State, Focus::Busy);
-  EXPECT_TRUE(saved(p.t.g, "DurationTutorial=0")) << "a restart during the box does not bring it again";
+  EXPECT_EQ(saved(p.t.g, "DurationTutorial"), "0") << "a restart during the box does not bring it again";
   EXPECT_TRUE(sent(p.t.g, "analytics|V.12.1: Walk Path |Tutorial 7 (Duration Tut)"));
   EXPECT_TRUE(sentField(p.t.g, "EpicUpgradesTutorialDONE"));
   p.t.g.step(100);
@@ -165,7 +161,7 @@ TEST(DurationTutorial, TwoPagesOverTheFloorPanelThenFifteenThousandAndThePanelBa
   ASSERT_TRUE(tutorial::readAndDismiss<DurationTutorialBox>(p.t.g));
   EXPECT_EQ(panel.State, Focus::Wait);
   EXPECT_EQ(p.c().Money, cash + 15000);
-  EXPECT_NEAR(savedValue(p.t.g, "Money"), cash + 15000, 1e-6);
+  EXPECT_NEAR(savedNumber(p.t.g.saveFileText(), "Money").value_or(NAN), cash + 15000, 1e-6);
   EXPECT_TRUE(w.exists(p.first<soloUpgradeTems2>()->ArrowID));
 }
 
@@ -329,7 +325,7 @@ TEST(EpicTutorial, OnlyTheRenovationToTheSecondStarBringsIt) {
     EXPECT_EQ(t.g.world().count<EpicTutorial>(), k.shown ? 1 : 0);
     EXPECT_EQ(t.screen().State, k.shown ? Focus::Busy : Focus::Wait);
     if (k.shown) {
-      EXPECT_TRUE(saved(t.g, "TheEpicUpgradeTutorial=1"));
+      EXPECT_EQ(saved(t.g, "TheEpicUpgradeTutorial"), "1");
     }
   }
 }
@@ -380,7 +376,7 @@ TEST(EpicTutorial, ItsPagesLeadIntoTheWalkWhichEveryStartResumesUntilTheFreeStep
   EXPECT_EQ(Co().Diamonds, gems);
   EXPECT_EQ(Co().EpicUpgradeMoneyBoost[h][1], 10);
   EXPECT_EQ(floorPanel()->State, Focus::Wait);
-  EXPECT_TRUE(saved(t.g, "TheEpicUpgradeTutorial=2"));
+  EXPECT_EQ(saved(t.g, "TheEpicUpgradeTutorial"), "2");
 
   t.start();
   t.g.step(5);

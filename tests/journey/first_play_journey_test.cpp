@@ -75,7 +75,7 @@ TEST(FirstPlayJourney, ANewDeviceGameIsGuidedToItsFirstFloor) {
   ASSERT_TRUE(tutorial::readAndDismiss<StartTutorial5>(g));
   EXPECT_EQ(Co().CompletedFirstTutorial, 1);
   EXPECT_EQ(mainScreen(g), Focus::Wait);
-  EXPECT_NE(g.saveFileText().find("CompletedFirstTutorial=1"), std::string::npos);
+  EXPECT_EQ(savedText(g.saveFileText(), "CompletedFirstTutorial"), "1");
 
   // The falling pointer lands on the ground floor's button; tapping it opens the panel,
   // whose level button carries the next pointer.

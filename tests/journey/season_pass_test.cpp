@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,10 @@ struct SeasonGame {
     t.g.tap(b->x, b->y);
     t.g.step();
   }
-  double saved(const std::string& key) { return std::stod(fileEntries(t.g.saveFileText()).at(key)); }
-  std::string savedText(const std::string& key) { return fileEntries(t.g.saveFileText()).at(key); }
+  std::optional<double> saved(const std::string& key) { return savedNumber(t.g.saveFileText(), key); }
+  std::optional<std::string> savedText(const std::string& key) {
+    return ::savedText(t.g.saveFileText(), key);
+  }
 
   TowerGame t;
 };

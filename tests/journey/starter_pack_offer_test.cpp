@@ -80,7 +80,7 @@ TEST_P(StarterPackCatchUp, TakesTheTimeAwayWithBorrows) {
   if (k.ends) {
     EXPECT_EQ(Co().StarterPackOn, 2);
     EXPECT_EQ(t.g.world().count<StarterPackIcon>(), 0);
-    EXPECT_NE(t.g.saveFileText().find("StarterPackOn=2"), std::string::npos);
+    EXPECT_EQ(savedText(t.g.saveFileText(), "StarterPackOn"), "2");
   } else {
     EXPECT_EQ(countdown(), k.left);
     EXPECT_EQ(Co().StarterPackOn, 1);

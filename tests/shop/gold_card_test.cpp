@@ -2,6 +2,7 @@
 // pictures while it runs, and its end on time, also across time away.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "growth/renovation/prestige_button.h"
@@ -42,10 +43,7 @@ class GoldCardGame : public ::testing::Test {
     t.g.step(CreditCardPopUp::buttonsFrames + 3);
     return w().first<CreditCardPopUp>();
   }
-  double savedNumber(const std::string& key) {
-    const auto saved = fileEntries(t.g.saveFileText());
-    return saved.count(key) ? std::stod(saved.at(key)) : -1;
-  }
+  std::optional<double> savedNumber(const std::string& key) { return ::savedNumber(t.g.saveFileText(), key); }
   double minutesLeft() {
     const Controller& c = Co();
     return c.GoldCreditCardDays * 1440 + c.GoldCreditCardHours * 60 + c.GoldCreditCardMins;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "harness/game_harness.h"
+#include "harness/saved_entries.h"
 #include "presentation/toasts.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/purchase_thanks.h"
@@ -20,19 +21,6 @@
 namespace {
 
 using rt::PurchaseOutcome;
-
-// The value saved under a key, if the file has that key.
-std::optional<std::string> savedText(const std::string& file, const std::string& key) {
-  const std::string at = "\n" + key + "=";
-  const size_t p = file.find(at);
-  if (p == std::string::npos) return std::nullopt;
-  const size_t from = p + at.size();
-  return file.substr(from, file.find('\n', from) - from);
-}
-double savedNumber(const std::string& file, const std::string& key) {
-  const auto v = savedText(file, key);
-  return v ? std::stod(*v) : -1;
-}
 
 // A data folder that outlives the games played on it.
 struct DataFolder {

@@ -10,6 +10,7 @@
 
 #include "../inventory/chest_game.h"
 #include "harness/game_harness.h"
+#include "harness/saved_entries.h"
 #include "harness/state_names.h"
 #include "inventory/booster_kinds.h"
 #include "inventory/chests/chest_kind.h"
@@ -76,9 +77,8 @@ TEST_P(PackGrant, GrantsItsContentsAndTheBonusCard) {
     EXPECT_EQ(c.*chestKindRow(kind).owned, kind == k.chest ? k.chests : 0) << "chest " << int(kind);
   EXPECT_EQ(g.world().count<PurchaseThanks>(), k.thanks ? 1 : 0);
   const std::string file = g.saveFileText();
-  EXPECT_NE(file.find("\nBoostHave10Min5=1\n"), std::string::npos);
-  EXPECT_NE(file.find("\nPernamentMultiplier=" + std::to_string(int(k.multiplier)) + "\n"),
-            std::string::npos);
+  EXPECT_EQ(savedText(file, "BoostHave10Min5"), "1");
+  EXPECT_EQ(savedText(file, "PernamentMultiplier"), std::to_string(int(k.multiplier)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,8 +132,8 @@ TEST_P(PiggyKey, PaysTheBankWithItsBonusInTheGrantAndShowsIt) {
   EXPECT_EQ(c.PiggyBankLv, k.levelAfter);
   EXPECT_EQ(c.PiggyBankDiamonds, 50);
   const std::string file = g.saveFileText();
-  EXPECT_NE(file.find("\nDiamonds=" + std::to_string(int(gems + k.payout)) + "\n"), std::string::npos);
-  EXPECT_NE(file.find("\nPiggyBankDiamonds=50\n"), std::string::npos);
+  EXPECT_EQ(savedText(file, "Diamonds"), std::to_string(int(gems + k.payout)));
+  EXPECT_EQ(savedText(file, "PiggyBankDiamonds"), "50");
   const PiggyBankResult* result = g.world().first<PiggyBankResult>();
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->KeyID, k.key == PackId::PiggyGoldKey ? "GoldKey" : "NormalKey");

@@ -25,8 +25,6 @@ namespace {
 using rt::PurchaseOutcome;
 using Placed = rt::RecordingCanvas::Placed;
 
-std::string savedValue(const std::string& file, const std::string& key) { return fileEntries(file)[key]; }
-
 // The last drawn frame's call of a picture, if it drew one.
 std::optional<rt::RecordingCanvas::SpriteCall> drawn(GameHarness& g, int spr) {
   const auto& calls = g.canvas().sprites;
@@ -101,10 +99,10 @@ TEST_P(PiggyKeyBought, BreaksTheBankOnceForItsConfirmedPurchase) {
   EXPECT_EQ(c.PiggyBankLv, k.levelAfter);
   EXPECT_EQ(c.PiggyBankDiamonds, 50);
   const std::string file = g.saveFileText();
-  EXPECT_EQ(savedValue(file, "Diamonds"), std::to_string(int(gems + k.payout)));
-  EXPECT_EQ(savedValue(file, "PiggyBankLv"), std::to_string(int(k.levelAfter)));
-  EXPECT_EQ(savedValue(file, "PiggyBankDiamonds"), "50");
-  EXPECT_EQ(savedValue(file, "GrantedPurchases"), r.transactionId);
+  EXPECT_EQ(savedText(file, "Diamonds"), std::to_string(int(gems + k.payout)));
+  EXPECT_EQ(savedText(file, "PiggyBankLv"), std::to_string(int(k.levelAfter)));
+  EXPECT_EQ(savedText(file, "PiggyBankDiamonds"), "50");
+  EXPECT_EQ(savedText(file, "GrantedPurchases"), r.transactionId);
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(window()->OpeningPiggyBank, 1);
   EXPECT_EQ(g.world().count<PiggyKeyButton>(), 0);  // the window is on its way out
@@ -216,7 +214,7 @@ TEST_F(PiggyBank, TheIntroductionPutsTwoHundredFiftyGemsInAndShowsTheWindow) {
   EXPECT_EQ(Co().PiggyBankDiamonds, 250);
   EXPECT_EQ(g.world().count<piggyBank>(), 1);
   ASSERT_NE(window(), nullptr);
-  EXPECT_EQ(savedValue(g.saveFileText(), "PiggyBankDiamonds"), "250");
+  EXPECT_EQ(savedText(g.saveFileText(), "PiggyBankDiamonds"), "250");
   g.step(windowLandFrames);
   EXPECT_TRUE(g.drewText("250/1000"));
   g.tap(closeTapX, closeTapY);

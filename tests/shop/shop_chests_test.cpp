@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "../journey/web_clock_game.h"
@@ -84,7 +85,7 @@ class ChestsTab {
     const FreeTreasureChest& card = *first<FreeTreasureChest>();
     w.g.tap(card.x, card.y);
   }
-  std::string saved(const std::string& key) { return fileEntries(w.g.saveFileText())[key]; }
+  std::optional<std::string> saved(const std::string& key) { return savedText(w.g.saveFileText(), key); }
 
   WebClockGame w;
 };

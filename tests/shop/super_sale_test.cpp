@@ -49,11 +49,6 @@ void setSale(Controller& c, const std::array<std::string, 3>& items, double pric
   c.TotalDiscount = 85;
 }
 
-double savedNumber(GameHarness& g, const std::string& key) {
-  auto entries = fileEntries(g.saveFileText());
-  return entries.count(key) ? std::stod(entries[key]) : NAN;
-}
-
 // A phone's play screen with the super sale on and the inferno offer off, so every host that
 // picks a banner picks this one.
 class SuperSaleOffer : public ::testing::Test {
@@ -159,7 +154,7 @@ TEST_F(SuperSaleOffer, EachDrawIsThreeItemsAtEightyToEightyFiveOffWithACharmPric
     EXPECT_TRUE(price >= 99 && price <= 1849) << price;
     EXPECT_EQ(std::fmod(price, 10), 9);
     EXPECT_GE(std::fmod(std::floor(price / 10), 10), 4);
-    EXPECT_EQ(savedNumber(g(), "TotalPackPrice"), price);
+    EXPECT_EQ(savedNumber(g().saveFileText(), "TotalPackPrice"), price);
     EXPECT_EQ(fileEntries(g().saveFileText())["SuperSaleItemID1"], c.SuperSaleItemID[1]);
   }
   EXPECT_EQ(discounts.size(), 6u);
@@ -186,7 +181,7 @@ TEST_F(SuperSaleOffer, ThirtyMinutesOfPlayEndTheSaleAndDrawTheNext) {
   EXPECT_EQ(Co().SuperSaleMins, 29);
   EXPECT_EQ(Co().SuperSaleSecs, 59);
   EXPECT_GE(Co().TotalDiscount, 80) << "was " << first;
-  EXPECT_EQ(savedNumber(g(), "SuperSaleMins"), 29);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "SuperSaleMins"), 29);
 }
 
 // The banner's time text drops the parts at 0, and is empty at 0m 0s.
@@ -343,15 +338,15 @@ TEST_P(SaleBuy, ChargesTheShownPriceAndGrantsEveryItem) {
   EXPECT_EQ(c.DiamondChestsOwned - diamond, k.diamond);
   EXPECT_EQ(c.BoostHave5Min[6] - x100, k.x100);
   EXPECT_EQ(c.BoostHave5Min[9] - x1000, k.x1000);
-  EXPECT_EQ(savedNumber(g(), "Diamonds"), 5000 - k.charged);
-  EXPECT_EQ(savedNumber(g(), "GoldChestsOwned"), c.GoldChestsOwned);
-  EXPECT_EQ(savedNumber(g(), "DiamondChestsOwned"), c.DiamondChestsOwned);
-  EXPECT_EQ(savedNumber(g(), "PernamentMultiplier"), k.pernamentAfter);
-  EXPECT_EQ(savedNumber(g(), "BoostHave5Min6"), c.BoostHave5Min[6]);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "Diamonds"), 5000 - k.charged);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "GoldChestsOwned"), c.GoldChestsOwned);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "DiamondChestsOwned"), c.DiamondChestsOwned);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "PernamentMultiplier"), k.pernamentAfter);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "BoostHave5Min6"), c.BoostHave5Min[6]);
   EXPECT_EQ(c.SuperSaleSet, 1);
   EXPECT_EQ(c.SuperSaleMins, 29);
   EXPECT_EQ(c.SuperSaleSecs, 59);
-  EXPECT_EQ(savedNumber(g(), "SuperSaleMins"), 29);
+  EXPECT_EQ(savedNumber(g().saveFileText(), "SuperSaleMins"), 29);
   EXPECT_EQ(g().world().count<AllItemsAdded>(), 1);
   g().step();
   EXPECT_EQ(g().world().count<SuperSaleAd>(), 0);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "growth/building/building_draw.h"
@@ -103,9 +104,7 @@ class TimeSkipVideo : public testing::TestWithParam<SkipCase> {
     if (offer == Offer::construction) return a.t.screen().State;
     return a.first<PrestigeTem>()->State;
   }
-  bool saved(const std::string& key, double value) {
-    return fileEntries(a.g().saveFileText())[key] == realText(value);
-  }
+  std::optional<std::string> saved(const std::string& key) { return savedText(a.g().saveFileText(), key); }
 
   AdvertGame a;
 };
@@ -145,14 +144,14 @@ TEST_P(TimeSkipVideo, CutsTheTimeThePanelShowsAndTheResultShowsItToo) {
   EXPECT_EQ(c.BuildTimerAdsLv, k.level + 1);
   EXPECT_EQ(c.TotalAdsIHaveWatched, 1);
   // Saved at once: the bonus, and the timer as the skip left it.
-  EXPECT_TRUE(saved("BuildTimerAdsBonusMin", k.bonusMinsAfter));
-  EXPECT_TRUE(saved("BuildTimerAdsLv", k.level + 1));
+  EXPECT_EQ(saved("BuildTimerAdsBonusMin"), realText(k.bonusMinsAfter));
+  EXPECT_EQ(saved("BuildTimerAdsLv"), realText(k.level + 1));
   if (k.offer == Offer::construction) {
-    EXPECT_TRUE(saved("BuildingMins1", c.BuildingMins[h]));
-    EXPECT_TRUE(saved("isBuilding12", completes ? 0 : 1));
+    EXPECT_EQ(saved("BuildingMins1"), realText(c.BuildingMins[h]));
+    EXPECT_EQ(saved("isBuilding12"), realText(completes ? 0 : 1));
   } else {
-    EXPECT_TRUE(saved("PrestigeMins1", c.PrestigeMins[h]));
-    EXPECT_TRUE(saved("PrestigeBuilding1", completes ? 2 : 1));
+    EXPECT_EQ(saved("PrestigeMins1"), realText(c.PrestigeMins[h]));
+    EXPECT_EQ(saved("PrestigeBuilding1"), realText(completes ? 2 : 1));
   }
 
   ASSERT_TRUE(a.t.stepUntil([&] { return a.first<DurationAdResultButton>() != nullptr; }, 200));

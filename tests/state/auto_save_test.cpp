@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "bare_world.h"
 #include "game/game_setup.h"
+#include "harness/saved_entries.h"
 #include "state/controller.h"
 #include "state_test_support.h"
 
@@ -21,7 +23,7 @@ struct AutoSave : ::testing::Test {
   void step(int frames) {
     for (int i = 0; i < frames; ++i) bare.world.step();
   }
-  std::string saved(const std::string& key) { return fileEntries(bare.saveFileText())[key]; }
+  std::optional<std::string> saved(const std::string& key) { return savedText(bare.saveFileText(), key); }
 };
 
 TEST_F(AutoSave, ChangedMoneyIsInTheFileWithinTenSeconds) {

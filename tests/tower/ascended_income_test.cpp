@@ -13,6 +13,7 @@
 #include <string>
 
 #include "climber.h"
+#include "harness/saved_entries.h"
 #include "state/amount_text.h"
 
 namespace fs = std::filesystem;
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int h = PanelGame::h;
-
-// The number saved under key, or NaN when the key is missing.
-double savedNumber(const std::string& save, const std::string& key) {
-  std::smatch m;
-  if (!std::regex_search(save, m, std::regex("(^|\n)" + key + "=([^\n]*)"))) return std::nan("");
-  return std::stod(m[2].str());
-}
 
 bool anyTextReads(const GameHarness& g, const std::string& part) {
   for (const std::string& s : g.drawnTexts())

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "harness/saved_entries.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
@@ -74,9 +76,7 @@ class GemTab : public testing::Test {
   void tapMoney() { t.g.tap(trueUpgradesButton::buttonX, trueUpgradesButton::moneyY); }
   void tapServe() { t.g.tap(trueUpgradesButton::buttonX, trueUpgradesButton::serveY); }
 
-  bool saved(const std::string& line) {
-    return t.g.saveFileText().find("\n" + line + "\n") != std::string::npos;
-  }
+  std::optional<std::string> saved(const std::string& key) { return savedText(t.g.saveFileText(), key); }
 
   TowerGame t;
 };
@@ -117,8 +117,8 @@ TEST_P(GemMoneyLadder, FourStepsChargeTheirPricesThenTheButtonIsMaxed) {
   EXPECT_EQ(c.EpicUpgradeMoneyBoost[h][1], 110);
   EXPECT_EQ(t.g.world().count<InstantShopTem>(), 0);
   EXPECT_EQ(c.EpicUpgradeMoneyBoost[h][0], 1);  // the other floor keeps its factor
-  EXPECT_TRUE(saved("EpicUpgradeMoneyBoost11=110"));
-  EXPECT_TRUE(saved("epicUpgradesLevel11=4"));
+  EXPECT_EQ(saved("EpicUpgradeMoneyBoost11"), "110");
+  EXPECT_EQ(saved("epicUpgradesLevel11"), "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, GemMoneyLadder,
@@ -206,7 +206,7 @@ TEST_F(GemTab, TheGuidedWalksFirstIncomeStepIsFreeAndHandsThePanelBack) {
   EXPECT_EQ(c.TheEpicUpgradeTutorial, 2);
   EXPECT_EQ(panel()->State, Focus::Wait);
   EXPECT_EQ(t.g.world().count<TutorialDark>() + t.g.world().count<EpicTutorialArrow>(), 0);
-  EXPECT_TRUE(saved("TheEpicUpgradeTutorial=2"));
+  EXPECT_EQ(saved("TheEpicUpgradeTutorial"), "2");
   tapMoney();  // from now on the steps are paid
   EXPECT_EQ(gems - c.Diamonds, 500);
 }
@@ -234,7 +234,7 @@ TEST_F(GemTab, FortyOneServePurchasesClimbFiveLevelsToBoostThreePointZeroFive) {
   tapServe();
   EXPECT_EQ(c.EpicServeBoost[h][1], 3.05);
   EXPECT_EQ(gems - c.Diamonds, 41 * 20);
-  EXPECT_TRUE(saved("EpicServeLevel11=5"));
+  EXPECT_EQ(saved("EpicServeLevel11"), "5");
 }
 
 TEST_F(GemTab, TheServeBoostSpeedsUpTheServiceOfTheFloor) {
@@ -325,8 +325,8 @@ TEST_F(MaxedFloor, FiftyGemsAscendTheFloorAndItsLadderStartsAgain) {
   EXPECT_EQ(c.FeeMultiplier[7], 3e30);
   EXPECT_EQ(c.EpicUpgradeMoneyBoost[h][7], 25);
   EXPECT_EQ(c.EpicServeBoost[h][7], 1.5);
-  EXPECT_TRUE(saved("FloorAscesionLevel17=2"));
-  EXPECT_TRUE(saved("FloorAscesionBonus7=10"));
+  EXPECT_EQ(saved("FloorAscesionLevel17"), "2");
+  EXPECT_EQ(saved("FloorAscesionBonus7"), "10");
   // The tab shows the level button again in place of the ascension.
   t.g.step(3);
   EXPECT_EQ(count<ascesionPayButton>(), 0);
@@ -466,7 +466,7 @@ TEST_F(PhoneMaxedFloor, AVideoEndingAfterThePanelClosedStillAscendsItsFloor) {
   t.g.finishAdvert();  // a second watched reply, for no video shown since
   EXPECT_EQ(c.FloorAscesionLevel[h][7], 2);
   EXPECT_EQ(c.TotalAdsIHaveWatched, vids + 1);
-  EXPECT_TRUE(saved("FloorAscesionLevel17=2"));
+  EXPECT_EQ(saved("FloorAscesionLevel17"), "2");
 }
 
 TEST_F(MaxedFloor, VideoTestingShowsTheReadyPictureAndAnalTestingGrantsAtOnce) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "attack/artifact_icon.h"
+#include "harness/saved_entries.h"
 #include "inventory/boosting_booth_icon.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
@@ -44,7 +45,7 @@ TEST(LevelButton, ATapChargesThePriceItShowsAndSaves) {
   EXPECT_TRUE(p.t.g.drewText("Level 2"));
   EXPECT_EQ(p.t.screen().rewardText, tieredText(98766, 0)) << "the cash text follows the payment";
   EXPECT_NE(p.t.g.saveFileText(), before);
-  EXPECT_NE(p.t.g.saveFileText().find("\nMoney=98766\n"), std::string::npos);
+  EXPECT_EQ(savedText(p.t.g.saveFileText(), "Money"), "98766");
 }
 
 TEST(LevelButton, AnUnaffordableTapBuysNothingAndShowsNoToast) {
@@ -284,7 +285,7 @@ TEST(LevelButton, HoldingBuysTheFirstLevelAfterTwentyFiveFramesThenFaster) {
   level = c.FloorTotalLevel[h][0];
   p.t.g.step(30);
   EXPECT_EQ(c.FloorTotalLevel[h][0], level) << "the repeat ends with the hold";
-  EXPECT_NE(p.t.g.saveFileText().find("=" + realText(level) + "\n"), std::string::npos);
+  EXPECT_EQ(savedText(p.t.g.saveFileText(), "FloorTotalLevel" + std::to_string(h) + "0"), realText(level));
 }
 
 TEST(LevelButton, AHoldThatCannotPayStopsUntilTheNextPress) {

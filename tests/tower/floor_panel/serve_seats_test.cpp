@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "harness/saved_entries.h"
 #include "journey/duration_tutorial_box.h"
 #include "journey/tutorial_steps.h"
 #include "presentation/sprite_table.h"
@@ -73,8 +74,8 @@ TEST(ServeSpeed, TheFirstOpeningBringsTheTutorialWithItsGrantAndPointerOnce) {
     soloUpgradeTems2* speed = p.first<soloUpgradeTems2>();
     EXPECT_EQ(p.t.g.world().exists(speed->ArrowID), k.shown);
     if (!k.shown) continue;
-    EXPECT_NE(p.t.g.saveFileText().find("\nMoney=15999\n"), std::string::npos);
-    EXPECT_NE(p.t.g.saveFileText().find("\nDurationTutorial=0\n"), std::string::npos);
+    EXPECT_EQ(savedText(p.t.g.saveFileText(), "Money"), "15999");
+    EXPECT_EQ(savedText(p.t.g.saveFileText(), "DurationTutorial"), "0");
     p.t.g.step(15);
     p.tapSpeed();
     EXPECT_FALSE(p.t.g.world().exists(speed->ArrowID)) << "the first step takes the pointer";
@@ -97,7 +98,7 @@ TEST(ServeSpeed, AStepChargesThePriceShownAndShortensTheServeTime) {
   EXPECT_EQ(c.DurationBar[h][0], 1);
   EXPECT_TRUE(p.drew("3,125"));
   EXPECT_TRUE(p.t.g.drewText(realText(4 / 1.012) + " s"));
-  EXPECT_NE(p.t.g.saveFileText().find("\nMoney=7500\n"), std::string::npos);
+  EXPECT_EQ(savedText(p.t.g.saveFileText(), "Money"), "7500");
 }
 
 TEST(ServeSpeed, TheTwentiethStepOfARankGivesAGemAndRaisesTheRequirement) {

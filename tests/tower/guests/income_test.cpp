@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "harness/saved_entries.h"
 #include "tower/guests/income.h"
 #include "tower/tower_game.h"
 
@@ -116,6 +117,6 @@ TEST(GoldPerMinute, WritesTheIncomePerSecondToTheSaveFile) {
   t.start();
   t.flow().refreshGoldPerMinute();
   EXPECT_EQ(Co().GoldMinSave[1], 0.5);
-  EXPECT_NE(t.g.saveFileText().find("GoldMinSave1=0.5"), std::string::npos);
-  EXPECT_NE(t.g.saveFileText().find("GoldMinMonadaSave1=0"), std::string::npos);
+  EXPECT_EQ(savedText(t.g.saveFileText(), "GoldMinSave1"), "0.5");
+  EXPECT_EQ(savedText(t.g.saveFileText(), "GoldMinMonadaSave1"), "0");
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "growth/marketing/brand_lv_button.h"
+#include "harness/saved_entries.h"
 #include "presentation/sprite_table.h"
 #include "runtime/services/audio.h"
 #include "shop/shop_buttons.h"
@@ -33,12 +34,6 @@ double counterShows(GameHarness& g) {
       shown = std::stod(digits);
   }
   return shown;
-}
-
-double savedValue(const GameHarness& g, const std::string& key) {
-  const std::string text = g.saveFileText(), at = "\n" + key + "=";
-  const size_t p = text.find(at);
-  return p == std::string::npos ? -1 : std::stod(text.substr(p + at.size()));
 }
 
 int timesPlayed(GameHarness& g, const std::string& sound) {
@@ -85,7 +80,7 @@ TEST_P(FlyingGems, CountedAndSavedAtOnceShownAsTheyLand) {
   ASSERT_EQ(g.world().count<Diamond>(), k.pictures);
   EXPECT_EQ(gemsInFlight(), k.gems);
   g.step();
-  EXPECT_EQ(savedValue(g, "Diamonds"), before + k.gems) << "in the file while the gems fly";
+  EXPECT_EQ(savedNumber(g.saveFileText(), "Diamonds"), before + k.gems) << "in the file while the gems fly";
   EXPECT_EQ(counterShows(g), before) << "the flying gems are not in the box yet";
 
   double lowest = before, last = before, biggestIcon = 1;
@@ -160,9 +155,9 @@ TEST(FlyingGemsClose, AGrantInsideAHoldIsSavedAndAReopenedGameHasItOnce) {
   t.g.step();
   ASSERT_TRUE(t.g.world().fingerIsDown());
   EXPECT_EQ(t.g.world().count<Diamond>(), 2);
-  EXPECT_EQ(savedValue(t.g, "Diamonds"), gems + 2);
-  EXPECT_EQ(savedValue(t.g, "MarketingRank1"), rank + 1);
-  EXPECT_EQ(savedValue(t.g, "BrandImageBarLv1"), 0);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "Diamonds"), gems + 2);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "MarketingRank1"), rank + 1);
+  EXPECT_EQ(savedNumber(t.g.saveFileText(), "BrandImageBarLv1"), 0);
 
   // The process ends here; the next run loads what was saved.
   GameHarness::Options sameDevice;

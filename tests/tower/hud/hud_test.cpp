@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "attack/got_attacked_tem.h"
 #include "growth/renovation/prestige_button.h"
+#include "harness/saved_entries.h"
 #include "harness/timer_test_access.h"
 #include "journey/achievement_icon.h"
 #include "journey/season_pass_tem.h"
@@ -28,8 +30,8 @@ constexpr int minute = 3600;
 
 GoldDraw& hud(TowerGame& t) { return *t.g.world().first<GoldDraw>(); }
 
-bool saved(TowerGame& t, const std::string& line) {
-  return t.g.saveFileText().find(line) != std::string::npos;
+std::optional<std::string> saved(TowerGame& t, const std::string& key) {
+  return savedText(t.g.saveFileText(), key);
 }
 
 struct Dhm {
@@ -125,7 +127,7 @@ TEST(SuperSale, CountsPlaySecondsAndStartsTheNextSaleAtOnce) {
   EXPECT_EQ(Co().SuperSaleSet, 1);
   EXPECT_EQ(Co().SuperSaleMins, 29);
   EXPECT_EQ(Co().SuperSaleSecs, 59);
-  EXPECT_TRUE(saved(t, "SuperSaleSet=1"));
+  EXPECT_EQ(saved(t, "SuperSaleSet"), "1");
   t.g.step(60);
   EXPECT_EQ(Co().SuperSaleSecs, 58);
   t.g.step(60);
@@ -200,7 +202,7 @@ TEST(GoldCard, RunsWhileOnAndEndsAMinuteAfterZeroLeft) {
   EXPECT_EQ(Co().CreditCardElectricRegen, 1);
   EXPECT_EQ(card(), (Dhm{29, 23, 59}));
   EXPECT_EQ(w.particles().type(Art().BottomUI).picture, spr_bottomBar);
-  EXPECT_TRUE(saved(t, "GoldCreditCardOn=0"));
+  EXPECT_EQ(saved(t, "GoldCreditCardOn"), "0");
 
   t.g.step(2 * minute);
   EXPECT_EQ(card(), (Dhm{29, 23, 59}));
@@ -243,7 +245,7 @@ TEST(GoldCard, CatchUpTakesWholeMinutesOfTheTimeAway) {
     EXPECT_EQ(Co().GoldCreditCardOn, k.runsOut ? 0 : 1);
     EXPECT_EQ(card(), (k.runsOut ? Dhm{29, 23, 59} : k.after));
     if (!k.runsOut) {
-      EXPECT_TRUE(saved(t, "GoldCreditCardMins=" + realText(k.after.m)));
+      EXPECT_EQ(saved(t, "GoldCreditCardMins"), realText(k.after.m));
     }
     // A card that ran out keeps no clock: one bought later in the scene has its full time.
     t.g.step(minute + 1);

@@ -123,14 +123,14 @@ TEST_F(OfflineAtStart, FiveHoursAwayPayTwoHoursOnceAndCollectSavesThem) {
   for (auto& s : g.canvas().sprites) fullBar |= s.spr == spr_idleGreenBar && s.xs == IdleManager::barWidth;
   EXPECT_TRUE(fullBar);
   // The stamp was written by itself when the absence was seen.
-  EXPECT_NE(g.saveFileText().find("LastTimeVisited1=" + realText(g.clock().now())), std::string::npos);
+  EXPECT_EQ(savedText(g.saveFileText(), "LastTimeVisited1"), realText(g.clock().now()));
 
   const double before = Co().Money;
   g.tap(closeX, closeY);
   EXPECT_EQ(report(g), nullptr);
   EXPECT_DOUBLE_EQ(Co().Money, before + pay);
   EXPECT_EQ(Co().IdleMoney, 0);
-  EXPECT_NE(g.saveFileText().find("IdleMoney=0\n"), std::string::npos);
+  EXPECT_EQ(savedText(g.saveFileText(), "IdleMoney"), "0");
   // The dispatcher hands the main screen back; no second report follows.
   g.step(60);
   EXPECT_EQ(g.world().first<Vegas>()->State, Focus::Wait);
@@ -580,7 +580,7 @@ TEST_F(PhoneOfflineReport, PaysThreeTimesOnceAfterAVideoAndPlainlyWhenClosedWith
     t.g.step(60);
     EXPECT_NEAR(Co().Money, before + k.factor * pay, 1e-6 * pay);
     EXPECT_EQ(Co().IdleMoney, 0);
-    EXPECT_NE(t.g.saveFileText().find("IdleMoney=0\n"), std::string::npos);
+    EXPECT_EQ(savedText(t.g.saveFileText(), "IdleMoney"), "0");
     t.start();
   }
 }

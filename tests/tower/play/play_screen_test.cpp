@@ -7,6 +7,7 @@
 #include "attack/attack_mode_tem.h"
 #include "attack/enter_your_name_tem.h"
 #include "growth/building/green_build_tab.h"
+#include "harness/saved_entries.h"
 #include "harness/timer_test_access.h"
 #include "inventory/boosting_booth_icon.h"
 #include "journey/attack_tutorial.h"
@@ -113,7 +114,7 @@ TEST(PlayScreen, HandBackRevealsOnePendingUnlockAtATime) {
   offer->closePanel();
 
   ASSERT_TRUE(t.stepUntil([&] { return v.State == Focus::Wait; }, 100));
-  EXPECT_NE(t.g.saveFileText().find("StarterPackOn=2"), std::string::npos);
+  EXPECT_EQ(savedText(t.g.saveFileText(), "StarterPackOn"), "2");
 }
 
 TEST(PlayScreen, HandBackWithNothingPendingFreesTheScreenAtOnce) {
@@ -169,7 +170,7 @@ TEST(PlayScreen, TheElectricityChainStartsOnceAfterABattle) {
   EXPECT_EQ(Co().ElectricAttackTutorialVar, 0);
   EXPECT_EQ(t.screen().State, Focus::Busy);
   EXPECT_EQ(w.count<ElectricAttackTutorial>(), 1);
-  EXPECT_NE(t.g.saveFileText().find("ElectricAttackTutorialVar=0"), std::string::npos);
+  EXPECT_EQ(savedText(t.g.saveFileText(), "ElectricAttackTutorialVar"), "0");
   w.first<TutorialControll>()->checkPendingTutorials();
   EXPECT_EQ(w.count<ElectricAttackTutorial>(), 1);
 
@@ -229,7 +230,7 @@ TEST(GemUpgradeWalk, BeginsAfterItsTutorialOrAtAStartWhileDueOnceTheScreenIsFree
       w.create<EpicTutorial>(0, 0, 0);
       ASSERT_TRUE(tutorial::readAndDismiss<EpicTutorial>(t.g));
       ASSERT_EQ(w.count<EpicTutorial>(), 0);
-      EXPECT_NE(t.g.saveFileText().find("\nTheEpicUpgradeTutorial=1\n"), std::string::npos);
+      EXPECT_EQ(savedText(t.g.saveFileText(), "TheEpicUpgradeTutorial"), "1");
     }
     const upgradeButton* floor1 = w.find<upgradeButton>(w.first<GoldDraw>()->UpgradeButtonID[1]);
     ASSERT_NE(floor1, nullptr);
