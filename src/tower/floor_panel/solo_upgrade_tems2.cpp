@@ -1,7 +1,5 @@
 #include "tower/floor_panel/solo_upgrade_tems2.h"
 
-#include <cmath>
-
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"
 #include "presentation/screen_shake.h"
@@ -14,6 +12,7 @@
 #include "state/controller.h"
 #include "state/tiered_routines.h"
 #include "tower/floor_panel/upgrade_tem.h"
+#include "tower/guests/serve_speed.h"
 #include "tower/hud/diamond.h"
 #include "tower/play/tower_geometry.h"
 
@@ -30,14 +29,6 @@ constexpr MoneyButtonRules speedRules{.buySprite = spr_speedUpgradeButton,
                                       .refreshesIncome = false,
                                       .appears = true};  // over the sheet
 }  // namespace
-
-double serveSeconds(int f) {
-  const Controller& c = Co();
-  const double base = c.FloorLoadingBarMax[f];
-  const double rate =
-      (1 + c.FloorStructureWait[h][f]) * c.EpicServeBoost[h][f] * c.ExtraServeBonus * c.Card_SpeedBonus[f];
-  return rate > 0 && std::isfinite(rate) ? base / rate : base;
-}
 
 soloUpgradeTems2::soloUpgradeTems2() : PanelMoneyButton(speedRules) {}
 

@@ -24,6 +24,3 @@ class soloUpgradeTems2 : public PanelMoneyButton {
  private:
   bool levelMeetsRequirement() const;
 };
-
-// The seconds one guest is served on floor f with its speed bonus and boosts.
-double serveSeconds(int f);

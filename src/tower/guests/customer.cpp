@@ -18,6 +18,7 @@
 #include "tower/guests/income.h"
 #include "tower/guests/money_message.h"
 #include "tower/guests/play_controll.h"
+#include "tower/guests/serve_speed.h"
 #include "tower/guests/tutorial_arrow.h"
 #include "tower/play/tower_geometry.h"
 
@@ -189,10 +190,8 @@ void Customer::onTimer(int slot) {
       break;
     case serveTick: {
       Controller& c = Co();
-      const int h = tower::liveHotel, f = CurrentFloor;
-      const double speedFactor = (1 + c.FloorStructureWait[h][f]) * c.EpicServeBoost[h][f] *
-                                 c.ExtraServeBonus * c.Card_SpeedBonus[f];
-      LoadTimer += speedFactor / 30;
+      const int f = CurrentFloor;
+      LoadTimer += serveRate(f) / 30;
       if (LoadTimer < c.FloorLoadingBarMax[f] - serveSlack)
         arm(serveTick, 2);
       else
