@@ -8,6 +8,7 @@
 #include "runtime/core/world.h"
 #include "state/controller.h"
 #include "tower/play/tower_skins.h"
+#include "tower/play/tower_stamp.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ constexpr int mostFloorIcon = 30;
 
 constexpr int ArtSUK::*plates[] = {&ArtSUK::BronzeFloorTemP, &ArtSUK::SilverFloorTemP, &ArtSUK::GoldFloorTemP,
                                    &ArtSUK::PlatinumFloorTemP, &ArtSUK::DiamondFloorTemP};
-
-void restyleWall(int type, double mirror, double stretch, int picture) {
-  ParticleRestyle r;
-  r.picture = picture;
-  r.frame = rt::FrameMode::first;
-  r.xscale = mirror;
-  r.yscale = stretch;
-  restyleParticleType(type, r);
-}
 
 }  // namespace
 
@@ -39,17 +31,8 @@ void EnemyTowerControll::styleHotelStars() {
 }
 
 void EnemyTowerControll::styleOpponentWalls() {
-  const ArtSUK& a = Art();
-  const double stretch = (totalFloors + 1) * wallStretchPerFloor;
-  const SkinPictures skin = skinPictures(std::clamp(hotelSkin, 1, opponentLooks));
-  restyleWall(a.floorSideLeftP, 1, stretch, skin.wall);
-  restyleWall(a.floorSideRightP, -1, stretch, skin.wall);
-  restyleWall(a.floorSideXLeftP, 1, stretch, skin.outerWall);
-  restyleWall(a.floorSideXRightP, -1, stretch, skin.outerWall);
-  ParticleRestyle roof;
-  roof.picture = skin.roof;
-  roof.frame = rt::FrameMode::first;
-  restyleParticleType(a.CellingP, roof);
+  styleTowerSkin(skinPictures(std::clamp(hotelSkin, 1, opponentLooks)),
+                 (totalFloors + 1) * wallStretchPerFloor);
 }
 
 void EnemyTowerControll::styleOpponentFloors() {
@@ -74,29 +57,22 @@ void EnemyTowerControll::emitTower() {
   const EnemyVegas* battle = rt::world().first<EnemyVegas>();
   ActualY = massY + totalHeight;
   const double top = ActualY - BotHeight - floorH * (totalFloors + 1);
-  const double wallY = ActualY - 321;
-  emitParticles(a.SnameM5, 61, wallY, a.floorSideLeftP);
-  emitParticles(a.SnameM5, 659, wallY, a.floorSideRightP);
-  emitParticles(a.SnameM3, 61, wallY, a.floorSideXLeftP);
-  emitParticles(a.SnameM3, 659, wallY, a.floorSideXRightP);
-  emitParticles(a.SnameM1, 0, 0, a.BackBackP);
-  emitParticles(a.SnameM1, 0, ActualY, a.BackFrontP);
-  emitParticles(a.SnameM7, 360, top + 199, a.CellingP);
+  // The opponent's walls, front layer, roof, interiors and hotel stars stand a few points
+  // off where the play screen's tower puts them; the battle is drawn with these spots.
+  emitTowerShell({.wallY = ActualY - 321, .frontLayer = a.SnameM1, .frontY = ActualY, .roofY = top + 199});
   for (int i = totalFloors; i >= 0; --i) {
     const double b = floorBaseLine(i);
-    emitParticles(a.SnameM8, 360, b + 123, FloorID[i]);
-    emitParticles(a.SnameM14, 360, b + 199, BronzeTemId[i]);
+    emitFloorBody(b, 123, FloorID[i], BronzeTemId[i]);
     if (battle && battle->maxHp[i] > 0 && battle->curHp[i] <= 0) {
       emitParticles(a.SnameM14, 360, b + 202, a.BronzeLosingTemP);
       emitParticles(a.SnameM14, 360, b + 132, a.InsideFloorLoseP);
     }
     emitParticles(a.SnameM15, 120, b + 152, SuperIcon[i]);
-    for (int j = 0; j < FloorStars[i]; ++j) emitParticles(a.SnameM15, 200 + 43.2 * j, b + 160, a.temStarP);
+    emitFloorStars(b, FloorStars[i], a.temStarP);
   }
   if (battle && battle->BattleEnded == 0) {
     emitParticles(a.SnameM24, 0, Co().TheNotchY - 20, a.PvPTopUIP);
     emitParticles(a.SnameM31, 0, 1280, a.ElectricBarBottomUIP);
   }
-  for (int i = 0; i < hotelStars; ++i)
-    emitParticles(a.SnameM11, 160 + 100 * i, top + 146, a.ActualHotelStarsP);
+  emitHotelStars(hotelStars, 160, top + 146);
 }

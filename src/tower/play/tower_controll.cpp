@@ -11,6 +11,7 @@
 #include "tower/guests/play_controll.h"
 #include "tower/play/tower_geometry.h"
 #include "tower/play/tower_skins.h"
+#include "tower/play/tower_stamp.h"
 #include "tower/play/vegas.h"
 
 namespace {
@@ -84,19 +85,12 @@ void Vegas::emitTower() {
   const Controller& c = Co();
   ActualY = massY + totalHeight;
   const double topZ = roofLine();
-  const double wallY = ActualY - 346;
-  emitParticles(a.SnameM5, 61, wallY, a.floorSideLeftP);
-  emitParticles(a.SnameM5, 659, wallY, a.floorSideRightP);
-  emitParticles(a.SnameM3, 61, wallY, a.floorSideXLeftP);
-  emitParticles(a.SnameM3, 659, wallY, a.floorSideXRightP);
-  emitParticles(a.SnameM1, 0, 0, a.BackBackP);
-  emitParticles(a.SnameM11, 0, ActualY - 35, a.BackFrontP);
-  emitParticles(a.SnameM7, 360, topZ + 192, a.CellingP);
+  emitTowerShell(
+      {.wallY = ActualY - 346, .frontLayer = a.SnameM11, .frontY = ActualY - 35, .roofY = topZ + 192});
   const int opened = openedFloors();
   for (int f = topSlot(); f >= 0; --f) {
     const double y1 = tower::floorBaseLine(f);
-    emitParticles(a.SnameM8, 360, y1 + 125, FloorID[f]);
-    emitParticles(a.SnameM14, 360, y1 + 199, int(c.BronzeTemId[h][f]));
+    emitFloorBody(y1, 125, FloorID[f], int(c.BronzeTemId[h][f]));
     if (PillarLeft[f] != rt::noInstance) {
       emitParticles(a.SnameM13, 125, y1 + 126, PillarLeft[f]);
       emitParticles(a.SnameM13, 595, y1 + 126, PillarRight[f]);
@@ -104,16 +98,14 @@ void Vegas::emitTower() {
     if (f <= opened) {
       emitParticles(a.SnameM25, 120, y1 + 152, SuperIcon[f]);
       emitParticles(a.SnameM15, 42, y1, a.FloorMarkP);
-      for (int j = 0; j < starCount(c.FloorStars[h][f]); ++j)
-        emitParticles(a.SnameM15, 200 + 43.2 * j, y1 + 160, StarSprite[f]);
+      emitFloorStars(y1, starCount(c.FloorStars[h][f]), StarSprite[f]);
     }
   }
   emitParticles(a.SnameM27, 360, 0, a.TopDarkBackP);
   emitParticles(a.SnameM27, 0, 1280, a.BottomUI);
   const playControll* pc = rt::world().first<playControll>();
   const double starsX = pc ? pc->HotelStarsX : 0, starsY = pc ? pc->HotelStarsY : 0;
-  for (int i = 0; i < starCount(c.hotelStars[h]); ++i)
-    emitParticles(a.SnameM11, 160 + starsX + 100 * i, topZ + 141 + starsY, a.ActualHotelStarsP);
+  emitHotelStars(starCount(c.hotelStars[h]), 160 + starsX, topZ + 141 + starsY);
 }
 
 void Vegas::refreshFloorArt() {
@@ -149,27 +141,11 @@ void Vegas::refreshTierArt() {
 
 void Vegas::refreshTowerSkin() {
   refreshHotelStarSprite();
-  const ArtSUK& a = Art();
   const Controller& c = Co();
   const int floors = towerFloors();
   const double n = floors == tower::trueMaxFloors ? floors + 1 : floors + 2;
   const SkinPictures skin = skinPictures(heldIndex(c.TowerSkin[h], 1, towerSkinCount));
-  auto wall = [&](int type, double mirror, int picture) {
-    ParticleRestyle r;
-    r.picture = picture;
-    r.frame = rt::FrameMode::first;
-    r.xscale = mirror;
-    r.yscale = 1.25 * n;
-    restyleParticleType(type, r);
-  };
-  wall(a.floorSideLeftP, 1, skin.wall);
-  wall(a.floorSideRightP, -1, skin.wall);
-  wall(a.floorSideXLeftP, 1, skin.outerWall);
-  wall(a.floorSideXRightP, -1, skin.outerWall);
-  ParticleRestyle roof;
-  roof.picture = skin.roof;
-  roof.frame = rt::FrameMode::first;
-  restyleParticleType(a.CellingP, roof);
+  styleTowerSkin(skin, 1.25 * n);
 }
 
 void Vegas::refreshHotelStarSprite() {
