@@ -2,10 +2,11 @@
 // The attack button of the bottom bar: locked until attack mode is revealed, then it opens
 // the lobby, and it glows once electricity is full.
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class AttackModeButton : public rt::Instance {
  public:
-  static constexpr double homeX = 360, homeY = 1205, homeDepth = -28, arrowDepth = -29;
+  static constexpr double homeX = rt::screenMidX, homeY = 1205, homeDepth = -28, arrowDepth = -29;
   static constexpr double strongDepth = -32, strongArrowDepth = -33;
   static constexpr int readyDelayFrames = 2, glowFrames = 60, idleHintFrames = 2700;
   enum Timer { showReady = 0, pulseAttackGlow = 1, showIdleAttackHint = 2 };

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 
 class AttackModeTem : public temParent {
  public:
-  static constexpr double homeX = 360, homeDepth = -40, restY = 550, restYWithBoard = 455;
+  static constexpr double homeX = rt::screenMidX, homeDepth = -40, restY = 550, restYWithBoard = 455;
   // The player's name under the title strip, and its icon centred on the name's line.
   static constexpr double nameDy = -207, nameIconDy = nameDy + 14;
   enum Timer { stepSearchDots = 0, pruneOfflineLeaderboard = 1, enlargeSilverBadge = 2 };

@@ -9,6 +9,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "runtime/services/random.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -58,7 +59,7 @@ void EnemyVegas::drawStarsAndDamage(rt::Draw& d, double top) {
 }
 
 void EnemyVegas::drawStolenMoney(rt::Draw& d, double top) {
-  d.sprite(spr_YouStoleUI, 0, {360, top + 190});
+  d.sprite(spr_YouStoleUI, 0, {rt::screenMidX, top + 190});
   d.sprite(spr_mainCashDraw, 0, {215, top + 190}, {.scale = {0.7, 0.7}});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::left);
@@ -76,5 +77,5 @@ void EnemyVegas::drawElectricity(rt::Draw& d) {
   d.sprite(spr_electricityIcon, 0, {barX + 10, barY + barHigh / 2});
   d.setFont(Font::font18);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, barY + 8, realText(rt::roundNearest(c.ElectricPower)));
+  draw_outline(d, rt::screenMidX, barY + 8, realText(rt::roundNearest(c.ElectricPower)));
 }

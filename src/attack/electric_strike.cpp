@@ -6,6 +6,7 @@
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void ElectricStrike::onCreate() {
   image_speed = 1.5;
   const ArtSUK& a = Art();
   emitParticles(a.SnameM36, x, y, a.ActualLightningFXP);
-  emitParticles(a.SnameM45, 360, 640, a.ElectricScreenP);
+  emitParticles(a.SnameM45, rt::screenMidX, 640, a.ElectricScreenP);
   addScreenShake(shake);
   playEffectSound("snd_thunderStruck");
   arm(startFade, fadeAfter);
@@ -45,7 +46,7 @@ void ElectricStrike::onAnimationEnd() {
   image_index = lastFrame;
   image_speed = 0;
   emitParticles(a.SnameM36, x, y, a.FinalElectricStrikeP);
-  emitParticles(a.SnameM36, 360, EnemyTowerControll::floorBaseLine(idd) + flashAboveBaseLine,
+  emitParticles(a.SnameM36, rt::screenMidX, EnemyTowerControll::floorBaseLine(idd) + flashAboveBaseLine,
                 a.ElectricFloorFlashP);
   arm(startBlink, blinkAfter);
 }

@@ -12,6 +12,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "runtime/services/random.h"
 #include "shop/offer_banner_host.h"
 #include "state/amount_text.h"
@@ -135,12 +136,13 @@ void EndingScreenResult::onDraw(rt::Draw& d) {
                {.scale = rt::uniform(starScale * StarSize[k])});
     }
   }
-  d.sprite(RibbonSpr, 0, {360, y - ribbonAbove});
+  d.sprite(RibbonSpr, 0, {rt::screenMidX, y - ribbonAbove});
 
   const double damage = b ? b->damage() : 0;
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, y - damageAbove, "Overall Damage: " + realText(rt::roundNearest(damage * 100)) + "%");
+  draw_outline(d, rt::screenMidX, y - damageAbove,
+               "Overall Damage: " + realText(rt::roundNearest(damage * 100)) + "%");
 
   d.setFont(Font::font27);
   d.setHalign(rt::HAlign::left);
@@ -183,7 +185,7 @@ void ReturnHomeButton::onTap() {
   const ArtSUK& a = Art();
   emitParticles(a.SnameM45, x, y, a.MainButtonFlashesP);
   emitParticles(a.SnameM45, x, y, a.GreenButtonGlowP);
-  emitParticles(a.SnameM48, 360, 640, a.AttackFadeExitP);
+  emitParticles(a.SnameM48, rt::screenMidX, 640, a.AttackFadeExitP);
   arm(goHome, fadeFrames);
 }
 

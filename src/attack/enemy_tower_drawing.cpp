@@ -6,6 +6,7 @@
 #include "attack/enemy_vegas.h"
 #include "presentation/art_suk.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 #include "state/controller.h"
 #include "tower/play/tower_skins.h"
 #include "tower/play/tower_stamp.h"
@@ -64,8 +65,8 @@ void EnemyTowerControll::emitTower() {
     const double b = floorBaseLine(i);
     emitFloorBody(b, 123, FloorID[i], BronzeTemId[i]);
     if (battle && battle->maxHp[i] > 0 && battle->curHp[i] <= 0) {
-      emitParticles(a.SnameM14, 360, b + 202, a.BronzeLosingTemP);
-      emitParticles(a.SnameM14, 360, b + 132, a.InsideFloorLoseP);
+      emitParticles(a.SnameM14, rt::screenMidX, b + 202, a.BronzeLosingTemP);
+      emitParticles(a.SnameM14, rt::screenMidX, b + 132, a.InsideFloorLoseP);
     }
     emitParticles(a.SnameM15, 120, b + 152, SuperIcon[i]);
     emitFloorStars(b, FloorStars[i], a.temStarP);

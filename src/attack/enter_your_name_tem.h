@@ -5,6 +5,7 @@
 
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 
 constexpr int playerIconCount = 10;
 // Names are counted in characters, so a name in any script gets the same room.
@@ -19,7 +20,7 @@ int steppedPlayerIcon(int icon, int step);
 
 class EnterYourNameTem : public temParent {
  public:
-  static constexpr double homeX = 360, homeDepth = -40, restY = 550;
+  static constexpr double homeX = rt::screenMidX, homeDepth = -40, restY = 550;
   static constexpr double nameBandTop = 505, nameBandBottom = 750;
   static constexpr double nameDy = -6, iconDy = -132, closeX = 572, closeDy = -308;
 

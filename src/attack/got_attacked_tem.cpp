@@ -10,13 +10,14 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/web_time.h"
 
 namespace {
 
-constexpr double rowX = 360, iconScale = 0.65;
+constexpr double rowX = rt::screenMidX, iconScale = 0.65;
 constexpr double starXs[] = {518, 584, 650};
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The battle's hammer: it pops in over a dark veil, slides down to its rest place, and only
 // from then on may the player strike.
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class Hammer : public rt::Instance {
  public:
@@ -13,7 +14,7 @@ class Hammer : public rt::Instance {
   enum Timer { pickPicture = 0, startSlide = 1, allowStrikes = 2, slideStep = 3, fadeVeil = 4, thunder = 5 };
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({pickPicture, startSlide, allowStrikes, slideStep, fadeVeil, thunder});
-  static constexpr double restX = 360, startY = 640;
+  static constexpr double restX = rt::screenMidX, startY = 640;
 
   int canAttack = 0;
   double WobbleSize = 0;

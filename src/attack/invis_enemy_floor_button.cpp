@@ -21,6 +21,7 @@
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
@@ -52,7 +53,7 @@ void InvisEnemyFloorButton::onCreate() {
   sprite_index = spr_enemyFloorTarget;
   image_xscale = 1.05;
   image_yscale = 1.55;
-  x = 360;
+  x = rt::screenMidX;
   depth = -20;
   arm(setUpFloor, setUpFrames);
 }
@@ -178,7 +179,7 @@ void InvisEnemyFloorButton::onDraw(rt::Draw& d) {
   if (!b) return;
   const double maxHp = std::max(b->maxHp[idd], 1);
   const double top = EnemyTowerControll::floorBaseLine(idd) - barAbove;
-  d.sprite(spr_floorHealthBack, 0, {360, top + barHigh / 2});
+  d.sprite(spr_floorHealthBack, 0, {rt::screenMidX, top + barHigh / 2});
   const double trailing = std::clamp(barWide / maxHp * HpDelayDraw, 0.0, barWide);
   const double now = std::clamp(barWide / maxHp * b->curHp[idd], 0.0, barWide);
   d.spriteStretched(spr_floorsHealthBarRed, 0, {barX, top, trailing, barHigh});
@@ -186,5 +187,5 @@ void InvisEnemyFloorButton::onDraw(rt::Draw& d) {
   d.sprite(spr_heartIcon, 0, {barX, top + barHigh / 2});
   d.setFont(Font::font23);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, top + 6, realText(b->curHp[idd]) + "/" + realText(b->maxHp[idd]));
+  draw_outline(d, rt::screenMidX, top + 6, realText(b->curHp[idd]) + "/" + realText(b->maxHp[idd]));
 }

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 
 // One row: placed and filled 2 frames after its creator wrote idd, placeID and Mine.
 class leaderboardPlate : public ShownLater {
  public:
-  static constexpr double homeX = 360, homeDepth = -41, firstY = 810, rowStep = 93;
+  static constexpr double homeX = rt::screenMidX, homeDepth = -41, firstY = 810, rowStep = 93;
   static constexpr double nameX = 120, myIconX = 138, myNameX = 162, myIconScale = 0.4;
   void onDraw(rt::Draw& d) override;
 
@@ -30,6 +31,6 @@ class leaderboardPlate : public ShownLater {
 
 class connectionError : public ShownLater {
  public:
-  static constexpr double homeX = 360, homeY = 870, homeDepth = -41;
+  static constexpr double homeX = rt::screenMidX, homeY = 870, homeDepth = -41;
   void onCreate() override;
 };

@@ -2,6 +2,7 @@
 // The lobby's find button, which searches for an opponent and can cancel the search, and its
 // refill button, which buys the missing electricity with gems.
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 #include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
@@ -10,7 +11,7 @@ class AttackModeTem;
 class FinalAttackButton : public ShownLater {
  public:
   static constexpr double homeDepth = -41, idleDy = 217, cancelDy = 228;
-  static constexpr double alone = 360, besideRefill = 492;
+  static constexpr double alone = rt::screenMidX, besideRefill = 492;
   static constexpr int minSearch = 100, maxSearch = 150, retryFrames = 120;
   enum Timer { endOpponentSearch = 1, unblockTaps = 2 };
   static constexpr rt::TimerSlots timers = ShownLater::timers.with({endOpponentSearch, unblockTaps});

@@ -5,6 +5,7 @@
 #include "attack/enemy_tower_controll.h"
 #include "presentation/sound.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "tower/common/chance.h"
 
 namespace {
@@ -36,7 +37,7 @@ void miniCustomer::pickWanderMove() {
   if (Idle != 1) return;
   if (JustEntered == 1) {
     JustEntered = 0;
-    Phase = x > 360 ? 2 : 1;
+    Phase = x > rt::screenMidX ? 2 : 1;
   } else {
     Phase = tower::roundedRandom(2) + 1;
   }

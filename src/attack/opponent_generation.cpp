@@ -6,6 +6,7 @@
 #include "attack/opponent_jitter.h"
 #include "inventory/chests/chest_price.h"
 #include "presentation/art_suk.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
@@ -51,7 +52,7 @@ void EnemyTowerControll::onCreate() {
   splitTreasure();
   normaliseFloorLoot();
   const ArtSUK& a = Art();
-  emitParticles(a.SnameM48, 360, 640, a.AttackFadeEnterP);
+  emitParticles(a.SnameM48, rt::screenMidX, 640, a.AttackFadeEnterP);
   rewardTextStollen = "";
   refreshStolenLootText();
   arm(drawOpponentTower, 2);

@@ -2,10 +2,11 @@
 // One season star of the fly-in: it bursts out of the middle of the screen, brakes, hovers
 // a second and flies up into the season button, which pulses as it lands.
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class PvPStarStore : public rt::Instance {
  public:
-  static constexpr double starDepth = -29, targetX = 360, targetY = 145;
+  static constexpr double starDepth = -29, targetX = rt::screenMidX, targetY = 145;
   enum Timer { motionStep = 0, beginBrake = 1, grow = 2, endHover = 3 };
   static constexpr rt::TimerSlots timers =
       rt::Instance::timers.with({motionStep, beginBrake, grow, endHover});

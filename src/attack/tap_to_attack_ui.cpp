@@ -5,6 +5,7 @@
 #include "attack/enemy_tower_controll.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int fadeAfter = 5;
 
 void TapToAttackUI::onCreate() {
   depth = -22;
-  x = 360;
+  x = rt::screenMidX;
   sprite_index = spr_tapToAttack;
   image_alpha = 0;
 }

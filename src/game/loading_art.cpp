@@ -8,10 +8,11 @@
 #include "presentation/sprite_table.h"
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 
 namespace {
 
-constexpr double towerX = 360, floorScale = 0.75, groundFloorY = 959, floorStep = 160;
+constexpr double towerX = rt::screenMidX, floorScale = 0.75, groundFloorY = 959, floorStep = 160;
 constexpr double roofY = 457, titleY = 170, captionY = 1150;
 constexpr double barX = 50, barY = 1200, barW = 621, barH = 40, trackRim = 6;
 constexpr int floorPictures[] = {spr_floorInterior0, spr_floorInterior1, spr_floorInterior2};
@@ -33,9 +34,9 @@ void drawLoadingScreen(rt::Draw& d, double percent, int dots) {
   drawHotel(d);
   d.setHalign(rt::HAlign::center);
   d.setFont(Font::font42);
-  draw_outline2(d, 360, titleY, gameTitle, rt::Colour::yellow);
+  draw_outline2(d, rt::screenMidX, titleY, gameTitle, rt::Colour::yellow);
   d.setFont(Font::font23);
-  draw_outline(d, 360, captionY, "Loading" + std::string(std::clamp(dots, 0, 3), '.'));
+  draw_outline(d, rt::screenMidX, captionY, "Loading" + std::string(std::clamp(dots, 0, 3), '.'));
   // The bar fills a dark track, so it reads on the grass.
   d.setColour(rt::Colour::black);
   d.setAlpha(0.6);

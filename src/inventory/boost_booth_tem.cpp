@@ -14,6 +14,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/play/vegas.h"
@@ -25,9 +26,9 @@ struct Title {
   double x, y;
 };
 constexpr Title titles[] = {
-    {spr_boostersTitle, 360, 273},
-    {spr_inventoryTitle, 360, 612},
-    {spr_fragmentsTitle, 360, 965},
+    {spr_boostersTitle, rt::screenMidX, 273},
+    {spr_inventoryTitle, rt::screenMidX, 612},
+    {spr_fragmentsTitle, rt::screenMidX, 965},
 };
 
 // The inventory row's chest kinds, in order; the Gift card moves to the end once the first

@@ -4,6 +4,7 @@
 // and the fragments row, all scrolling sideways; tab 2 holds the tower skins. It holds the
 // play screen Busy from its opening to its close.
 #include "presentation/focus_panel.h"
+#include "runtime/draw/view.h"
 
 enum class BoothTab { inventory = 1, skins = 2 };
 
@@ -12,7 +13,7 @@ bool fragmentSetFull(int kind);
 
 class boostBoothTem : public FocusPanel {
  public:
-  static constexpr double homeX = 360, homeY = 640, panelDepth = -31;
+  static constexpr double homeX = rt::screenMidX, homeY = 640, panelDepth = -31;
   static constexpr double closeX = 665, closeY = 167, closeDepth = -32;
   static constexpr int widenFrames = 5, handBackFrames = 5;
   static constexpr double towerScrollAfterClose = 500;

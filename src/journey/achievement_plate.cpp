@@ -9,6 +9,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/achievement_kinds.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -17,7 +18,7 @@
 
 namespace {
 constexpr double firstRowY = 389, rowHeight = 176;
-constexpr double pictureX = 360, pictureDy = -20, glowDy = -11;
+constexpr double pictureX = rt::screenMidX, pictureDy = -20, glowDy = -11;
 // Business pictures fill their box as the kind icons do: drawn larger they hang over the
 // plate's left edge.
 constexpr double iconX = 93.5, iconDy = -26, iconGrow = 1.08;

@@ -12,6 +12,7 @@
 #include "presentation/text_styles.h"
 #include "presentation/x_button2.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/achievement_kinds.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -19,7 +20,7 @@
 namespace {
 constexpr double headerY = 365;
 constexpr double barX = 153, barY = 348, barWidth = 406, barHeight = 30;
-constexpr double medalX = 167, medalY = 367, medalTextX = 360, medalTextY = 348;
+constexpr double medalX = 167, medalY = 367, medalTextX = rt::screenMidX, medalTextY = 348;
 
 bool complete(int k) { return !inShowState(Co().ShowAchievement[k], AchievementShowState::open); }
 }  // namespace

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "presentation/focus_panel.h"
+#include "runtime/draw/view.h"
 
 class AchievementsTem : public FocusPanel {
  public:
-  static constexpr double homeX = 360, homeY = 640, panelDepth = -33;
+  static constexpr double homeX = rt::screenMidX, homeY = 640, panelDepth = -33;
   static constexpr double closeX = 650, closeY = 225;
   static constexpr int pages = 5, platesPerPage = 4, chestRefreshFrames = 2;
   enum Timer { refreshChest = 0 };

@@ -8,6 +8,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/credit_card_popup.h"
 #include "shop/starter_pack.h"
 #include "state/amount_text.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int secondFrames = 60, firstShineFrames = 5, shines = 5;
 constexpr double timeBelow = 32.5, raySize = 0.725;
-constexpr rt::Point cardOfferAt{360, 640};
+constexpr rt::Point cardOfferAt{rt::screenMidX, 640};
 constexpr double cardOfferDepth = -57;
 
 }  // namespace

@@ -10,13 +10,14 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/credit_card_popup.h"
 #include "state/controller.h"
 
 namespace {
 constexpr double backY = 313, bottomY = 1280;
 constexpr double nextTierX = 598, nextTierY = 366, barX = 185, barY = 362, barPerStar = 16.8, barHigh = 38;
-constexpr double starsX = 360, starsY = 364, timeX = 612, timeY = 207;
+constexpr double starsX = rt::screenMidX, starsY = 364, timeX = 612, timeY = 207;
 constexpr int showFrames = 2;
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "presentation/focus_panel.h"
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 
 class seasonPassTem : public FocusPanel {
  public:
@@ -35,7 +36,7 @@ std::string seasonTimeLeftText(double days, double hours, double mins);
 // The panel's two buttons: close, and the gold credit card offer.
 class BottomCloseButton : public ShownLater {
  public:
-  static constexpr double homeX = 360, homeY = 1225;
+  static constexpr double homeX = rt::screenMidX, homeY = 1225;
   void onCreate() override;
   void onTap() override;
 };

@@ -11,14 +11,15 @@
 #include "presentation/text_styles.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/sprite_bank.h"
+#include "runtime/draw/view.h"
 
 namespace {
 constexpr double presenceStep = 0.0425, fadeStep = 0.075;
 constexpr int presenceEvery = 2, popEvery = 2, fadeEvery = 2;
 constexpr int presenceFrom = 1, popFrom = 5;
 constexpr double popHigh = 1.15, popLow = 0.85;
-constexpr double backX = 360, backY = 1280, backYScale = 1.3, backAlpha = 0.7;
-constexpr double boxX = 360;
+constexpr double backX = rt::screenMidX, backY = 1280, backYScale = 1.3, backAlpha = 0.7;
+constexpr double boxX = rt::screenMidX;
 // Below the typed text, the hint; under a picture's headline, its line and the hint, as
 // shares of the picture's height from its centre.
 constexpr double hintBelowBox = 92, explanationAt = 0.24, hintAt = 0.38, lineMargin = 20;

@@ -2,6 +2,7 @@
 
 #include "presentation/close_enough.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 
 namespace {
 constexpr int popBase = 4;
@@ -15,7 +16,7 @@ BottomIconPlace bottomIconPlace(BottomIcon which) {
     case BottomIcon::renovation: return {569, 5 * popBase};
     case BottomIcon::achievements: return {667, 4 * popBase};
   }
-  return {360, 15};
+  return {rt::screenMidX, 15};
 }
 
 void BottomIcons::initIconPopIn(BottomIcon which) {

@@ -4,9 +4,10 @@
 #include "presentation/sound.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 
 namespace {
-constexpr double startX = 360, startY = -500, defaultDepth = -35;
+constexpr double startX = rt::screenMidX, startY = -500, defaultDepth = -35;
 constexpr double alphaStep = 0.045, sizeStep = 0.03, speedGain = 0.2, veilStep = 0.1;
 constexpr double fallGain = 0.225, goneBelow = 1500;
 }  // namespace

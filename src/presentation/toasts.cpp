@@ -5,6 +5,7 @@
 #include "presentation/close_enough.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr ToastSpec boosterAdded{spr_toastBoosterAdded, 130};
 constexpr ToastSpec hotelUnlocked{spr_toastHotelUnlocked, 150};
 constexpr ToastSpec goldChest{spr_toastGoldChest, 250};
 constexpr ToastSpec allItems{spr_toastAllItemsAdded, 75};
-constexpr ToastSpec giftChest{spr_toastGiftChest, 250, 360, 450, -46};
+constexpr ToastSpec giftChest{spr_toastGiftChest, 250, rt::screenMidX, 450, -46};
 constexpr ToastSpec connectionError{spr_toastConnectionError, 75};
 constexpr ToastSpec noElectricity{spr_toastNoElectricity, 75};
 constexpr ToastSpec purchaseFailed{spr_toastPurchaseFailed, 75};

@@ -2,12 +2,13 @@
 // Toasts: a message plate that pops in near the top of the screen, stays a while and fades
 // out. They never take input and never change the focus.
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 
 // What a toast kind shows and how long it stays, once its pop has settled.
 struct ToastSpec {
   int plate;  // sprite; the message is part of the plate
   int hold;   // frames
-  double x = 360, y = 300, depth = -52;
+  double x = rt::screenMidX, y = 300, depth = -52;
 };
 
 class ToastPop : public rt::Instance {

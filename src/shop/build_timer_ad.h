@@ -2,12 +2,13 @@
 // The video offer that shortens a running construction: the floating badge over the floor
 // under construction, the build-skip panel it opens and that panel's video button, whose
 // reward is grantBuildSkipAd.
+#include "runtime/draw/view.h"
 #include "shop/ad_button_parent.h"
 #include "shop/time_skip_tem.h"
 
 class BuildTimerAd : public rt::Instance {
  public:
-  static constexpr double homeX = 235, firstFloorX = 360, aboveBaseLine = 151, homeDepth = -15;
+  static constexpr double homeX = 235, firstFloorX = rt::screenMidX, aboveBaseLine = 151, homeDepth = -15;
   static constexpr double topBarBottom = 215;
   void onCreate() override;
   void onStep() override;

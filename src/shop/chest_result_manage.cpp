@@ -12,6 +12,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_combo_bonus.h"
 #include "shop/panels_under_chest.h"
 #include "state/achievement_progress.h"
@@ -20,9 +21,10 @@
 #include "state/telemetry.h"
 
 namespace {
-constexpr rt::Point back{360, 455}, multiText{377, 367}, rays{360, 545}, tab{360, 1050};
+constexpr rt::Point back{rt::screenMidX, 455}, multiText{377, 367}, rays{rt::screenMidX, 545},
+    tab{rt::screenMidX, 1050};
 constexpr double chestAbove = 40, chestPulse = 1.3, wideRays = 1.25;
-constexpr double barLeft = 360 - 525.0 / 2, barHigh = 38, barPerVideo = 175, barDy = -19;
+constexpr double barLeft = rt::screenMidX - 525.0 / 2, barHigh = 38, barPerVideo = 175, barDy = -19;
 constexpr double tabChestDx = 300, tabChestScale = 0.6, tabRaysScale = 0.35, comboTextDy = -2;
 }  // namespace
 

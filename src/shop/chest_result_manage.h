@@ -4,6 +4,7 @@
 // Again", another video for another chest at once. Its close comes 47 frames in; the video
 // button acts from the start.
 #include "presentation/focus_panel.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_button_parent.h"
 
 class chestResultManage : public FocusPanel {
@@ -36,7 +37,7 @@ class reWatchAdButton : public AdButtonParent {
 
   enum Timer { show = 1 };
   static constexpr rt::TimerSlots timers = AdButtonParent::timers.with({show});
-  static constexpr double placeX = 360, placeY = 705, buttonDepth = -41, textAbove = 90;
+  static constexpr double placeX = rt::screenMidX, placeY = 705, buttonDepth = -41, textAbove = 90;
 
  protected:
   // The chest kept for the main screen, the raised multiplier with it.

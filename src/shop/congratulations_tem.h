@@ -3,6 +3,7 @@
 // then shows the one button that opens the chest; with no close button the bonus is
 // always taken.
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class congratulationsTem : public rt::Instance {
  public:
@@ -15,7 +16,7 @@ class congratulationsTem : public rt::Instance {
   enum Timer { openComboBonusChest = 1, popIn = 2 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({openComboBonusChest, popIn});
   void openComboBonusChestIn(int frames) { arm(openComboBonusChest, frames); }
-  static constexpr double placeX = 360, placeY = 610, popupDepth = -40;
+  static constexpr double placeX = rt::screenMidX, placeY = 610, popupDepth = -40;
   static constexpr double temSpeed = 0.87, comboBonusAdGems = 30;
   static constexpr const char* comboBonusReason = "You watched 3 videos!";
   static constexpr const char* comboBonusGain = "FREE TREASURE CHEST";

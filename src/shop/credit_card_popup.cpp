@@ -13,6 +13,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/i_just_bought_credit_card.h"
 #include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
@@ -24,7 +25,8 @@
 
 namespace {
 constexpr double closeX = 650, closeY = 170, closeDepth = -58;
-constexpr rt::Point cardAt{360, 420}, x50At{100, 500}, titleAt{360, 170}, bottomAt{0, 1280};
+constexpr rt::Point cardAt{rt::screenMidX, 420}, x50At{100, 500}, titleAt{rt::screenMidX, 170},
+    bottomAt{0, 1280};
 constexpr double perksY = 640, perkStep = 48, priceAbove = 105;
 
 // What the card does and gives, read before the buy.
@@ -36,7 +38,7 @@ void drawGoldCardPerks(rt::Draw& d) {
   d.setHalign(rt::HAlign::center);
   double y = perksY;
   for (const std::string& line : lines) {
-    draw_outline(d, 360, y, line);
+    draw_outline(d, rt::screenMidX, y, line);
     y += perkStep;
   }
 }
@@ -147,6 +149,6 @@ void CreditCardPopUpButton::onTap() {
 }
 
 void CreditCardCinemaBack::onDraw(rt::Draw& d) {
-  d.sprite(spr_cinemaAds, 0, {360, raysY},
+  d.sprite(spr_cinemaAds, 0, {rt::screenMidX, raysY},
            {.scale = rt::uniform(raysScale), .angle = sharedRayAngles().rot, .alpha = raysAlpha});
 }

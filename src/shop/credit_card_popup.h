@@ -3,6 +3,7 @@
 // running, and a close button. The purchase goes through the store; its grant closes the
 // offer, which then shows the celebration.
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 
 // Who opened the offer, and so where the focus goes when it (or the celebration) closes.
 enum class GoldCardPlace {
@@ -42,7 +43,7 @@ class CreditCardPopUpButton : public rt::Instance {
  public:
   enum Timer { place = 0 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({place});
-  static constexpr double buttonX = 360, buttonY = 1160, buttonDepth = -58;
+  static constexpr double buttonX = rt::screenMidX, buttonY = 1160, buttonDepth = -58;
   void onCreate() override;
   void onTimer(int slot) override;
   void onTap() override;

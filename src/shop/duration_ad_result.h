@@ -4,6 +4,7 @@
 // its bonus.
 #include "presentation/shown_later.h"
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 // Which window the result hands back to: the play screen or the renovation panel.
 enum class SkipAdId { Build, Prestige };
@@ -13,7 +14,7 @@ const char* skippedWhatText(SkipAdId id);
 
 class DurationAdResult : public rt::Instance {
  public:
-  static constexpr double resultX = 360, resultY = 550, resultDepth = -46;
+  static constexpr double resultX = rt::screenMidX, resultY = 550, resultDepth = -46;
   static constexpr double popStep = 0.085, fadeStep = 0.05, veilStep = 0.05;
   static constexpr int veilAfterFrames = 5, buttonAfterFrames = 10;
   enum Timer { emitShine = 0, showDurationAdResultButton = 1 };
@@ -42,7 +43,7 @@ class DurationAdResult : public rt::Instance {
 
 class DurationAdResultButton : public ShownLater {
  public:
-  static constexpr double buttonX = 360, buttonY = 870, buttonDepth = -47;
+  static constexpr double buttonX = rt::screenMidX, buttonY = 870, buttonDepth = -47;
   void onCreate() override;
   void onTap() override;  // no focus test
   rt::InstanceId result = rt::noInstance;

@@ -5,10 +5,11 @@
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "tower/common/chance.h"
 
 namespace {
-constexpr rt::Point at{360, 550};
+constexpr rt::Point at{rt::screenMidX, 550};
 // The card's name and its bonus stacked under the card, clear of it at its biggest pulse.
 // The title stands clear of the card at the top of its pulse.
 constexpr double titleAbove = 240, cardTitleBelow = 205, bonusBelow = 285;

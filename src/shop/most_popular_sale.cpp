@@ -11,6 +11,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/credit_card_popup.h"
 #include "shop/next_purchase_tag.h"
 #include "shop/packs/buy_pack.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr SalesCardId slotOrder[] = {SalesCardId::goldCreditCard, SalesCardId::infernoOffer,
                                      SalesCardId::multiplierPack, SalesCardId::timeTravelPack,
                                      SalesCardId::gigaPack,       SalesCardId::megaPack};
-constexpr double firstY = 177, slotStep = 345, restX = 360;
+constexpr double firstY = 177, slotStep = 345, restX = rt::screenMidX;
 constexpr double columnRun = 310, megaRun = 345;
 constexpr double megaPackSpend = 20;
 

@@ -4,6 +4,7 @@
 // the key's grant breaks the bank and closes the window.
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 #include "shop/packs/pack_id.h"
 
 class PiggyBankTem : public temParent {
@@ -28,7 +29,7 @@ class PiggyBankTem : public temParent {
 // and the bank holds gems.
 class PiggyKeyButton : public ShownLater {
  public:
-  static constexpr double buttonX = 360, buttonDepth = -41;
+  static constexpr double buttonX = rt::screenMidX, buttonDepth = -41;
   void onTap() override;
   void onDraw(rt::Draw& d) override;  // the button, and above it the gems its key pays
 

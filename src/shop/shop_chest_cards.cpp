@@ -6,6 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/credit_card_popup.h"
 #include "shop/gem_price.h"
 #include "shop/vip_customer_tem.h"
@@ -27,7 +28,7 @@ constexpr ChestSlot slots[] = {
     {530, 1297, ChestKind::Diamond, 2000},
 };
 constexpr double belowBanner = 100, scrollRun = 245, scrollRunWithCard = 345;
-constexpr double bannerX = 360, bannerTop = 45, bannerRest = 390;
+constexpr double bannerX = rt::screenMidX, bannerTop = 45, bannerRest = 390;
 constexpr double backAbove = 115, chestAbove = 150, chestScale = 1.1, badgeAbove = 55;
 constexpr double priceDx = 23, priceDy = -20, gemDx = -50;
 

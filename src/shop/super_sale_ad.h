@@ -5,12 +5,13 @@
 #include <string>
 
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 #include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class SuperSaleAd : public ShownLater {
  public:
-  static constexpr double bannerDepth = -41, bannerX = 360;
+  static constexpr double bannerDepth = -41, bannerX = rt::screenMidX;
   static constexpr double itemXs[3] = {130, 360, 590};
 
   void onCreate() override;

@@ -4,12 +4,13 @@
 // the combo chest, and once slid out open the skip's result when a video paid.
 #include <string>
 
+#include "runtime/draw/view.h"
 #include "shop/ad_tem_parent.h"
 #include "shop/duration_ad_result.h"
 
 class TimeSkipAdTem : public AdTemParent {
  public:
-  static constexpr double panelX = 360, restY = 550;
+  static constexpr double panelX = rt::screenMidX, restY = 550;
   static constexpr double videoX = 365, videoY = 597;
   struct Offer {
     const char* headline;

@@ -13,6 +13,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_combo_draw.h"
 #include "shop/offer_banner_host.h"
 #include "shop/shop_chest_cards.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr double closeDx = 304, closeDy = -291, closeDepth = -40;
 // The chest stands on the panel's top edge, clear of the title strip below it.
-constexpr double chestAbove = 362, chestScale = 1.0, rewardX = 434, rewardDy = -97, titleX = 360,
+constexpr double chestAbove = 362, chestScale = 1.0, rewardX = 434, rewardDy = -97, titleX = rt::screenMidX,
                  titleDy = -222;
 constexpr double flashDx = 260, flashDy = 232, shineDx = 207, shineDy = 238, shineReach = 50;
 // The combo row lies on the panel, under the video button, not out over the dimmed tower.

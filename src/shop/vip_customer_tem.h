@@ -8,6 +8,7 @@
 
 #include "inventory/chests/chest_kind.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_button_parent.h"
 #include "shop/gem_payment.h"
 
@@ -25,7 +26,7 @@ class VipCustomerTem : public temParent {
   enum Timer { applyChestOfferKind = 0, flashComboChest = 1, shineChest = 2 };
   static constexpr rt::TimerSlots timers =
       temParent::timers.with({applyChestOfferKind, flashComboChest, shineChest});
-  static constexpr double startX = 360, startY = -500, panelDepth = -37;
+  static constexpr double startX = rt::screenMidX, startY = -500, panelDepth = -37;
   static constexpr double restY = 525, restInShopY = 575;
   static constexpr int handBackFrames = 15;
   static constexpr double infernoY = 1223, infernoDepth = -38;

@@ -5,6 +5,7 @@
 
 #include "growth/building/floor_build_state.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 
 class buildWindow : public temParent {
  public:
@@ -29,7 +30,7 @@ class buildWindow : public temParent {
 // The pay button inside the build window.
 class BuildButton : public rt::Instance {
  public:
-  static constexpr double homeX = 360, homeY = 706, homeDepth = -45;
+  static constexpr double homeX = rt::screenMidX, homeY = 706, homeDepth = -45;
   enum Timer { checkSlot = 0, affordability = 1 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({checkSlot, affordability});
   static constexpr int checkFrames = 2, firstAffordability = 5, affordabilityEvery = 15;

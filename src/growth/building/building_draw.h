@@ -4,6 +4,7 @@
 // and its bar over the slot, and completes the construction when it runs out. Adverts,
 // time away and gems take time off it or finish it at once.
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class BuildingDraw : public rt::Instance {
  public:
@@ -15,7 +16,7 @@ class BuildingDraw : public rt::Instance {
   enum Timer { tick = 0, createOffers = 1 };
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({tick, createOffers});
   // Low enough in its slot that the time stands below the roof's sign.
-  static constexpr double homeX = 360, homeDepth = -10, aboveBaseLine = 135;
+  static constexpr double homeX = rt::screenMidX, homeDepth = -10, aboveBaseLine = 135;
   static constexpr int tickFrames = 60, offersFrames = 3, ticksBetweenSaves = 5;
 
   int idd = 0;               // the floor under construction, set by the creator

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class greenBuildTab : public rt::Instance {
  public:
@@ -19,7 +20,7 @@ class greenBuildTab : public rt::Instance {
   static constexpr rt::TimerSlots timers = rt::Instance::timers.with({affordability, setup});
   // The tab stands in the middle of its empty slot: at the slot's top edge it would cover the
   // roof's sign, and with two floors it would rest under the top bar where taps are ignored.
-  static constexpr double homeX = 360, homeDepth = -25, aboveBaseLine = 105;
+  static constexpr double homeX = rt::screenMidX, homeDepth = -25, aboveBaseLine = 105;
   static constexpr double topBarBottom = 250;
   static constexpr int affordabilityEvery = 180, setupFrames = 2;
 

@@ -4,6 +4,7 @@
 #include "journey/daily_master.h"
 #include "journey/floor_climb_tutorial.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_manager.h"
 #include "shop/credit_card_popup.h"
 #include "shop/shop_buttons.h"
@@ -30,10 +31,10 @@ struct FloorUnlock {
 // In this order; a row without an effect only sets its flag, read by its own feature.
 const FloorUnlock unlocks[] = {
     {1, false, nullptr, [] { Co().ShowTopUI = 1; }},
-    {1, true, nullptr, [] { rt::world().create<FloorClimbTutorial1>(360, 640, -55); }},
+    {1, true, nullptr, [] { rt::world().create<FloorClimbTutorial1>(rt::screenMidX, 640, -55); }},
     {2, false, &Controller::GoldCreditCardUnlocked,
      [] {
-       rt::world().create<CreditCardPopUp>(360, 640, -57);
+       rt::world().create<CreditCardPopUp>(rt::screenMidX, 640, -57);
        restartLeftSideIcons();  // the card's left-side icon joins the row
      }},
     {2, false, &Controller::CanGetSkinsInChests, nullptr},
@@ -49,7 +50,8 @@ const FloorUnlock unlocks[] = {
        if (DailyMaster* dm = rt::world().first<DailyMaster>()) dm->saveRewardDates();
        restartLeftSideIcons();
      }},
-    {3, false, &Controller::RatedGame, [] { rt::world().create<BuildTimerRateAdTem>(360, 640, -35); }},
+    {3, false, &Controller::RatedGame,
+     [] { rt::world().create<BuildTimerRateAdTem>(rt::screenMidX, 640, -35); }},
     {3, false, &Controller::PiggyBankUnlocked, nullptr},
     {3, false, &Controller::FunSalesUnLocked,
      [] {

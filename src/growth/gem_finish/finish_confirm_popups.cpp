@@ -12,6 +12,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr double gemX = 325, gemDy = 35, raySize = 0.85, rayAlpha1 = 0.25, rayAlpha2 = 0.5;
-constexpr double priceX = 360, priceDy = 18;
+constexpr double priceX = rt::screenMidX, priceDy = 18;
 
 }  // namespace
 

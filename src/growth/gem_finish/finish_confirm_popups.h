@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 #include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
@@ -18,7 +19,7 @@ struct FinishOwner;
 class FinishConfirmPopup : public temParent {
  public:
   static constexpr double popupY = 550, popupDepth = -40;
-  static constexpr double closeDx = 182, closeDy = -161, confirmX = 360, confirmDy = 140;
+  static constexpr double closeDx = 182, closeDy = -161, confirmX = rt::screenMidX, confirmDy = 140;
   void onCreate() override;
   void onDraw(rt::Draw& d) override;
   void closePanel() override;     // takes the confirm button away, then slides out

@@ -9,6 +9,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
@@ -88,11 +89,11 @@ void ManagerTem::onDraw(rt::Draw& d) {
   draw_outline(d, 318, 940, "Now");
   draw_outline(d, 490, 940, level == 0 ? "After hire" : "After upgrade");
   if (level == 0) {
-    d.sprite(spr_managerExplainTxt_Level0, 0, {360, 1027});
+    d.sprite(spr_managerExplainTxt_Level0, 0, {rt::screenMidX, 1027});
     d.setFont(Font::font18);
     draw_outline(d, 400, 584, "Not Owned");
   } else {
-    d.sprite(spr_managerExplainTxt_Level1, 0, {360, 1042});
+    d.sprite(spr_managerExplainTxt_Level1, 0, {rt::screenMidX, 1042});
     d.setFont(Font::font23);
     draw_outline(d, 398, 579, "Level " + std::to_string(level));
   }

@@ -6,6 +6,7 @@
 
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 #include "shop/gem_payment.h"
 #include "tower/common/press_bump.h"
 
@@ -34,7 +35,7 @@ class ManagerTem : public temParent {
 // The panel's gem button: buys the next manager level at the price it shows.
 class managerBuyButton : public ShownLater, public GemBuyButton {
  public:
-  static constexpr double homeX = 360, homeY = 1199, homeDepth = -43;
+  static constexpr double homeX = rt::screenMidX, homeY = 1199, homeDepth = -43;
 
   void onCreate() override;
   void onStep() override { bump.step(); }

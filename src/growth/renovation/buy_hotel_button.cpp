@@ -13,6 +13,7 @@
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_amount.h"
@@ -102,5 +103,5 @@ void buyHotelButton::onDraw(rt::Draw& d) {
   draw_outline(d, drawCountIcon(d, Counts::cash, x + priceDx, y, rewardText), y, rewardText);
   d.setFont(Font::font27);
   const std::string span = renovationSpanText({DrawHours, DrawMins, DrawSecs});
-  draw_outline(d, drawCountIcon(d, Counts::time, 360, timeY, span), timeY, span);
+  draw_outline(d, drawCountIcon(d, Counts::time, rt::screenMidX, timeY, span), timeY, span);
 }

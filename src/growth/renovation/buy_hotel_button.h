@@ -4,10 +4,11 @@
 #include <string>
 
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 class buyHotelButton : public rt::Instance {
  public:
-  static constexpr double homeX = 360, homeY = 1043, homeDepth = -35;
+  static constexpr double homeX = rt::screenMidX, homeY = 1043, homeDepth = -35;
   static constexpr int enableFrames = 5, affordabilityEvery = 15;
   static constexpr double priceGrowth = 49720;
   enum Timer { refreshAffordability = 0, enable = 1 };

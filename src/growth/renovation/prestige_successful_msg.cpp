@@ -15,6 +15,7 @@
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -119,8 +120,8 @@ void PrestigeSuccessfulMsg::onDraw(rt::Draw& d) {
   if (Phase == settled) drawGain(d, a);
   if (c.TotalNormalSkinsUnlocked >= c.MaxPrestigeSkins || HotelSkinSpr < 0) return;
   if (NewSkin) {
-    d.sprite(spr_renovationNewSkinPlate, 0, {360, skinAreaY}, {.alpha = a});
-    d.sprite(HotelSkinSpr, 0, {360, skinAreaY + 20}, {.scale = rt::uniform(0.5), .alpha = a});
+    d.sprite(spr_renovationNewSkinPlate, 0, {rt::screenMidX, skinAreaY}, {.alpha = a});
+    d.sprite(HotelSkinSpr, 0, {rt::screenMidX, skinAreaY + 20}, {.scale = rt::uniform(0.5), .alpha = a});
   } else {
     drawRenovationSkinBar(d, skinAreaY, HotelSkinSpr, HotelSkinDx);
   }

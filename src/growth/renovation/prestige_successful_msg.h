@@ -6,13 +6,14 @@
 
 #include "presentation/shown_later.h"
 #include "runtime/core/instance.h"
+#include "runtime/draw/view.h"
 
 // "Profits x3": the line with the profit factor a renovation leaves.
 std::string renovationGainText(double factor);
 
 class PrestigeSuccessfulMsg : public rt::Instance {
  public:
-  static constexpr double msgX = 360, msgY = 550, msgDepth = -46, popStep = 0.085;
+  static constexpr double msgX = rt::screenMidX, msgY = 550, msgDepth = -46, popStep = 0.085;
   static constexpr double fadeStep = 0.05;
   enum Timer { emitShine = 0, chooseSkin = 1, dismissRenovationResult = 2 };
   static constexpr rt::TimerSlots timers =
@@ -40,7 +41,7 @@ class PrestigeSuccessfulMsg : public rt::Instance {
 
 class prestigeSuccessOkButton : public ShownLater {
  public:
-  static constexpr double buttonX = 360, buttonY = 970, buttonDepth = -47;
+  static constexpr double buttonX = rt::screenMidX, buttonY = 970, buttonDepth = -47;
   void onCreate() override;
   void onTap() override;
 

@@ -14,6 +14,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/prestige_build_ad.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -115,7 +116,7 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   d.setAlpha(1);
   d.sprite(spr_renovationRank, RankFrame, {leftX, badgeY + RankDrop}, {.scale = rt::uniform(RankSize)});
   d.sprite(spr_renovationStarCount, renovationStarFrame(c.hotelStars[h]), {leftX, badgeY + starDy});
-  d.sprite(spr_renovationNextArrow, 0, {360, badgeY});
+  d.sprite(spr_renovationNextArrow, 0, {rt::screenMidX, badgeY});
   d.sprite(spr_renovationRank, NextRankFrame, {rightX, badgeY + NextRankDrop},
            {.scale = rt::uniform(NextRankSize)});
   d.sprite(spr_renovationStarCount, renovationStarFrame(PrestigeStarNumberNext), {rightX, badgeY + starDy});
@@ -125,7 +126,7 @@ void PrestigeTem::drawRanks(rt::Draw& d) {
   draw_outline(d, rightX, factorY, "x" + realText(NextPrestigeMultiplier));
   const std::string needed = realText(c.AchievementsUnlocked) + "/" + realText(c.PrestigeAchievements[h]);
   d.setFont(needed.size() >= 7 ? Font::font27 : Font::font35);
-  draw_outline2(d, 360, achievementsY, needed,
+  draw_outline2(d, rt::screenMidX, achievementsY, needed,
                 c.AchievementsUnlocked >= c.PrestigeAchievements[h] ? rt::Colour::green : rt::Colour::red);
 }
 
@@ -142,9 +143,9 @@ void PrestigeTem::drawTimeBar(rt::Draw& d) {
     if (full > 0 && left > 0)
       d.spriteStretched(spr_renovationTimeBarGreen, 0,
                         {barLeft, barY, barW * std::min(1.0, left / full), 40});
-    draw_outline(d, 360, timeY, renovationClockText(renovationTimeLeft()));
+    draw_outline(d, rt::screenMidX, timeY, renovationClockText(renovationTimeLeft()));
   } else if (c.PrestigeBuilding[h] == 2) {
-    draw_outline(d, 360, timeY, "Done!");
+    draw_outline(d, rt::screenMidX, timeY, "Done!");
   }
 }
 
@@ -152,7 +153,7 @@ void drawRenovationSkinBar(rt::Draw& d, double y, int skinPicture, double skinDx
   const Controller& c = Co();
   const double left = 100, barTop = y - 15;
   d.setAlpha(1);
-  d.sprite(spr_renovationSkinPlate, 0, {360, y});
+  d.sprite(spr_renovationSkinPlate, 0, {rt::screenMidX, y});
   d.sprite(spr_renovationSkinBarBack, 0, {left, barTop});
   if (c.MaxHotelSkinBar > 0 && c.CurHotelSkinBar > 0)
     d.spriteStretched(spr_renovationSkinBar, 0,

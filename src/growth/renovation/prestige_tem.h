@@ -3,10 +3,11 @@
 // profit factors, the achievements needed, the time bar and the skin bar, over the buttons
 // of the renovation's state (buy; finish with gems or skip by video; collect).
 #include "presentation/focus_panel.h"
+#include "runtime/draw/view.h"
 
 class PrestigeTem : public FocusPanel {
  public:
-  static constexpr double panelX = 360, panelY = 640, panelDepth = -35;
+  static constexpr double panelX = rt::screenMidX, panelY = 640, panelDepth = -35;
   static constexpr double closeX = 650, closeY = 220, closeDepth = -31;
   void onCreate() override;
   void onStep() override;

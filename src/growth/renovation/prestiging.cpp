@@ -8,6 +8,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/controller.h"
 #include "tower/guests/customer.h"
 #include "tower/guests/play_controll.h"
@@ -67,8 +68,8 @@ void Prestiging::onTimer(int slot) {
 
 void Prestiging::onDraw(rt::Draw& d) {
   drawRenovationCover(d, Alpha);
-  d.sprite(spr_prestigeIcon, 0, {360, 230}, {.scale = rt::uniform(1.5), .alpha = Alpha});
+  d.sprite(spr_prestigeIcon, 0, {rt::screenMidX, 230}, {.scale = rt::uniform(1.5), .alpha = Alpha});
   d.setFont(Font::font35);
   d.setHalign(rt::HAlign::center);
-  draw_outline(d, 360, 400, textShow);
+  draw_outline(d, rt::screenMidX, 400, textShow);
 }

@@ -3,6 +3,7 @@
 // rays and holds the booth panel Busy until it has slid out.
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
+#include "runtime/draw/view.h"
 
 class BoosterBoothActivateTem : public temParent {
  public:
@@ -21,7 +22,7 @@ class BoosterBoothActivateTem : public temParent {
 
 class ActivateBoosterButton : public ShownLater {
  public:
-  static constexpr double homeX = 360, homeY = 681, buttonDepth = -46;
+  static constexpr double homeX = rt::screenMidX, homeY = 681, buttonDepth = -46;
   void onCreate() override;
   void onTap() override;
 

@@ -7,6 +7,7 @@
 #include "presentation/screen_shake.h"
 #include "presentation/sound.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 #include "shop/credit_card_popup.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
@@ -16,11 +17,11 @@ constexpr int revealFrames = 2;
 constexpr double popStep = 0.1;
 constexpr double openFlashAbove = 30, openShake = 2.75;
 constexpr int openFlashes = 10;
-constexpr rt::Point cardBackAt{360, 600};
+constexpr rt::Point cardBackAt{rt::screenMidX, 600};
 // The bubbles pop on the panel below the card, where their way up to the counter keeps
 // clear of the floor badges at the left edge and of the count of cards left below.
 constexpr double bubbleLeft = 150, bubbleRight = 570, bubbleTop = 590, bubbleBottom = 760;
-constexpr double offerX = 360, offerY = 640, offerDepth = -57;
+constexpr double offerX = rt::screenMidX, offerY = 640, offerDepth = -57;
 }  // namespace
 
 void chestCard::onCreate() {

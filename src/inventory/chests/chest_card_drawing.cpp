@@ -11,6 +11,7 @@
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 
@@ -22,7 +23,7 @@ constexpr double windowAbove = 20, windowScale = 0.85;
 constexpr double rewardAbove = 45, amountBelow = 40;
 constexpr double cashScale = 1.15, towerScale = 0.4, fragmentScale = 1;
 constexpr double titleY = 655;
-constexpr double barX = 360 - 501.0 / 2, barY = 690, barW = 501, barH = 43;
+constexpr double barX = rt::screenMidX - 501.0 / 2, barY = 690, barW = 501, barH = 43;
 constexpr double countY = barY + 6, badgeX = barX + barW + 30, smallIconX = barX - 14;
 constexpr double smallFragmentScale = 0.42, smallTowerScale = 0.12, smallCashScale = 0.5;
 constexpr double line1Y = 765, line2Y = 795, goldLineY = 730, goldLineIconX = 135, goldLineX = 380;

@@ -12,6 +12,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_combo_bonus.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/chest_result_manage.h"
@@ -28,7 +29,7 @@ constexpr ChestBackdrop::Spots dealingSpots{{ChestOpening::cardX, ChestOpening::
                                             &ArtSUK::SnameM45};
 constexpr int firstDealFrames = 5, bannerFrames = 2;
 constexpr int videosForResult = 2, handBackFrames = 20;
-constexpr rt::Point bannerAt{360, 1000}, cardsLeftCard{260, 880}, cardsLeftText{400, 860};
+constexpr rt::Point bannerAt{rt::screenMidX, 1000}, cardsLeftCard{260, 880}, cardsLeftText{400, 860};
 constexpr double cardsLeftCardScale = 0.2;
 constexpr rt::Point miniCardAt{80, 998};
 constexpr double miniCardScale = 1.1;

@@ -10,6 +10,7 @@
 #include "inventory/chests/chest_kind.h"
 #include "presentation/focus_panel.h"
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 #include "state/tiered_amount.h"
 
 // The chest as the loading screen hands it over.
@@ -21,7 +22,7 @@ struct ChestInHand {
 
 class ChestOpening : public ChestBackdrop {
  public:
-  static constexpr double cardX = 360, cardY = 375, cardDepth = -46;
+  static constexpr double cardX = rt::screenMidX, cardY = 375, cardDepth = -46;
   static constexpr int offerBackFrames = 25;  // the gold card offer closed: the screen takes taps again
 
   enum Timer {

@@ -9,19 +9,21 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "state/controller.h"
 
 namespace {
 
-constexpr ChestBackdrop::Spots loadingSpots{{360, 600}, &ArtSUK::SnameM54, {360, 600}, &ArtSUK::SnameM46};
+constexpr ChestBackdrop::Spots loadingSpots{
+    {rt::screenMidX, 600}, &ArtSUK::SnameM54, {rt::screenMidX, 600}, &ArtSUK::SnameM46};
 constexpr int firstBarTick = 2;
 constexpr double speedGrowth = 0.185;
 
 constexpr double chestAbove = 40, chestScale = 1.3;
 constexpr double barBelow = 145, barWidthPerPercent = 3.75, barHeight = 47, barFullWidth = 375;
 constexpr double rayScale2 = 1.25, rayAlpha = 0.15;
-constexpr rt::Point ringsAt{360, 250};
+constexpr rt::Point ringsAt{rt::screenMidX, 250};
 
 // The panels a chest can open over that hand it their focus; each one open turns Busy.
 template <class... Panels>

@@ -5,10 +5,11 @@
 // the bar is full. It ignores taps.
 #include "inventory/chests/chest_backdrop.h"
 #include "inventory/chests/chest_kind.h"
+#include "runtime/draw/view.h"
 
 class SoloChestOpening : public ChestBackdrop {
  public:
-  static constexpr double screenX = 360, screenY = 640, screenDepth = -40;
+  static constexpr double screenX = rt::screenMidX, screenY = 640, screenDepth = -40;
   static constexpr double fullBar = 100;
 
   enum Timer { startChestLoading = 0, stepChestLoadingBar = 1 };

@@ -7,6 +7,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/controller.h"
 #include "tower/guests/play_controll.h"
 #include "tower/play/tower_geometry.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr double backX = 360, backY = 370, roofX = 208.5, roofY = 460, roofScale = 0.32, shadowBelow = 10,
-                 shadowAlpha = 0.5;
+constexpr double backX = rt::screenMidX, backY = 370, roofX = 208.5, roofY = 460, roofScale = 0.32,
+                 shadowBelow = 10, shadowAlpha = 0.5;
 
 int pickedSkin() {
   const BoostingBoothSkinsTem* preview = rt::world().first<BoostingBoothSkinsTem>();

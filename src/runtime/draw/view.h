@@ -3,6 +3,7 @@
 namespace rt {
 
 constexpr double designWidth = 720, designHeight = 1280;
+constexpr double screenMidX = designWidth / 2;  // the column things centred on the screen stand on
 
 // The part of the design space shown, and the port on the device it fills.
 struct View {

@@ -3,6 +3,7 @@
 // Each places itself two frames after it is made and, tapped while the shop takes taps,
 // buys its pack.
 #include "presentation/shown_later.h"
+#include "runtime/draw/view.h"
 #include "tower/common/press_bump.h"
 
 class instantShopGemButton : public ShownLater {
@@ -31,7 +32,7 @@ class FireGemSale : public ShownLater {
   void onTap() override;
   void onDraw(rt::Draw& d) override;
 
-  static constexpr double placeX = 360, placeY = 269;
+  static constexpr double placeX = rt::screenMidX, placeY = 269;
 
  private:
   void onShow() override;

@@ -9,12 +9,14 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "runtime/services/platform.h"
 #include "shop/packs/pack_id.h"
 
 namespace {
 
-constexpr double windowX = 360, windowY = 640, titleY = 462, nameY = 560, priceY = 630, textDy = 14;
+constexpr double windowX = rt::screenMidX, windowY = 640, titleY = 462, nameY = 560, priceY = 630,
+                 textDy = 14;
 constexpr double veilAlpha = 0.6;
 
 rt::TestStore* testStore() { return dynamic_cast<rt::TestStore*>(rt::world().platform().purchases.get()); }

@@ -3,12 +3,13 @@
 // built as a set of cards. It opens on the sales tab over the play screen, which it holds
 // Busy until 15 frames after it has closed.
 #include "presentation/focus_panel.h"
+#include "runtime/draw/view.h"
 #include "shop/window/shop_tab.h"
 
 class shopTem : public FocusPanel {
  public:
-  static constexpr double homeX = 360, homeY = 640, panelDepth = -34;
-  static constexpr double titleX = 360, titleY = 280;
+  static constexpr double homeX = rt::screenMidX, homeY = 640, panelDepth = -34;
+  static constexpr double titleX = rt::screenMidX, titleY = 280;
   static constexpr int enableFrames = 15, firstBuildFrames = 2, handBackFrames = 15;
   enum Timer { enableButtons = 0, firstBuild = 1 };
   static constexpr rt::TimerSlots timers = FocusPanel::timers.with({enableButtons, firstBuild});

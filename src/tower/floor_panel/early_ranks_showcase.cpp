@@ -11,6 +11,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/telemetry.h"
 #include "tower/floor_panel/upgrade_tem.h"
 
@@ -48,18 +49,19 @@ void EarlyRanksShowcase::onDraw(rt::Draw& d) {
   // The content fades in with the picture it stands on.
   const double alpha = std::min(1.0, double(shownFrames_) / fadeInFrames);
   constexpr int silver = 1, silverNoStars = spr_rankBadge7;
-  d.sprite(spr_renovationRays, 0, {360, 520},
+  d.sprite(spr_renovationRays, 0, {rt::screenMidX, 520},
            {.scale = rt::uniform(1.4), .angle = shownFrames_ * 0.5, .alpha = 0.45 * alpha});
-  d.sprite(silverNoStars, 0, {360, 520}, {.scale = rt::uniform(2.2), .alpha = alpha});
+  d.sprite(silverNoStars, 0, {rt::screenMidX, 520}, {.scale = rt::uniform(2.2), .alpha = alpha});
   d.sprite(spr_floorRankPlate, silver - 1, {190, 780}, {.alpha = alpha});
-  d.sprite(spr_renovationNextArrow, 0, {360, 780}, {.alpha = alpha});
+  d.sprite(spr_renovationNextArrow, 0, {rt::screenMidX, 780}, {.alpha = alpha});
   d.sprite(spr_floorRankPlate, silver, {530, 780}, {.alpha = alpha});
   if (alpha < 1) return;
   d.setFont(Font::font42);
   d.setHalign(rt::HAlign::center);
   const std::string factor = "x300";
-  draw_outline2(d, drawCountIcon(d, Counts::cash, 360, 860, factor), 860, factor, rt::Colour::yellow);
-  if (CanDestroy == 1) drawTapToContinue(d, 360, hintY, HintOn::dark);
+  draw_outline2(d, drawCountIcon(d, Counts::cash, rt::screenMidX, 860, factor), 860, factor,
+                rt::Colour::yellow);
+  if (CanDestroy == 1) drawTapToContinue(d, rt::screenMidX, hintY, HintOn::dark);
 }
 
 void EarlyRanksShowcase::onGlobalTap() {

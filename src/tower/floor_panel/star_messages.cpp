@@ -5,6 +5,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void StarMessage::onCreate() {
 void StarMessage::place(int picture, double py, int wobbleDelay) {
   StarMessage::onCreate();
   sprite_index = picture;
-  x = 360;
+  x = rt::screenMidX;
   y = py;
   arm(startWobble, wobbleDelay);
 }

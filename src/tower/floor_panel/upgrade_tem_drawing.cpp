@@ -10,6 +10,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
@@ -39,8 +40,8 @@ void drawBar(rt::Draw& d, int picture, double bx, double by, double width, doubl
 
 void UpgradeTem::onDraw(rt::Draw& d) {
   const double top = y - sheetH;
-  d.sprite(spr_tutorialBack, 0, {360, top}, {.alpha = 0.75});
-  d.sprite(sprite_index, 0, {360, y - sheetH / 2});
+  d.sprite(spr_tutorialBack, 0, {rt::screenMidX, top}, {.alpha = 0.75});
+  d.sprite(sprite_index, 0, {rt::screenMidX, y - sheetH / 2});
   drawHeader(d);
   if (CurrentTab == generalTab)
     scr_drawGeneralUpgradeTem(*this, d);
@@ -50,7 +51,7 @@ void UpgradeTem::onDraw(rt::Draw& d) {
 
 void UpgradeTem::drawHeader(rt::Draw& d) {
   const double top = y - sheetH;
-  d.sprite(spr_panelTopPlate, TopTemSpr, {360, top - 75});
+  d.sprite(spr_panelTopPlate, TopTemSpr, {rt::screenMidX, top - 75});
   d.sprite(spr_shopIconBack, ShopIconBack, {95, top - 80},
            {.scale = rt::uniform(0.55 * MainBussinessBackSize)});
   const double icon = 0.825 * BusinessSize * MainBussinessBackSize;
@@ -87,7 +88,7 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
   if (lock == 0) draw_outline(d, 560, Y - 268, "Seats");
 
   if (!maxed) {
-    d.sprite(spr_mainUpgradeUI, 0, {360, Y - 625});
+    d.sprite(spr_mainUpgradeUI, 0, {rt::screenMidX, Y - 625});
     const double limit = c.StructuresFloorBarLimit[h][f];
     const double share = limit > 0 ? std::clamp(c.StructuresFloorBar[h][f] / limit, 0.0, 1.0) : 0;
     drawBar(d, spr_levelBar, 121, Y - 625, 478 * share, 29);
@@ -97,16 +98,16 @@ void scr_drawGeneralUpgradeTem(UpgradeTem& p, rt::Draw& d) {
     d.setHalign(rt::HAlign::right);
     draw_outline(d, 599, Y - 660, "Level " + realText(c.FloorTotalLevelNext[h][f]));
     d.setHalign(rt::HAlign::center);
-    draw_outline(d, 360, Y - 660, "Next star +1 gem");
+    draw_outline(d, rt::screenMidX, Y - 660, "Next star +1 gem");
     // The gem and its count side by side, as the speed row shows its own.
     drawGemSign(d, spr_Diamond, 612, Y - 610);
     draw_outline(d, 648, Y - 623, "+1");
-    draw_outline(d, 360, Y - 553, "Income per guest");
+    draw_outline(d, rt::screenMidX, Y - 553, "Income per guest");
     d.setFont(Font::font23);
-    draw_outline2(d, drawCountIcon(d, Counts::cash, 360, Y - 528, p.rewardText), Y - 528, p.rewardText,
-                  p.RevenueTextColor);
+    draw_outline2(d, drawCountIcon(d, Counts::cash, rt::screenMidX, Y - 528, p.rewardText), Y - 528,
+                  p.rewardText, p.RevenueTextColor);
   } else {
-    d.sprite(spr_ascesionFloorInfo, 0, {360, Y - 600});
+    d.sprite(spr_ascesionFloorInfo, 0, {rt::screenMidX, Y - 600});
     // What the two buttons beside it buy.
     d.setFont(Font::font18);
     d.setHalign(rt::HAlign::left);

@@ -9,6 +9,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
@@ -63,7 +64,7 @@ const rt::Timeline& tml_customerSize() {
 
 void Customer::onCreate() {
   playEffectSound("snd_personSpawn");
-  x = 360;
+  x = rt::screenMidX;
   countTowardAchievement(Co().CustomersVisited, 1);
   startTimeline(tml_customerSize(), 0.55, true);
   look = tower::roundedRandom(5) + 1;

@@ -9,6 +9,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"
 #include "tower/common/chance.h"
@@ -91,7 +92,7 @@ void playControll::arrive() {
       c.CustomerFrequency[h] * c.PremiumCampaignBonus * c.ExtraCustomersBonus * BonusSpawnSpeed * beginner;
   if (CustomerLoad < 1) return;
   BonusSpawnSpeed = 1;
-  auto* guest = rt::world().create<Customer>(360, y, -9);
+  auto* guest = rt::world().create<Customer>(rt::screenMidX, y, -9);
   guest->ServeID = takeTicket(0);
   guest->enterAtDoor(tower::roundedRandom(1));
   CustomerLoad = 0;

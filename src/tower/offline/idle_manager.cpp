@@ -17,6 +17,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "shop/ad_manager.h"
 #include "shop/idle_ad_button.h"
 #include "shop/shop_buttons.h"
@@ -36,7 +37,7 @@
 namespace {
 constexpr double panelDepth = -32, liftedDepth = -48, restDepth = -40;
 constexpr int coinsOnCollect = 6;
-constexpr double coinX = 360, coinY = 550, coinDepth = -27;
+constexpr double coinX = rt::screenMidX, coinY = 550, coinDepth = -27;
 constexpr double electricityShare = 0.5;
 // The bar and its two times lie inside the panel's frame.
 constexpr double barX = 70, barY = 821, barHeight = 35;
@@ -160,8 +161,8 @@ void IdleManager::onTimer(int slot) {
 
 void IdleManager::onStep() {
   if (PicturesShow == 0) return;
-  emitParticles(Art().SnameM30, 360, 640, Art().IdleBackgroundP);
-  emitParticles(Art().SnameM31, 360, 865, Art().ManagerTabP);
+  emitParticles(Art().SnameM30, rt::screenMidX, 640, Art().IdleBackgroundP);
+  emitParticles(Art().SnameM31, rt::screenMidX, 865, Art().ManagerTabP);
 }
 
 // The earnings use the boosters and the advert multiplier as they stood when the player

@@ -7,6 +7,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
+#include "runtime/draw/view.h"
 #include "state/amount_text.h"
 #include "tower/offline/offline_events.h"
 
@@ -23,7 +24,7 @@ void IncomeBoostTem::onCreate() {
 }
 
 void IncomeBoostTem::onPanelLanded() {
-  auto* b = rt::world().create<IncomeBoostButton>(360, y + IncomeBoostButton::belowPanel,
+  auto* b = rt::world().create<IncomeBoostButton>(rt::screenMidX, y + IncomeBoostButton::belowPanel,
                                                   IncomeBoostButton::buttonDepth);
   b->specialID = id;
   myButton = b->id;

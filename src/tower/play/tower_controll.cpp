@@ -5,6 +5,7 @@
 #include "growth/building/green_build_tab.h"
 #include "presentation/art_suk.h"
 #include "runtime/core/world.h"
+#include "runtime/draw/view.h"
 #include "state/controller.h"
 #include "tower/common/held_index.h"
 #include "tower/floor_panel/upgrade_button.h"
@@ -101,7 +102,7 @@ void Vegas::emitTower() {
       emitFloorStars(y1, starCount(c.FloorStars[h][f]), StarSprite[f]);
     }
   }
-  emitParticles(a.SnameM27, 360, 0, a.TopDarkBackP);
+  emitParticles(a.SnameM27, rt::screenMidX, 0, a.TopDarkBackP);
   emitParticles(a.SnameM27, 0, 1280, a.BottomUI);
   const playControll* pc = rt::world().first<playControll>();
   const double starsX = pc ? pc->HotelStarsX : 0, starsY = pc ? pc->HotelStarsY : 0;

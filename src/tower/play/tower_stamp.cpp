@@ -1,9 +1,10 @@
 #include "tower/play/tower_stamp.h"
 
 #include "presentation/art_suk.h"
+#include "runtime/draw/view.h"
 
 namespace {
-constexpr double wallX = 61, mirroredWallX = 659, middleX = 360;
+constexpr double wallX = 61, mirroredWallX = 659;
 constexpr double plateBelow = 199, floorStarsX = 200, floorStarStep = 43.2, floorStarsBelow = 160;
 constexpr double hotelStarStep = 100;
 
@@ -25,13 +26,13 @@ void emitTowerShell(const TowerShellSpots& at) {
   emitParticles(a.SnameM3, mirroredWallX, at.wallY, a.floorSideXRightP);
   emitParticles(a.SnameM1, 0, 0, a.BackBackP);
   emitParticles(at.frontLayer, 0, at.frontY, a.BackFrontP);
-  emitParticles(a.SnameM7, middleX, at.roofY, a.CellingP);
+  emitParticles(a.SnameM7, rt::screenMidX, at.roofY, a.CellingP);
 }
 
 void emitFloorBody(double baseLine, double interiorBelow, int interior, int plate) {
   const ArtSUK& a = Art();
-  emitParticles(a.SnameM8, middleX, baseLine + interiorBelow, interior);
-  emitParticles(a.SnameM14, middleX, baseLine + plateBelow, plate);
+  emitParticles(a.SnameM8, rt::screenMidX, baseLine + interiorBelow, interior);
+  emitParticles(a.SnameM14, rt::screenMidX, baseLine + plateBelow, plate);
 }
 
 void emitFloorStars(double baseLine, int stars, int picture) {
