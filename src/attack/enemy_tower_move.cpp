@@ -1,9 +1,8 @@
 #include "attack/enemy_tower_move.h"
 
-#include <cmath>
-
 #include "attack/enemy_vegas.h"
 #include "runtime/core/world.h"
+#include "tower/common/flick_scroll.h"
 #include "tower/play/tower_geometry.h"
 
 void EnemyTowerMove::onCreate() {
@@ -20,16 +19,8 @@ bool EnemyTowerMove::battleWaits() {
 }
 
 void EnemyTowerMove::onStep() {
-  if (flickVelY != 0 && battleWaits()) {
-    const double power = std::fabs(flickVelY);
-    const double sign = flickVelY > 0 ? 1 : -1;
-    if (power > flick_power_reduction_each_step) {
-      y += power / flick_power_calibration * sign;
-      flickVelY -= flick_power_reduction_each_step * sign;
-    } else {
-      flickVelY = 0;
-    }
-  }
+  if (flickVelY != 0 && battleWaits())
+    tower::flickStep(y, flickVelY, flick_power_calibration, flick_power_reduction_each_step);
   if (y < ylimitS) y = ylimitS;
   if (y > ylimit) y = ylimit;
   massY = y;
