@@ -2,10 +2,10 @@
 // bolts falling on every floor in turn, sparks and coins, drawn into a counting canvas.
 #include <benchmark/benchmark.h>
 
-#include "attack/electric_strike.h"
-#include "attack/enemy_vegas.h"
-#include "attack/invis_enemy_floor_button.h"
-#include "attack/mini_customer.h"
+#include "attack/battle/electric_strike.h"
+#include "attack/battle/enemy_vegas.h"
+#include "attack/battle/invis_enemy_floor_button.h"
+#include "attack/opponent/mini_customer.h"
 #include "harness/game_harness.h"
 #include "harness/timer_test_access.h"
 #include "state/controller.h"

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "attack/got_attacked_tem.h"
+#include "attack/raids/got_attacked_tem.h"
 #include "growth/renovation/buy_hotel_button.h"
 #include "presentation/toasts.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"
-#include "shop/credit_card_popup.h"
-#include "shop/i_just_bought_credit_card.h"
+#include "shop/offers/credit_card_popup.h"
+#include "shop/offers/i_just_bought_credit_card.h"
 #include "state/controller.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/offline/idle_manager.h"

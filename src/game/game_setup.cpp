@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "attack/enemy_tower_controll.h"
-#include "attack/enemy_vegas.h"
+#include "attack/battle/enemy_vegas.h"
+#include "attack/opponent/enemy_tower_controll.h"
 #include "game/anal_test.h"
 #include "game/game_director.h"
 #include "game/loader.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../tower/tower_game.h"
-#include "attack/attack_mode_button.h"
+#include "attack/lobby/attack_mode_button.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "state/controller.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "attack/battle/end_attack_button.h"
+#include "attack/battle/ending_screen_result.h"
 #include "attack/battle_game.h"
-#include "attack/end_attack_button.h"
-#include "attack/ending_screen_result.h"
-#include "shop/inferno_offer_3x_ad.h"
-#include "shop/super_sale_ad.h"
+#include "shop/offers/inferno_offer_3x_ad.h"
+#include "shop/sales/super_sale_ad.h"
 #include "state/telemetry.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "attack/hammer.h"
-#include "attack/invis_enemy_floor_button.h"
+#include "attack/battle/hammer.h"
+#include "attack/battle/invis_enemy_floor_button.h"
 #include "attack/opponent_game.h"
 #include "state/state_test_support.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attack/battle_game.h"
-#include "attack/pvp_star_store_manager.h"
+#include "attack/season_stars/pvp_star_store_manager.h"
 #include "harness/killed_game.h"
 #include "presentation/toasts.h"
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../tower/tower_game.h"
-#include "attack/attack_mode_button.h"
-#include "attack/attack_mode_tem.h"
-#include "attack/ending_screen_result.h"
-#include "attack/enemy_tower_controll.h"
-#include "attack/enemy_vegas.h"
-#include "attack/hammer.h"
-#include "attack/invis_enemy_floor_button.h"
-#include "attack/lobby_buttons.h"
+#include "attack/battle/ending_screen_result.h"
+#include "attack/battle/enemy_vegas.h"
+#include "attack/battle/hammer.h"
+#include "attack/battle/invis_enemy_floor_button.h"
+#include "attack/lobby/attack_mode_button.h"
+#include "attack/lobby/attack_mode_tem.h"
+#include "attack/lobby/lobby_buttons.h"
+#include "attack/opponent/enemy_tower_controll.h"
 #include "state/state_test_support.h"
 #include "state/tiered_amount.h"
 

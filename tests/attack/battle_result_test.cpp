@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "attack/battle/ending_screen_result.h"
 #include "attack/battle_game.h"
-#include "attack/ending_screen_result.h"
 #include "harness/outlined_caption.h"
 #include "presentation/sprite_table.h"
-#include "shop/inferno_offer_3x_ad.h"
-#include "shop/super_sale_ad.h"
+#include "shop/offers/inferno_offer_3x_ad.h"
+#include "shop/sales/super_sale_ad.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // their own scroller and none of the play screen's objects, clock or regeneration.
 #include <gtest/gtest.h>
 
-#include "attack/attack_mode_button.h"
+#include "attack/battle/end_attack_button.h"
 #include "attack/electric/electric_icon.h"
-#include "attack/end_attack_button.h"
-#include "attack/fake_upgrade_button.h"
+#include "attack/lobby/attack_mode_button.h"
+#include "attack/opponent/fake_upgrade_button.h"
 #include "attack/opponent_game.h"
-#include "journey/daily_master.h"
+#include "journey/daily_rewards/daily_master.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
 #include "presentation/screen_shake.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "attack/battle/end_attack_button.h"
+#include "attack/battle/ending_screen_result.h"
+#include "attack/battle/follow_coin_fx_attack.h"
+#include "attack/battle/tap_to_attack_ui.h"
 #include "attack/battle_game.h"
-#include "attack/end_attack_button.h"
-#include "attack/ending_screen_result.h"
-#include "attack/follow_coin_fx_attack.h"
-#include "attack/tap_to_attack_ui.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 

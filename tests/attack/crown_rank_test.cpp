@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "attack/crown_rank.h"
+#include "attack/leaderboard/crown_rank.h"
 #include "presentation/sprite_table.h"
 
 namespace {

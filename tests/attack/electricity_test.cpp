@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "attack/attack_mode_button.h"
 #include "attack/electric/electric_icon.h"
 #include "attack/electric/electric_upgrade_buttons.h"
 #include "attack/electric/electric_upgrades_tem.h"
+#include "attack/lobby/attack_mode_button.h"
 #include "harness/drawn_boxes.h"
 #include "harness/game_harness.h"
 #include "harness/saved_entries.h"
-#include "journey/electric_upgrades_tutorial.h"
 #include "journey/tutorial_steps.h"
+#include "journey/tutorials/electric_upgrades_tutorial.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"

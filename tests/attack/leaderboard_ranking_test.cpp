@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "attack/leaderboard_ranking.h"
+#include "attack/leaderboard/leaderboard_ranking.h"
 #include "state/fields_attack.h"
 
 namespace {

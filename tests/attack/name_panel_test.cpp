@@ -10,9 +10,9 @@
 #include <string>
 
 #include "../tower/tower_game.h"
-#include "attack/enter_your_name_tem.h"
-#include "journey/electric_attack_tutorial.h"
+#include "attack/lobby/enter_your_name_tem.h"
 #include "journey/tutorial_steps.h"
+#include "journey/tutorials/electric_attack_tutorial.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tem_parent.h"
 #include "runtime/draw/glyph_cover.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "attack/enemy_tower_controll.h"
-#include "attack/enemy_vegas.h"
+#include "attack/battle/enemy_vegas.h"
+#include "attack/opponent/enemy_tower_controll.h"
 #include "tower/tower_game.h"
 
 class OpponentGame {

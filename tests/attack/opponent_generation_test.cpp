@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "attack/end_attack_button.h"
-#include "attack/fake_upgrade_button.h"
+#include "attack/battle/end_attack_button.h"
+#include "attack/opponent/fake_upgrade_button.h"
+#include "attack/opponent/opponent_jitter.h"
 #include "attack/opponent_game.h"
-#include "attack/opponent_jitter.h"
 #include "inventory/chests/chest_price.h"
 
 namespace {

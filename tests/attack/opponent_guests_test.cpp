@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "attack/mini_customer.h"
+#include "attack/opponent/mini_customer.h"
 #include "attack/opponent_game.h"
 
 namespace {

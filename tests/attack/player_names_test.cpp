@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "attack/player_names.h"
+#include "attack/leaderboard/player_names.h"
 #include "harness/game_harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "attack/got_attacked_tem.h"
+#include "attack/raids/got_attacked_tem.h"
 #include "attack/web_attack_game.h"
 #include "harness/reopened_game.h"
 #include "presentation/x_button2.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "attack/got_attacked_tem.h"
-#include "attack/raid_outcome.h"
+#include "attack/raids/got_attacked_tem.h"
+#include "attack/raids/raid_outcome.h"
 #include "attack/web_attack_game.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"

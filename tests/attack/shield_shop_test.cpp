@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "attack/artifact_icon.h"
-#include "attack/artifacts_tem.h"
-#include "attack/shield_buy_button.h"
+#include "attack/shields/artifact_icon.h"
+#include "attack/shields/artifacts_tem.h"
+#include "attack/shields/shield_buy_button.h"
 #include "attack/web_attack_game.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "attack/shield_buy_button.h"
-#include "attack/shield_sync.h"
+#include "attack/shields/shield_buy_button.h"
+#include "attack/shields/shield_sync.h"
 #include "harness/game_harness.h"
-#include "journey/daily_master.h"
+#include "journey/daily_rewards/daily_master.h"
 #include "presentation/sprite_table.h"
 #include "state/controller.h"
 

@@ -2,13 +2,13 @@
 // glove, and the desktop message over the name panel for a name too long for the leaderboard.
 #include <SDL.h>
 
-#include "attack/attack_mode_button.h"
-#include "attack/attack_mode_tem.h"
-#include "attack/leaderboard_plate.h"
+#include "attack/leaderboard/leaderboard_plate.h"
+#include "attack/lobby/attack_mode_button.h"
+#include "attack/lobby/attack_mode_tem.h"
 #include "gallery/gallery_steps.h"
 #include "host/desktop_dialogs.h"
-#include "journey/in_attack_tutorial.h"
-#include "journey/tutorial_glove.h"
+#include "journey/tutorials/in_attack_tutorial.h"
+#include "journey/tutorials/tutorial_glove.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "growth/gem_finish/finish_confirm_popups.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "growth/renovation/prestiging_fade_in.h"
-#include "shop/prestige_build_ad.h"
+#include "shop/time_skips/prestige_build_ad.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The gallery's screens of the left-side offer row and the starter pack it offers.
 #include "gallery/gallery_steps.h"
-#include "journey/left_side_icons.h"
-#include "shop/starter_pack.h"
+#include "journey/left_row/left_side_icons.h"
+#include "shop/offers/starter_pack.h"
 
 namespace {
 

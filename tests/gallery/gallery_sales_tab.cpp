@@ -1,6 +1,6 @@
 // The gallery's screens of the shop's sales tab.
 #include "gallery/gallery_steps.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 
 namespace {

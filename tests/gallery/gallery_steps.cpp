@@ -5,13 +5,13 @@
 #include <cstring>
 #include <memory>
 
-#include "attack/enter_your_name_tem.h"
+#include "attack/lobby/enter_your_name_tem.h"
 #include "growth/renovation/prestige_tem.h"
 #include "host/desktop_dialogs.h"
-#include "journey/daily_reward_claim_button.h"
-#include "journey/electric_attack_tutorial.h"
-#include "journey/left_side_icons.h"
-#include "shop/shop_buttons.h"
+#include "journey/daily_rewards/daily_reward_claim_button.h"
+#include "journey/left_row/left_side_icons.h"
+#include "journey/tutorials/electric_attack_tutorial.h"
+#include "shop/window/shop_buttons.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"
 #include "tower/guests/customer.h"

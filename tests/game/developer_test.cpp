@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "attack/got_attacked_tem.h"
+#include "attack/raids/got_attacked_tem.h"
 #include "game/anal_test.h"
 #include "game/test_mode_o.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
@@ -16,8 +16,8 @@
 #include "harness/saved_entries.h"
 #include "presentation/art_suk.h"
 #include "presentation/toasts.h"
-#include "shop/credit_card_popup.h"
-#include "shop/i_just_bought_credit_card.h"
+#include "shop/offers/credit_card_popup.h"
+#include "shop/offers/i_just_bought_credit_card.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 #include "tower/hud/gold_draw.h"

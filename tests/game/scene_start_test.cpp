@@ -2,7 +2,7 @@
 // report handed over from the away detector, and the battle stars carried home.
 #include <gtest/gtest.h>
 
-#include "attack/pvp_star_store_manager.h"
+#include "attack/season_stars/pvp_star_store_manager.h"
 #include "growth/renovation/prestiging.h"
 #include "growth/renovation/prestiging_fade_in.h"
 #include "harness/game_harness.h"

@@ -16,7 +16,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"

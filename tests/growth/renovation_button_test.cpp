@@ -11,10 +11,10 @@
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
 #include "harness/saved_entries.h"
-#include "journey/prestige_tutorial.h"
+#include "journey/tutorials/prestige_tutorial.h"
 #include "presentation/pointer_arrows.h"
-#include "shop/prestige_build_ad.h"
-#include "shop/time_skip.h"
+#include "shop/time_skips/prestige_build_ad.h"
+#include "shop/time_skips/time_skip.h"
 #include "tower/hud/red_update_tick.h"
 #include "tower/tower_game.h"
 

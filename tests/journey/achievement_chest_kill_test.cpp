@@ -21,7 +21,7 @@
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
 #include "inventory/chests/solo_chest_opening.h"
-#include "journey/achievements_tem.h"
+#include "journey/achievements/achievements_tem.h"
 #include "presentation/focus_panel.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"

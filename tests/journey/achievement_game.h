@@ -12,7 +12,7 @@
 
 #include "harness/game_harness.h"
 #include "harness/timer_test_access.h"
-#include "journey/achievement_icon.h"
+#include "journey/achievements/achievement_icon.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "tower/guests/play_controll.h"

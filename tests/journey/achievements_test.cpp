@@ -9,10 +9,10 @@
 
 #include "achievement_game.h"
 #include "inventory/chests/chest_price.h"
-#include "journey/achievement_badge.h"
-#include "journey/quest_anouncer_complete.h"
+#include "journey/achievements/achievement_badge.h"
+#include "journey/achievements/quest_anouncer_complete.h"
 #include "presentation/sprite_table.h"
-#include "shop/congratulations_tem.h"
+#include "shop/adverts/congratulations_tem.h"
 #include "state/achievement_kinds.h"
 #include "tower/panel_game.h"
 

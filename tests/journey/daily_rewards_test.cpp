@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "journey/daily_master.h"
-#include "journey/daily_reward_claim_button.h"
-#include "journey/daily_reward_received_ui.h"
-#include "journey/daily_rewards_draw.h"
-#include "journey/left_side_icons.h"
+#include "journey/daily_rewards/daily_master.h"
+#include "journey/daily_rewards/daily_reward_claim_button.h"
+#include "journey/daily_rewards/daily_reward_received_ui.h"
+#include "journey/daily_rewards/daily_rewards_draw.h"
+#include "journey/left_row/left_side_icons.h"
 #include "journey/web_clock_game.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"

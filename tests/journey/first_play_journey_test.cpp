@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "harness/timer_test_access.h"
-#include "journey/first_play_tutorial.h"
-#include "journey/floor_climb_tutorial.h"
-#include "journey/tutorial_controll.h"
+#include "journey/tutorials/first_play_tutorial.h"
+#include "journey/tutorials/floor_climb_tutorial.h"
+#include "journey/tutorials/tutorial_controll.h"
 #include "play_steps.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/x_button2.h"
-#include "shop/piggy_bank_tem.h"
+#include "shop/piggy_bank/piggy_bank_tem.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "tower/floor_panel/solo_upgrade_tems.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "journey/left_side_icons.h"
+#include "journey/left_row/left_side_icons.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "tower/tower_game.h"

@@ -9,7 +9,7 @@
 
 #include "../tower/tower_game.h"
 #include "growth/building/green_build_tab.h"
-#include "journey/build_timer_rate_ad_tem.h"
+#include "journey/settings/build_timer_rate_ad_tem.h"
 #include "presentation/toasts.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "attack/battle/ending_screen_result.h"
 #include "attack/battle_game.h"
-#include "attack/ending_screen_result.h"
-#include "attack/pvp_star_store.h"
-#include "attack/pvp_star_store_manager.h"
-#include "journey/season_items.h"
-#include "journey/season_pass_rows.h"
-#include "journey/season_pass_tem.h"
-#include "journey/season_rewards_button.h"
+#include "attack/season_stars/pvp_star_store.h"
+#include "attack/season_stars/pvp_star_store_manager.h"
+#include "journey/season_pass/season_items.h"
+#include "journey/season_pass/season_pass_rows.h"
+#include "journey/season_pass/season_pass_tem.h"
+#include "journey/season_pass/season_rewards_button.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
-#include "shop/credit_card_popup.h"
+#include "shop/offers/credit_card_popup.h"
 #include "state/state_test_support.h"
 #include "tower/tower_game.h"
 

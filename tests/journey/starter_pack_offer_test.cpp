@@ -8,9 +8,9 @@
 
 #include "harness/reopened_game.h"
 #include "harness/timer_test_access.h"
-#include "journey/left_side_icons.h"
+#include "journey/left_row/left_side_icons.h"
+#include "shop/offers/starter_pack.h"
 #include "shop/packs/pack_id.h"
-#include "shop/starter_pack.h"
 #include "state/state_test_support.h"
 #include "tower/tower_game.h"
 

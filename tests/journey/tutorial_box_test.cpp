@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "journey/tutorial_parent.h"
+#include "journey/tutorials/tutorial_parent.h"
 #include "presentation/sprite_table.h"
 #include "tower/floor_panel/upgrade_button.h"
 #include "tower/floor_panel/upgrade_tem.h"

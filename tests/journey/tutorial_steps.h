@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_harness.h"
-#include "journey/tutorial_parent.h"
+#include "journey/tutorials/tutorial_parent.h"
 
 namespace tutorial {
 

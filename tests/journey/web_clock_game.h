@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "harness/game_harness.h"
-#include "journey/daily_master.h"
+#include "journey/daily_rewards/daily_master.h"
 #include "runtime/services/date_time.h"
 
 namespace {

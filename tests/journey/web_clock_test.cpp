@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "journey/daily_master.h"
-#include "journey/daily_reward_claim_button.h"
-#include "journey/daily_rewards_draw.h"
-#include "journey/left_side_icons.h"
+#include "journey/daily_rewards/daily_master.h"
+#include "journey/daily_rewards/daily_reward_claim_button.h"
+#include "journey/daily_rewards/daily_rewards_draw.h"
+#include "journey/left_row/left_side_icons.h"
 #include "journey/web_clock_game.h"
-#include "shop/free_treasure_chest.h"
+#include "shop/chests/free_treasure_chest.h"
 #include "state/controller.h"
 #include "state/state_test_support.h"
 #include "tower/hud/gold_draw.h"

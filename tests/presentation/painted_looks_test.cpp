@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "journey/achievement_badge.h"
+#include "journey/achievements/achievement_badge.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/sprite_bank.h"
 #include "runtime/image_checks.h"
-#include "shop/free_treasure_chest.h"
+#include "shop/chests/free_treasure_chest.h"
 
 using namespace painted;
 using rt::Image;

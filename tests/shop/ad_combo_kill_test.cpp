@@ -15,7 +15,7 @@
 #include "harness/game_harness.h"
 #include "harness/killed_game.h"
 #include "shop/advert_game.h"
-#include "shop/congratulations_tem.h"
+#include "shop/adverts/congratulations_tem.h"
 #include "state/state_test_support.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "inventory/chests/solo_chest_opening.h"
 #include "presentation/x_button2.h"
 #include "shop/advert_game.h"
-#include "shop/congratulations_tem.h"
+#include "shop/adverts/congratulations_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 

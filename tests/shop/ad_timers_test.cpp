@@ -7,10 +7,10 @@
 
 #include "growth/marketing/campaign_kind.h"
 #include "harness/reopened_game.h"
-#include "shop/ad_manager.h"
 #include "shop/advert_game.h"
+#include "shop/adverts/ad_manager.h"
+#include "shop/chests/vip_customer_ad.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
-#include "shop/vip_customer_ad.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 

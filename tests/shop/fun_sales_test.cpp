@@ -11,13 +11,13 @@
 
 #include "harness/reopened_game.h"
 #include "inventory/booster_kinds.h"
-#include "journey/left_side_icons.h"
+#include "journey/left_row/left_side_icons.h"
 #include "presentation/x_button2.h"
-#include "shop/ad_manager.h"
 #include "shop/advert_game.h"
-#include "shop/fun_sales_tem.h"
-#include "shop/gem_price.h"
+#include "shop/adverts/ad_manager.h"
 #include "shop/instant_shop/instant_shop_tem.h"
+#include "shop/payment/gem_price.h"
+#include "shop/sales/fun_sales_tem.h"
 #include "state/amount_text.h"
 #include "state/state_test_support.h"
 

@@ -5,16 +5,16 @@
 #include <functional>
 #include <string>
 
-#include "attack/lobby_buttons.h"
-#include "attack/shield_buy_button.h"
+#include "attack/lobby/lobby_buttons.h"
+#include "attack/shields/shield_buy_button.h"
 #include "growth/gem_finish/finish_gem_buttons.h"
 #include "growth/manager/manager_tem.h"
 #include "growth/marketing/campaign_kind.h"
 #include "inventory/chests/chest_kind.h"
 #include "shop/ad_multiplier/ad_multiplier_buttons.h"
-#include "shop/shop_chest_cards.h"
-#include "shop/super_sale_ad.h"
-#include "shop/vip_customer_tem.h"
+#include "shop/chests/shop_chest_cards.h"
+#include "shop/chests/vip_customer_tem.h"
+#include "shop/sales/super_sale_ad.h"
 #include "tower/floor_panel/gem_upgrades.h"
 #include "tower/offline/triple_idle_button.h"
 #include "tower/tower_game.h"

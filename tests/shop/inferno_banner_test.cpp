@@ -5,7 +5,7 @@
 #include "presentation/focus_panel.h"
 #include "shop/ad_multiplier/three_times_tem.h"
 #include "shop/advert_game.h"
-#include "shop/inferno_offer_3x_ad.h"
+#include "shop/offers/inferno_offer_3x_ad.h"
 #include "shop/packs/pack_id.h"
 #include "state/controller.h"
 

@@ -6,8 +6,8 @@
 
 #include "growth/marketing/campaign_kind.h"
 #include "harness/timer_test_access.h"
-#include "shop/ad_manager.h"
 #include "shop/advert_game.h"
+#include "shop/adverts/ad_manager.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
 #include "shop/mini_boosts/mini_boosts_controll.h"
 #include "state/controller.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "shop/ad_manager.h"
 #include "shop/advert_game.h"
-#include "shop/build_timer_ad.h"
+#include "shop/adverts/ad_manager.h"
+#include "shop/time_skips/build_timer_ad.h"
 
 namespace {
 

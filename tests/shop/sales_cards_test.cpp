@@ -6,8 +6,8 @@
 #include <string>
 
 #include "presentation/sprite_table.h"
-#include "shop/credit_card_popup.h"
-#include "shop/most_popular_sale.h"
+#include "shop/offers/credit_card_popup.h"
+#include "shop/offers/most_popular_sale.h"
 #include "shop/packs/pack_id.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop_window_game.h"

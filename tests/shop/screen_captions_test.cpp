@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "attack/battle/ending_screen_result.h"
 #include "attack/battle_game.h"
-#include "attack/ending_screen_result.h"
-#include "attack/fake_upgrade_button.h"
+#include "attack/opponent/fake_upgrade_button.h"
 #include "growth/manager/manager_card.h"
 #include "inventory/booth/booster_activate_tem.h"
 #include "inventory/booth/booster_card_inv.h"
@@ -18,14 +18,14 @@
 #include "inventory/chest_game.h"
 #include "inventory/chests/chest_card.h"
 #include "inventory/chests/solo_chest_opening.h"
-#include "journey/left_side_icons.h"
-#include "journey/season_rewards_button.h"
-#include "shop/credit_card_popup.h"
-#include "shop/most_popular_sale.h"
-#include "shop/piggy_bank.h"
-#include "shop/piggy_bank_tem.h"
+#include "journey/left_row/left_side_icons.h"
+#include "journey/season_pass/season_rewards_button.h"
+#include "shop/offers/credit_card_popup.h"
+#include "shop/offers/most_popular_sale.h"
+#include "shop/offers/starter_pack.h"
+#include "shop/piggy_bank/piggy_bank.h"
+#include "shop/piggy_bank/piggy_bank_tem.h"
 #include "shop/shop_window_game.h"
-#include "shop/starter_pack.h"
 #include "state/manager_ladder.h"
 #include "tower/tower_game.h"
 

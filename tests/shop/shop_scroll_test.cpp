@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "journey/daily_rewards_draw.h"
-#include "shop/free_treasure_chest.h"
-#include "shop/most_popular_sale.h"
-#include "shop/shop_chest_cards.h"
+#include "journey/daily_rewards/daily_rewards_draw.h"
+#include "shop/chests/free_treasure_chest.h"
+#include "shop/chests/shop_chest_cards.h"
+#include "shop/offers/most_popular_sale.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop_window_game.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../tower/tower_game.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 
 class ShopWindowGame {

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "growth/manager/manager_card.h"
-#include "journey/daily_rewards_draw.h"
+#include "journey/daily_rewards/daily_rewards_draw.h"
 #include "presentation/sprite_table.h"
 #include "presentation/x_button2.h"
 #include "runtime/services/audio.h"
-#include "shop/free_treasure_chest.h"
-#include "shop/most_popular_sale.h"
+#include "shop/chests/free_treasure_chest.h"
+#include "shop/chests/shop_chest_cards.h"
+#include "shop/offers/most_popular_sale.h"
 #include "shop/packs/buy_pack.h"
-#include "shop/shop_chest_cards.h"
 #include "shop/window/daily_rewards_shop_icon.h"
 #include "shop/window/orginal_gems_card_button.h"
 #include "shop/window/shop_menu_button.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/game_harness.h"
-#include "shop/gem_payment.h"
+#include "shop/payment/gem_payment.h"
 #include "state/controller.h"
 #include "state/telemetry.h"
 

@@ -2,9 +2,9 @@
 // and guests come once first play is done.
 #include <gtest/gtest.h>
 
-#include "journey/first_play_tutorial.h"
-#include "journey/tutorial_controll.h"
 #include "journey/tutorial_steps.h"
+#include "journey/tutorials/first_play_tutorial.h"
+#include "journey/tutorials/tutorial_controll.h"
 #include "tower/guests/tutorial_arrow.h"
 #include "tower_game.h"
 

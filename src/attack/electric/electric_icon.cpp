@@ -1,10 +1,10 @@
 #include "attack/electric/electric_icon.h"
 
-#include "attack/attack_mode_button.h"
 #include "attack/electric/electric_upgrade_kind.h"
 #include "attack/electric/electric_upgrades_tem.h"
-#include "attack/lobby_buttons.h"
-#include "journey/electric_upgrades_tutorial.h"
+#include "attack/lobby/attack_mode_button.h"
+#include "attack/lobby/lobby_buttons.h"
+#include "journey/tutorials/electric_upgrades_tutorial.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"

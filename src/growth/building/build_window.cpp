@@ -15,7 +15,7 @@
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/super_sale_ad.h"
+#include "shop/sales/super_sale_ad.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/tiered_routines.h"

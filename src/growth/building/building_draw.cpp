@@ -10,7 +10,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/build_timer_ad.h"
+#include "shop/time_skips/build_timer_ad.h"
 #include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/common/second_countdown.h"

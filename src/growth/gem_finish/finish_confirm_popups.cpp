@@ -14,7 +14,7 @@
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
 #include "shop/instant_shop/instant_shop_tem.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shop/gem_price.h"
+#include "shop/payment/gem_price.h"
 
 double gemFinishPrice(double hours, double mins, double secs, double factor, bool goldCard) {
   const double p = goldCardGemPrice((secs / 60 * 10 + mins * 10 + hours * 600) * factor, goldCard);

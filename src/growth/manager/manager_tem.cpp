@@ -10,7 +10,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 #include "state/controller.h"
 #include "state/manager_ladder.h"

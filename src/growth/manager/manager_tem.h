@@ -7,7 +7,7 @@
 #include "presentation/shown_later.h"
 #include "presentation/tem_parent.h"
 #include "runtime/draw/view.h"
-#include "shop/gem_payment.h"
+#include "shop/payment/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class ManagerTem : public temParent {

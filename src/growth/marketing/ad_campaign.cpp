@@ -10,7 +10,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/ad_manager.h"
+#include "shop/adverts/ad_manager.h"
 #include "shop/mini_boosts/campaign_ad_draw.h"
 #include "state/achievement_progress.h"
 #include "state/amount_text.h"

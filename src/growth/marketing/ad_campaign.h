@@ -2,7 +2,7 @@
 // The premium campaign controls of the marketing panel: the four choice icons and the
 // launch button.
 #include "presentation/shown_later.h"
-#include "shop/gem_payment.h"
+#include "shop/payment/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class AdCampaignIcons : public ShownLater {

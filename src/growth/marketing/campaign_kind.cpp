@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "presentation/sprite_table.h"
-#include "shop/gem_price.h"
+#include "shop/payment/gem_price.h"
 #include "state/controller.h"
 
 namespace {

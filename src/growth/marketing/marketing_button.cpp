@@ -3,7 +3,7 @@
 #include "growth/marketing/brand_lv_button.h"
 #include "growth/marketing/marketing_tem.h"
 #include "growth/marketing/marketing_unlock_stage.h"
-#include "journey/marketing_tutorial.h"
+#include "journey/tutorials/marketing_tutorial.h"
 #include "presentation/focus_panel.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"

@@ -2,7 +2,7 @@
 
 #include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/renovation_rules.h"
-#include "journey/prestige_tutorial.h"
+#include "journey/tutorials/prestige_tutorial.h"
 #include "presentation/fonts.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"

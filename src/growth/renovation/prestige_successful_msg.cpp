@@ -4,7 +4,7 @@
 
 #include "growth/renovation/prestige_tem.h"
 #include "growth/renovation/renovation_rules.h"
-#include "journey/epic_tutorial.h"
+#include "journey/tutorials/epic_tutorial.h"
 #include "presentation/art_suk.h"
 #include "presentation/focus_panel.h"
 #include "presentation/fonts.h"
@@ -16,7 +16,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"

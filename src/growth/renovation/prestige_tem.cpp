@@ -15,7 +15,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
-#include "shop/prestige_build_ad.h"
+#include "shop/time_skips/prestige_build_ad.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/play/tower_geometry.h"

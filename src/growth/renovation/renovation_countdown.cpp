@@ -7,7 +7,7 @@
 #include "growth/renovation/prestige_button.h"
 #include "growth/renovation/prestige_tem.h"
 #include "runtime/core/world.h"
-#include "shop/prestige_build_ad.h"
+#include "shop/time_skips/prestige_build_ad.h"
 #include "state/controller.h"
 #include "tower/common/second_countdown.h"
 #include "tower/play/tower_geometry.h"

@@ -5,7 +5,7 @@
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "tower/common/chance.h"
 #include "tower/hud/gold_draw.h"
 

@@ -8,7 +8,7 @@
 #include "presentation/sound.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/view.h"
-#include "shop/credit_card_popup.h"
+#include "shop/offers/credit_card_popup.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 

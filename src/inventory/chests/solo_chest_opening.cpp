@@ -4,7 +4,7 @@
 #include "inventory/chests/chest_opening.h"
 #include "inventory/chests/chest_price.h"
 #include "inventory/chests/pending_chest.h"
-#include "journey/achievements_tem.h"
+#include "journey/achievements/achievements_tem.h"
 #include "presentation/focus_panel.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The multiplier panel's two ways up the ladder: a video, or gems once a step was ever
 // taken.
-#include "shop/ad_button_parent.h"
-#include "shop/gem_payment.h"
+#include "shop/adverts/ad_button_parent.h"
+#include "shop/payment/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class watchAdButton : public AdButtonParent {

@@ -9,8 +9,8 @@
 #include "runtime/draw/draw.h"
 #include "shop/ad_multiplier/ad_multiplier_step.h"
 #include "shop/ad_multiplier/three_times_tem.h"
-#include "shop/piggy_bank.h"
-#include "shop/shop_buttons.h"
+#include "shop/piggy_bank/piggy_bank.h"
+#include "shop/window/shop_buttons.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 

@@ -2,7 +2,7 @@
 // The head-up icon of the advert income multiplier, placed in the play scene: it slides
 // in from the left, shows the step and the time left, and opens the multiplier panel.
 #include "presentation/overshoot_slide.h"
-#include "shop/ad_parent.h"
+#include "shop/adverts/ad_parent.h"
 
 class threeTimesAd : public AdParent {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The multiplier panel: the ladder's cups and bar, the step and its time left, the
 // three-video combo toward a chest, and the video and gem buttons that take a step.
-#include "shop/ad_tem_parent.h"
+#include "shop/adverts/ad_tem_parent.h"
 
 class threeTimesTem : public AdTemParent {
  public:

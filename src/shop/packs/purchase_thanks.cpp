@@ -3,7 +3,7 @@
 #include "presentation/popup_veil.h"
 #include "presentation/sprite_table.h"
 #include "runtime/draw/draw.h"
-#include "shop/next_purchase_tag.h"
+#include "shop/offers/next_purchase_tag.h"
 
 void PurchaseThanks::onCreate() {
   temParent::onCreate();

@@ -1,6 +1,6 @@
 #include "shop/window/daily_rewards_shop_icon.h"
 
-#include "journey/daily_rewards_draw.h"
+#include "journey/daily_rewards/daily_rewards_draw.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"

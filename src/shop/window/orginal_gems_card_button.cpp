@@ -8,7 +8,7 @@
 #include "runtime/draw/draw.h"
 #include "shop/packs/buy_pack.h"
 #include "shop/packs/pack_contents.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "shop/window/shop_tem.h"
 #include "state/amount_text.h"
 

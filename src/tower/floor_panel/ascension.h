@@ -2,7 +2,7 @@
 // Floor ascension: a floor at the level cap starts its ladder again from level 1 while its
 // income factor grows tenfold and every floor's by a tenth. Bought with gems or a video on
 // the general tab of a maxed floor.
-#include "shop/ad_button_parent.h"
+#include "shop/adverts/ad_button_parent.h"
 #include "tower/common/press_bump.h"
 
 constexpr double ascensionGemPrice = 50;  // the same with the gold credit card

@@ -6,7 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/gem_payment.h"
+#include "shop/payment/gem_payment.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "state/telemetry.h"

@@ -3,8 +3,8 @@
 // the income factor (EpicMoneyLevel, read by scr_floorMulti) and the serve-speed factor
 // (EpicServeLevel, read by a guest's serve timer), with their gem prices.
 #include "presentation/shown_later.h"
-#include "shop/gem_payment.h"
-#include "shop/gem_price.h"
+#include "shop/payment/gem_payment.h"
+#include "shop/payment/gem_price.h"
 #include "tower/common/press_bump.h"
 
 enum class EpicButtonKind { money = 1, serve = 2 };

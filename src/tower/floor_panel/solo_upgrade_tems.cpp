@@ -1,9 +1,9 @@
 #include "tower/floor_panel/solo_upgrade_tems.h"
 
-#include "attack/artifact_icon.h"
+#include "attack/shields/artifact_icon.h"
 #include "inventory/boosting_booth.h"
 #include "inventory/boosting_booth_icon.h"
-#include "journey/duration_tutorial_box.h"
+#include "journey/tutorials/duration_tutorial_box.h"
 #include "presentation/art_suk.h"
 #include "presentation/count_icons.h"
 #include "presentation/fonts.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "journey/settings_icon.h"
+#include "journey/settings/settings_icon.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
 #include "presentation/x_button2.h"
 #include "runtime/core/world.h"
-#include "shop/ad_parent.h"
-#include "shop/piggy_bank.h"
+#include "shop/adverts/ad_parent.h"
+#include "shop/piggy_bank/piggy_bank.h"
 #include "state/controller.h"
 #include "tower/common/held_index.h"
 #include "tower/floor_panel/ascension.h"

@@ -11,7 +11,7 @@
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
 #include "runtime/draw/view.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/held_index.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "journey/first_play_tutorial.h"
+#include "journey/tutorials/first_play_tutorial.h"
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"

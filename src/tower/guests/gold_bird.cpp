@@ -7,7 +7,7 @@
 #include "runtime/core/motion.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/achievement_progress.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"

@@ -6,7 +6,7 @@
 #include "presentation/sound.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"
 #include "tower/hud/gold_draw.h"

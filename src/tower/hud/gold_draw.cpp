@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "attack/got_attacked_tem.h"
-#include "attack/shield_buy_button.h"
+#include "attack/raids/got_attacked_tem.h"
+#include "attack/shields/shield_buy_button.h"
 #include "presentation/sprite_table.h"
 #include "runtime/core/world.h"
 #include "runtime/services/platform.h"

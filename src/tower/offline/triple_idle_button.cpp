@@ -6,7 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/gem_price.h"
+#include "shop/payment/gem_price.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/offline/idle_manager.h"

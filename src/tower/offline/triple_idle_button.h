@@ -1,7 +1,7 @@
 #pragma once
 // The gem boost of the offline report: ten times the earnings for gems.
 #include "runtime/core/instance.h"
-#include "shop/gem_payment.h"
+#include "shop/payment/gem_payment.h"
 #include "tower/common/press_bump.h"
 
 class TripleIdleButton : public rt::Instance, public GemBuyButton {

@@ -6,7 +6,7 @@
 #include "presentation/text_styles.h"
 #include "runtime/core/world.h"
 #include "runtime/draw/draw.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "state/amount_text.h"
 #include "state/controller.h"
 #include "tower/common/chance.h"

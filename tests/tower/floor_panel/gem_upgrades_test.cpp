@@ -10,7 +10,7 @@
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/tutorial_dark.h"
-#include "shop/congratulations_tem.h"
+#include "shop/adverts/congratulations_tem.h"
 #include "shop/instant_shop/instant_shop_tem.h"
 #include "tower/floor_panel/ascension.h"
 #include "tower/floor_panel/gem_upgrades.h"

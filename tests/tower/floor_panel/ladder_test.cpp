@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "attack/artifact_icon.h"
+#include "attack/shields/artifact_icon.h"
 #include "harness/saved_entries.h"
 #include "inventory/boosting_booth_icon.h"
 #include "presentation/sprite_table.h"

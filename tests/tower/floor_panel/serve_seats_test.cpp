@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "harness/saved_entries.h"
-#include "journey/duration_tutorial_box.h"
 #include "journey/tutorial_steps.h"
+#include "journey/tutorials/duration_tutorial_box.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"
 #include "state/amount_text.h"

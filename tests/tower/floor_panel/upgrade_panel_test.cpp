@@ -8,7 +8,7 @@
 
 #include "host/last_frame_shot.h"
 
-#include "journey/settings_icon.h"
+#include "journey/settings/settings_icon.h"
 #include "presentation/pointer_arrows.h"
 #include "presentation/sprite_table.h"
 #include "presentation/toasts.h"

@@ -11,7 +11,7 @@
 #include "harness/saved_entries.h"
 #include "presentation/sprite_table.h"
 #include "runtime/services/audio.h"
-#include "shop/shop_buttons.h"
+#include "shop/window/shop_buttons.h"
 #include "tower/hud/diamond.h"
 #include "tower/panel_game.h"
 #include "tower/tower_game.h"

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "attack/got_attacked_tem.h"
+#include "attack/raids/got_attacked_tem.h"
 #include "growth/renovation/prestige_button.h"
 #include "harness/saved_entries.h"
 #include "harness/timer_test_access.h"
-#include "journey/achievement_icon.h"
-#include "journey/season_pass_tem.h"
-#include "journey/season_rewards_button.h"
+#include "journey/achievements/achievement_icon.h"
+#include "journey/season_pass/season_pass_tem.h"
+#include "journey/season_pass/season_rewards_button.h"
 #include "presentation/art_suk.h"
 #include "presentation/sprite_table.h"
-#include "shop/credit_card_popup.h"
-#include "shop/shop_buttons.h"
+#include "shop/offers/credit_card_popup.h"
+#include "shop/window/shop_buttons.h"
 #include "state/amount_text.h"
 #include "tower/hud/gold_draw.h"
 #include "tower/tower_game.h"

@@ -1,7 +1,0 @@
-#include "shop/ad_parent.h"
-
-#include "runtime/core/world.h"
-#include "state/controller.h"
-#include "tower/floor_panel/upgrade_tem.h"
-
-void AdParent::applyAdIconVisibility() { visible = !floorPanel() && Co().VisibleAds == 1; }
