@@ -26,6 +26,15 @@ std::string textOf(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// How many times the developer build said it took the key that adds to the opponents' power.
+int keysTaken(const std::string& log) {
+  int n = 0;
+  for (size_t at = log.find("developer key H"); at != std::string::npos;
+       at = log.find("developer key H", at + 1))
+    ++n;
+  return n;
+}
+
 // The developer build on its own folder, its output kept; killed if the test leaves it
 // running.
 class Game {
@@ -108,16 +117,22 @@ TEST_P(WindowEnd, SavesTheLastChangeAndExitsWithItsStatus) {
     const auto first = fs::last_write_time(save);
     for (int i = 0; i < 1500 && fs::last_write_time(save) == first; ++i) usleep(10000);
     ASSERT_EQ(savedText(textOf(save), "EnemyPowerMultiplier"), "0");
-    other.pressKey("h");
-    for (int i = 0; i < 2000 && textOf(log).find("developer key H") == std::string::npos; ++i) usleep(10000);
-    ASSERT_NE(textOf(log).find("developer key H"), std::string::npos) << textOf(log);
+    // A key sent to a window can be lost on a loaded server: sent again until one is taken;
+    // each taken key adds its 100.
+    for (int tries = 0; tries < 4 && keysTaken(textOf(log)) == 0; ++tries) {
+      other.pressKey("h");
+      for (int i = 0; i < 500 && keysTaken(textOf(log)) == 0; ++i) usleep(10000);
+    }
+    ASSERT_GT(keysTaken(textOf(log)), 0) << textOf(log);
     if (c.ending == Ending::closeRequest) other.askToClose();
     if (c.ending == Ending::windowDestroyed) other.destroyWindow();
   }
   if (c.ending == Ending::lostDisplay) display.kill();
 
   EXPECT_EQ(game.end(), c.status) << textOf(log);
-  EXPECT_EQ(savedText(textOf(data / "EX1.ini"), "EnemyPowerMultiplier"), "100") << textOf(log);
+  EXPECT_EQ(savedText(textOf(data / "EX1.ini"), "EnemyPowerMultiplier"),
+            std::to_string(100 * keysTaken(textOf(log))))
+      << textOf(log);
   const std::string out = textOf(log);
   if (*c.message) {
     EXPECT_NE(out.find(c.message), std::string::npos) << out;
